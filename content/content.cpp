@@ -1,0 +1,17 @@
+#include "content/content.h"
+
+namespace content {
+
+bool build_scene(gw::Engine& engine, const std::string& name) {
+  if (name == "demo") {
+    build_demo_scene(engine);
+    return true;
+  }
+  if (name == "game") {
+    build_game_scene(engine);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace content

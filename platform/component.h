@@ -1,0 +1,97 @@
+// Components: behaviour attached to a scene object. Every hook does nothing by default.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "platform/fields.h"
+#include "platform/object.h"
+
+namespace gw {
+
+class Engine;
+class Scene;
+class Time;
+class Input;
+class Rng;
+class SettingsStore;
+class AppServices;
+class Physics;
+class Collider;
+
+// Declares the type name and the blank factory that template copying uses.
+#define GW_COMPONENT(Type)                                                         \
+ public:                                                                           \
+  const char* type_name() const override { return #Type; }                         \
+  std::shared_ptr<::gw::Component> make_blank() const override {                   \
+    return std::make_shared<Type>();                                               \
+  }
+
+class Component : public std::enable_shared_from_this<Component> {
+ public:
+  virtual ~Component() = default;
+  virtual const char* type_name() const = 0;
+  virtual std::shared_ptr<Component> make_blank() const = 0;
+
+  // Lists the fields by name. Template copying copies exactly these; the dump prints them.
+  virtual void visit_fields(FieldVisitor&) {}
+  // State that a copy needs but the visitor does not carry (meshes, materials, shapes).
+  virtual void copy_extra_from(const Component&) {}
+
+  // --- hooks ---
+  // All components of the object, and of every object copied with it, exist and have their
+  // copied field values; other objects' components may not have run any hook yet.
+  virtual void on_created() {}
+  // The component became active: after on_created, and whenever it is enabled or activated again.
+  virtual void on_enabled() {}
+  // The component became inactive (disabled, deactivated or about to be destroyed).
+  virtual void on_disabled() {}
+  // Once, before the first frame step; every component created earlier has had on_created.
+  virtual void on_first_run() {}
+  // Once per frame while active; physics for the frame has already stepped.
+  virtual void on_frame() {}
+  // Once per frame while active, after every component's frame step.
+  virtual void on_late_frame() {}
+  // Another collider began to overlap a trigger on this object (the first physics step of it).
+  virtual void on_trigger_enter(Collider& /*other*/) {}
+  // Every physics step while that overlap lasts, the first one included.
+  virtual void on_trigger_stay(Collider& /*other*/) {}
+  // The window gained (true) or lost (false) focus.
+  virtual void on_focus(bool /*focused*/) {}
+
+  // --- state ---
+  bool enabled() const { return enabled_; }
+  void set_enabled(bool e);
+  // Enabled, and its object active in the hierarchy, and not destroyed.
+  bool is_active() const;
+  bool first_run_done() const { return started_; }
+
+  GameObject& object() const { return *object_; }
+  Transform& transform() const { return object_->transform(); }
+  template <class T>
+  T* get_component() const {
+    return object_->get_component<T>();
+  }
+
+  // --- engine services, reachable from any component ---
+  Scene& scene() const;
+  Engine& engine() const;
+  const Time& time() const;
+  Input& input() const;
+  Rng& rng() const;
+  SettingsStore& settings() const;
+  AppServices& app() const;
+  Physics& physics() const;
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  GameObject* object_ = nullptr;
+  bool enabled_ = true;
+  bool started_ = false;
+  bool created_ = false;
+  bool active_notified_ = false;  // the enabled hook has run and the disabled one not since
+  bool pending_destroy_ = false;
+};
+
+}  // namespace gw

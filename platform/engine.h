@@ -1,0 +1,83 @@
+// The engine: one scene, its clock, input, random generator, settings, services and backends,
+// and the order of work in one frame.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/app.h"
+#include "platform/audio.h"
+#include "platform/input.h"
+#include "platform/physics.h"
+#include "platform/random.h"
+#include "platform/render.h"
+#include "platform/scene.h"
+#include "platform/settings.h"
+#include "platform/time.h"
+
+namespace gw {
+
+struct EngineConfig {
+  uint64_t seed = 1;
+  int width = 540, height = 960;
+  std::string data_dir;       // empty: the settings stay in memory
+  std::string settings_file = "settings.txt";
+  bool headless = true;
+  std::string version = "1.0";
+};
+
+class Engine {
+ public:
+  explicit Engine(const EngineConfig& config);
+  ~Engine();
+
+  Scene& scene() { return *scene_; }
+  Time& time() { return time_; }
+  Input& input() { return input_; }
+  Rng& rng() { return rng_; }
+  // Visual randomness (particles) draws here, so effects never change the game's sequence.
+  Rng& fx_rng() { return fx_rng_; }
+  SettingsStore& settings() { return *settings_; }
+  AppServices& app() { return app_; }
+  Log& log() { return app_.log(); }
+  Physics& physics() { return *physics_; }
+  PhysicsBackend& physics_backend() { return *physics_; }
+  RenderSettings& render_settings() { return render_settings_; }
+  const EngineConfig& config() const { return config_; }
+
+  // Backends. Without one set, dummies stand in: physics moves dynamic bodies by their velocity
+  // and reports no overlaps, nothing is drawn or heard.
+  void set_physics_backend(std::unique_ptr<PhysicsBackend> b);
+  void set_render_backend(std::unique_ptr<RenderBackend> b) { renderer_ = std::move(b); }
+  void set_audio_backend(std::unique_ptr<AudioBackend> b) { audio_ = std::move(b); }
+  RenderBackend* render_backend() { return renderer_.get(); }
+  AudioBackend* audio_backend() { return audio_.get(); }
+
+  // One frame, after the caller has fed this frame's input: clock, first runs, physics and
+  // triggers, frame steps, animation, late steps, particles and audio, end-of-frame
+  // destruction. Drawing is separate (render()), so headless runs skip it.
+  void step(float frame_seconds);
+  void render();
+
+  bool quit_requested() const { return app_.quit_requested(); }
+  // Saves the settings store (at a normal exit).
+  void shutdown();
+
+ private:
+  EngineConfig config_;
+  Time time_;
+  Input input_;
+  Rng rng_;
+  Rng fx_rng_;
+  AppServices app_;
+  RenderSettings render_settings_;
+  std::unique_ptr<SettingsStore> settings_;
+  std::unique_ptr<PhysicsBackend> physics_;
+  std::unique_ptr<RenderBackend> renderer_;
+  std::unique_ptr<AudioBackend> audio_;
+  std::unique_ptr<Scene> scene_;
+  bool shut_down_ = false;
+};
+
+}  // namespace gw

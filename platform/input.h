@@ -1,0 +1,65 @@
+// Input as the game sees it: one pointer with two buttons, device keys, screen size.
+#pragma once
+
+#include <set>
+
+#include "platform/math.h"
+
+namespace gw {
+
+namespace keys {
+constexpr int kEscape = 27;  // also the phone's Back key
+constexpr int kHome = 278;
+constexpr int kMenu = 319;
+}  // namespace keys
+
+class Input {
+ public:
+  // Pointer position in pixels; y counts upward from the bottom of the screen.
+  Vec2 pointer_position() const { return pointer_; }
+  // button 0 is the primary pointer (left button, touch), 1 the secondary (right button).
+  bool button_down(int button) const { return valid(button) && down_[button]; }
+  bool button_held(int button) const { return valid(button) && held_[button]; }
+  bool button_up(int button) const { return valid(button) && up_[button]; }
+  // Horizontal pointer motion this frame, in screen widths (roughly -1 to 1).
+  float pointer_axis_x() const { return axis_x_; }
+  bool key_down(int code) const { return keys_down_.count(code) > 0; }
+  bool key_held(int code) const { return keys_held_.count(code) > 0; }
+  int screen_width() const { return width_; }
+  int screen_height() const { return height_; }
+
+  // --- fed by the window backend or the input script ---
+  // Clears the per-frame edges; call once before feeding a frame's events.
+  void begin_frame() {
+    for (int i = 0; i < 2; ++i) down_[i] = up_[i] = false;
+    keys_down_.clear();
+    axis_x_ = 0;
+  }
+  void set_screen_size(int w, int h) { width_ = w; height_ = h; }
+  void move_pointer(Vec2 pixels) {
+    if (width_ > 0) axis_x_ += (pixels.x - pointer_.x) / static_cast<float>(width_);
+    pointer_ = pixels;
+  }
+  void press(int button) {
+    if (!valid(button)) return;
+    down_[button] = true;
+    held_[button] = true;
+  }
+  void release(int button) {
+    if (!valid(button)) return;
+    up_[button] = true;
+    held_[button] = false;
+  }
+  void key_press(int code) { keys_down_.insert(code); keys_held_.insert(code); }
+  void key_release(int code) { keys_held_.erase(code); }
+
+ private:
+  static bool valid(int b) { return b == 0 || b == 1; }
+  Vec2 pointer_;
+  bool down_[2] = {false, false}, held_[2] = {false, false}, up_[2] = {false, false};
+  float axis_x_ = 0;
+  std::set<int> keys_down_, keys_held_;
+  int width_ = 540, height_ = 960;
+};
+
+}  // namespace gw

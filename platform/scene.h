@@ -1,0 +1,106 @@
+// The scene: owns every object (and the templates, kept apart), runs the component hooks in
+// order, and destroys what was asked for at the end of the frame.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/object.h"
+
+namespace gw {
+
+class Engine;
+
+class Scene {
+ public:
+  explicit Scene(Engine& engine);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  Engine& engine() const { return engine_; }
+
+  // A new, empty, active object at the origin (a child of `parent` when given).
+  GameObject* create(std::string name, GameObject* parent = nullptr);
+  // A new template root: kept outside the scene, never found, drawn, simulated or run.
+  // Objects created under it (create(name, template_root)) belong to the template too.
+  GameObject* create_template(std::string name);
+
+  // Copies a template (or any object) with its subtree, components and field values.
+  // The copy is named after the original with "(Clone)" appended. References from the copied
+  // components to objects and components inside the original point to the copy's; references
+  // to anything outside stay. Every copied component gets on_created (and on_enabled when
+  // active) before this returns; first runs follow before their first frame step.
+  GameObject* instantiate(const GameObject& original, Vec3 position, Quat rotation,
+                          GameObject* parent = nullptr);
+  GameObject* instantiate(const GameObject& original, GameObject* parent = nullptr);
+
+  // Takes effect at the end of the frame: the object, its subtree and their components go, and
+  // every reference to them reads as missing from then on.
+  void destroy(GameObject* obj);
+  void destroy(Component* c);
+  // Destroys at once (tests and scene teardown only).
+  void destroy_immediate(GameObject* obj);
+
+  // Active objects only, in creation order.
+  GameObject* find(std::string_view name) const;
+  GameObject* find_with_tag(std::string_view tag) const;
+  std::vector<GameObject*> find_all_with_tag(std::string_view tag) const;
+  // Every scene object (not templates), active or not, in creation order.
+  std::vector<GameObject*> all_objects() const;
+  size_t object_count() const;
+  // Templates by name.
+  GameObject* find_template(std::string_view name) const;
+
+  // Visits every active, enabled component of type T (scene objects only).
+  template <class T>
+  void for_each(const std::function<void(T&)>& fn) const;
+
+  // --- driven by the engine ---
+  void run_first_runs();
+  void run_frame();
+  void run_late_frame();
+  void end_of_frame();
+  void notify_focus(bool focused);
+  void deliver_trigger(Collider& self, Collider& other, bool enter);
+  // Every live component, in creation order (active or not).
+  const std::vector<Component*>& components() const { return components_; }
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  GameObject* make_object(std::string name, GameObject* parent, bool is_template);
+  void register_component(Component* c);
+  void component_activation_changed(Component* c);
+  void object_activation_changed(GameObject* o);
+  void retag(GameObject* o, const std::string& old_tag);
+  void remove_object_now(GameObject* o);
+  void remove_component_now(Component* c);
+
+  Engine& engine_;
+  uint64_t next_id_ = 1;
+  std::vector<std::shared_ptr<GameObject>> objects_;  // scene objects and templates
+  std::vector<Component*> components_;
+  std::vector<Component*> pending_start_;
+  std::vector<GameObject*> pending_destroy_;
+  std::vector<Component*> pending_destroy_components_;
+  std::unordered_map<std::string, std::vector<GameObject*>> by_tag_;
+  bool compact_needed_ = false;
+};
+
+template <class T>
+void Scene::for_each(const std::function<void(T&)>& fn) const {
+  for (size_t i = 0; i < components_.size(); ++i) {
+    auto* c = components_[i];
+    if (!c) continue;
+    if (auto* t = dynamic_cast<T*>(c))
+      if (t->is_active()) fn(*t);
+  }
+}
+
+}  // namespace gw

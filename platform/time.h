@@ -1,0 +1,43 @@
+// Engine clock. Game time never reads the wall clock: the runner hands each frame its duration.
+#pragma once
+
+#include <cstdint>
+
+namespace gw {
+
+class Time {
+ public:
+  // Scaled frame time, limited to max_delta_time() before scaling.
+  float delta_time() const { return dt_; }
+  float unscaled_delta_time() const { return unscaled_dt_; }
+  // Scaled time since start.
+  float time_since_start() const { return time_; }
+  float unscaled_time() const { return unscaled_time_; }
+  uint64_t frame_count() const { return frame_; }
+  float time_scale() const { return scale_; }
+  void set_time_scale(float s) { scale_ = s < 0 ? 0 : s; }
+  float max_delta_time() const { return max_dt_; }
+  void set_max_delta_time(float d) { max_dt_ = d; }
+  int target_frame_rate() const { return target_fps_; }
+  void set_target_frame_rate(int f) { target_fps_ = f; }
+
+  // Called by the engine at the start of a frame with the real or fixed frame duration.
+  void advance(float frame_seconds) {
+    float raw = frame_seconds < 0 ? 0 : frame_seconds;
+    unscaled_dt_ = raw;
+    float limited = raw > max_dt_ ? max_dt_ : raw;
+    dt_ = limited * scale_;
+    time_ += dt_;
+    unscaled_time_ += raw;
+    ++frame_;
+  }
+
+ private:
+  float dt_ = 0, unscaled_dt_ = 0, time_ = 0, unscaled_time_ = 0;
+  uint64_t frame_ = 0;
+  float scale_ = 1.0f;
+  float max_dt_ = 0.05f;
+  int target_fps_ = 60;
+};
+
+}  // namespace gw

@@ -1,0 +1,36 @@
+// A window with its input events: what the runner needs from the windowing backend.
+#pragma once
+
+#include <string>
+
+namespace gw {
+
+class Engine;
+class RenderBackend;
+
+struct WindowOptions {
+  int width = 540, height = 960;
+  bool fullscreen = false;
+  bool vsync = true;
+  bool hidden = false;     // no visible window (screenshots without a display)
+  bool offscreen = false;  // no X server: render through an offscreen GL context
+  std::string title = "Grimwheel";
+};
+
+class WindowBackend {
+ public:
+  virtual ~WindowBackend() = default;
+  // Feeds this frame's events into the engine's input (begin_frame first), the screen size,
+  // focus changes into the scene's focus hook. Returns false when the window was closed.
+  virtual bool pump_events(Engine& engine) = 0;
+  // Shows the drawn frame; waits for vsync or for the target frame rate.
+  virtual void present(Engine& engine) = 0;
+  // Seconds since the previous call, from the wall clock (the runner passes it to the engine).
+  virtual float frame_seconds() = 0;
+  // The renderer bound to this window's GL context.
+  virtual RenderBackend* renderer() = 0;
+  virtual int drawable_width() const = 0;
+  virtual int drawable_height() const = 0;
+};
+
+}  // namespace gw

@@ -1,0 +1,95 @@
+// The bike: drives the player's bike and the boss's bike. It rides forward on its own, swings
+// between the two diagonal headings 45 and 135 on the player's taps, skids on oil, sprays dirt,
+// leans, steers itself while guided (camera-turn alarm, carried bomb), crashes when it leaves
+// the lava corridor or meets an obstacle, and respawns on the path.
+//
+// What the bike template must carry (content/):
+// - on the bike's own object: this component; an AudioSource playing the engine loop (pitch and
+//   volume are written every frame); a RigidBody (kinematic while riding); a Collider that is a
+//   trigger while riding; the tag "bike";
+// - `rider`: a child of the bike with a kinematic RigidBody and at least two posable children;
+//   the "rinchi" skin also puts a `rider_ridja` on it;
+// - `wheel1`, `wheel2`: children of the bike;
+// - `oil`: a child with a ParticleEmitter (the oil spray);
+// - `trails_source`: a template whose copy has children "trail1" and "trail2";
+// - `TR`: the bike's own object (left empty, the bike uses its own object).
+//
+// Who else writes these fields: the controller's player step (`stay`, `god`, `hearts_trail`,
+// `move_to_angle` on taps, `bomb`), rolling stones (`move_to_angle`, `speed`), the boss driver
+// (`move_to_angle`), bombs (`speed`, `god`), the run restarts (`stay`, `speed`).
+#pragma once
+
+#include "bike/game_ref.h"
+#include "platform/component.h"
+
+namespace gw {
+class ParticleEmitter;
+class AudioSource;
+}  // namespace gw
+
+namespace game {
+
+class motobike : public gw::Component {
+  GW_COMPONENT(motobike)
+ public:
+  // --- fields, in declaration order ---
+  gw::ObjRef TR;             // the bike's reference placement; empty means the bike's own object
+  gw::ObjRef hearts_trail;   // heart trail after a respawn with a spare life; the bike can't crash
+  bool big_head = false;     // chance 1/3 at first run; read by bombs on the boss bike
+  bool god = false;          // invulnerable: kill() does nothing
+  bool rides = true;         // riding; false from a crash until restart()
+  bool stay = true;          // waiting at the start line
+  float speed = 0;           // forward speed, units per second
+  float NORMALspeed = 5.5f;  // cruising speed that speed returns to
+  float MAXspeed = 10;       // designer value, not read
+  float turn_speed = 150;    // heading turn rate, degrees per second
+  float move_angle = 45;     // actual heading of motion, kept within [45, 135]
+  float move_to_angle = 45;  // target heading; a tap adds 90, above 135 folds back to 45
+  float zang = 0;            // current lean (roll) of the model, degrees
+  gw::ObjRef bomb;           // the bomb this bike carries
+  gw::ObjRef trails_source;  // template of the trail effect
+  gw::ObjRef rider;          // the rider figure, a child of the bike while it rides
+  gw::ObjRef wheel1, wheel2;
+  gw::ObjRef oil;                   // particle emitter that sprays while the bike skids on oil
+  float oil_twist = 0;              // degrees of oil skid still to run
+  gw::ObjRef trails;                // the current copy of trails_source
+  gw::Vec3 move_vector;             // this frame's displacement
+  gw::Vec3 rider_pos, rider_angle;  // the rider's local position and Euler angles at rest
+  GameRef _GM;                      // the game controller
+  float emrate = 0;                 // dirt spray rate, 0 to 250
+  gw::Vec3 W1tlp, W2tlp;            // rest local positions of wheel1 and wheel2
+
+  // --- operations ---
+  // Crash. add_force is added to the rider's launch velocity. Does nothing but a possible crash
+  // photo while `god` is set or a bomb is carried.
+  void kill(gw::Vec3 add_force);
+  // Respawn on the path's centre line, upright and kinematic, rider reattached.
+  void restart();
+
+  // Guided this frame: the camera-turn alarm is on (not for the boss bike) or a bomb is carried.
+  bool guided() const;
+  // The respawn column for a bike at x: the first of x0 .. x0+9 (x0 = x truncated) whose path
+  // centre lies at least 0.5 inside both lava borders, else x0 + 10.
+  int respawn_column(float x) const;
+
+  // --- hooks ---
+  void visit_fields(gw::FieldVisitor& v) override;
+  void on_first_run() override;
+  void on_frame() override;
+  void on_late_frame() override;
+  void on_trigger_enter(gw::Collider& other) override;
+
+ private:
+  gw::Transform& tr() const;  // TR's transform, or the bike's own
+  void drive();
+  void collect_fallen_rider();  // a crashed boss rider is picked up by the player's bike
+  void add_trail();
+  void set_oil_rate(float rate);
+  void request_crash_photo();
+  // An obstacle named "tree(Clone)" shakes in the direction of the impact. Trees bring their own
+  // component later; this is where its set_root(yaw) is called.
+  void shake_tree(gw::GameObject& tree, float yaw);
+  float line_cof(float a) const;
+};
+
+}  // namespace game

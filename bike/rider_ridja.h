@@ -1,0 +1,25 @@
+// The rider figure of some skins (among them "rinchi"): when a crash throws it off the bike it
+// does not tumble freely but somersaults onto the path's centre line and lands in a pose.
+// Needs on its object: a RigidBody (kinematic while on the bike) and two posable children.
+#pragma once
+
+#include "bike/game_ref.h"
+#include "platform/component.h"
+
+namespace game {
+
+class rider_ridja : public gw::Component {
+  GW_COMPONENT(rider_ridja)
+ public:
+  float jump_timer = 0;  // seconds left of the jump, 0.5 at its start; 0 when not jumping
+  float Zf = 0;          // the figure's z when the jump began
+  float Z = 0;           // where it lands: the path's centre line at the figure's x
+  float Ya = 90;         // the figure's yaw during the jump, degrees
+  GameRef _GM;
+
+  void visit_fields(gw::FieldVisitor& v) override;
+  void on_first_run() override;
+  void on_frame() override;
+};
+
+}  // namespace game

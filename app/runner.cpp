@@ -1,7 +1,230 @@
+// The program: parses the command line, builds the scene and runs the frame loop, either
+// headless (fixed frame time, no window, no sound), in a window, or for one screenshot.
 #include "app/runner.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/autoplay.h"
+#include "app/field_override.h"
+#include "app/input_script.h"
+#include "app/options.h"
+#include "app/state_dump.h"
+#include "content/content.h"
+#include "platform/al/al_audio.h"
+#include "platform/bullet/bullet_physics.h"
+#include "platform/engine.h"
+#include "platform/sdl/sdl_window.h"
 
 namespace app {
 
-int main_entry(int, char**) { return 0; }
+namespace {
+
+constexpr int kBadUsage = 2;
+constexpr int kFailure = 1;
+// Headless without --frames runs until the game quits; this keeps a stuck run finite.
+constexpr uint64_t kMaxHeadlessFrames = 10'000'000;
+
+int fail(int status, const std::string& message) {
+  std::fprintf(stderr, "grimwheel: %s\n", message.c_str());
+  return status;
+}
+
+// Writes the dump lines: every `every` frames, and the last frame in any case.
+class DumpFile {
+ public:
+  ~DumpFile() {
+    if (file_) std::fclose(file_);
+  }
+  bool open(const std::string& path, uint64_t every) {
+    every_ = every;
+    file_ = std::fopen(path.c_str(), "wb");
+    return file_ != nullptr;
+  }
+  void frame_done(gw::Engine& engine, uint64_t frame, bool last) {
+    if (!file_ || frame == last_written_) return;
+    if (!last && frame % every_ != 0) return;
+    std::string line = dump_line(engine, frame);
+    line += '\n';
+    std::fwrite(line.data(), 1, line.size(), file_);
+    last_written_ = frame;
+  }
+
+ private:
+  std::FILE* file_ = nullptr;
+  uint64_t every_ = 1;
+  uint64_t last_written_ = UINT64_MAX;
+};
+
+// Everything a run needs besides the loop itself, shared by the three ways of running.
+struct Session {
+  Options opts;
+  InputScript script;
+  std::vector<FieldOverride> overrides;
+  std::unique_ptr<gw::Engine> engine;
+  std::unique_ptr<Autoplay> autoplay;
+  DumpFile dump;
+
+  // Builds the engine and the scene and applies the overrides; 0 or an exit status.
+  int start(bool headless) {
+    gw::EngineConfig cfg;
+    cfg.seed = opts.seed;
+    cfg.width = opts.width;
+    cfg.height = opts.height;
+    cfg.data_dir = opts.data_dir.empty() ? gw::default_data_dir() : opts.data_dir;
+    cfg.headless = headless;
+    engine = std::make_unique<gw::Engine>(cfg);
+    engine->log().set_verbose(opts.verbose);
+    engine->input().set_screen_size(opts.width, opts.height);
+    if (auto physics = gw::create_bullet_physics()) engine->set_physics_backend(std::move(physics));
+    if (!content::build_scene(*engine, opts.scene))
+      return fail(kBadUsage, "--scene: unknown scene '" + opts.scene + "' (game or demo)");
+    for (const auto& o : overrides) {
+      std::string error;
+      if (!apply_override(engine->scene(), o, &error))
+        return fail(kBadUsage, "--set " + o.object + "." + o.field + "=" + o.value + ": " + error);
+    }
+    if (opts.autoplay) autoplay = std::make_unique<Autoplay>(opts.seed);
+    if (!opts.dump_file.empty() && !dump.open(opts.dump_file, opts.dump_every))
+      return fail(kBadUsage, "--dump: cannot write '" + opts.dump_file + "'");
+    engine->log().info("grimwheel: scene " + opts.scene + ", seed " + std::to_string(opts.seed));
+    return 0;
+  }
+
+  // This frame's scripted and automatic input, after the input's per-frame reset.
+  void feed(uint64_t frame) {
+    script.apply(frame, engine->input());
+    if (autoplay) autoplay->feed(*engine);
+  }
+};
+
+int run_headless(Session& s) {
+  if (int status = s.start(true)) return status;
+  gw::Engine& engine = *s.engine;
+  uint64_t frames = s.opts.frames_given ? s.opts.frames : kMaxHeadlessFrames;
+  uint64_t frame = 0;
+  while (frame < frames && !engine.quit_requested()) {
+    ++frame;
+    engine.input().begin_frame();
+    s.feed(frame);
+    engine.step(s.opts.dt);
+    s.dump.frame_done(engine, frame, frame == frames || engine.quit_requested());
+  }
+  s.dump.frame_done(engine, frame, true);
+  engine.log().info("grimwheel: ran " + std::to_string(frame) + " frames");
+  engine.shutdown();
+  return 0;
+}
+
+std::unique_ptr<gw::WindowBackend> open_window(const Options& opts, bool for_screenshot,
+                                               std::string* error) {
+  gw::WindowOptions wo;
+  wo.width = opts.width;
+  wo.height = opts.height;
+  wo.fullscreen = opts.fullscreen && !for_screenshot;
+  if (for_screenshot) {
+    wo.hidden = true;
+    wo.vsync = false;
+    const char* display = std::getenv("DISPLAY");
+    wo.offscreen = display == nullptr || *display == '\0';
+  }
+  return gw::create_sdl_window(wo, error);
+}
+
+int run_windowed(Session& s) {
+  std::string error;
+  auto window = open_window(s.opts, false, &error);
+  if (!window)
+    return fail(kFailure, "cannot open a window: " + error + " (use --headless or --screenshot)");
+  if (int status = s.start(false)) return status;
+  gw::Engine& engine = *s.engine;
+  if (auto audio = gw::create_openal_audio(engine.log()))
+    engine.set_audio_backend(std::move(audio));
+  uint64_t frames = s.opts.frames_given ? s.opts.frames : UINT64_MAX;
+  uint64_t frame = 0;
+  window->frame_seconds();  // starts the clock, so the first frame does not count start-up
+  while (frame < frames && !engine.quit_requested()) {
+    if (!window->pump_events(engine)) break;
+    ++frame;
+    s.feed(frame);
+    float dt = window->frame_seconds();
+    engine.step(s.opts.dt_given ? s.opts.dt : dt);
+    if (auto* renderer = window->renderer()) renderer->render(engine.scene());
+    window->present(engine);
+    s.dump.frame_done(engine, frame, frame == frames);
+  }
+  s.dump.frame_done(engine, frame, true);
+  engine.shutdown();
+  return 0;
+}
+
+int run_screenshot(Session& s) {
+  std::string error;
+  auto window = open_window(s.opts, true, &error);
+  if (!window) return fail(kFailure, "cannot open a window for the screenshot: " + error);
+  gw::RenderBackend* renderer = window->renderer();
+  if (!renderer) return fail(kFailure, "the window has no renderer");
+  if (int status = s.start(false)) return status;
+  gw::Engine& engine = *s.engine;
+  for (uint64_t frame = 1; frame <= s.opts.frames && !engine.quit_requested(); ++frame) {
+    if (!window->pump_events(engine)) break;
+    s.feed(frame);
+    engine.step(s.opts.dt);
+    renderer->render(engine.scene());
+    s.dump.frame_done(engine, frame, frame == s.opts.frames);
+  }
+  int status = 0;
+  gw::Camera* camera = gw::main_camera(engine.scene());
+  auto shot = gw::Texture::make("screenshot", window->drawable_width(), window->drawable_height());
+  shot->render_target = true;
+  if (!camera) {
+    status = fail(kFailure, "--screenshot: the scene has no main camera");
+  } else {
+    camera->render_once_to(shot);
+    renderer->render(engine.scene());
+    if (!renderer->read_back(*shot))
+      status = fail(kFailure, "--screenshot: cannot read the picture back");
+    else if (!gw::write_png(*shot, s.opts.screenshot))
+      status = fail(kFailure, "--screenshot: cannot write '" + s.opts.screenshot + "'");
+  }
+  engine.shutdown();
+  return status;
+}
+
+}  // namespace
+
+int main_entry(int argc, char** argv) {
+  std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + (argc > 0 ? argc : 0));
+  Session s;
+  std::string error;
+  switch (parse_options(args, &s.opts, &error)) {
+    case ParseOutcome::Error:
+      return fail(kBadUsage, error);
+    case ParseOutcome::Help:
+      std::fputs(usage_text().c_str(), stdout);
+      return 0;
+    case ParseOutcome::Run:
+      break;
+  }
+  for (const std::string& text : s.opts.sets) {
+    FieldOverride o;
+    if (!parse_override(text, &o))
+      return fail(kBadUsage, "--set: expected OBJECT.FIELD=VALUE, got '" + text + "'");
+    s.overrides.push_back(o);
+  }
+  if (!s.opts.input_file.empty() && !InputScript::load(s.opts.input_file, &s.script, &error))
+    return fail(kBadUsage, error);
+  // A played game without a chosen seed differs from run to run; everything else repeats.
+  bool interactive = !s.opts.headless && s.opts.screenshot.empty();
+  if (interactive && !s.opts.seed_given) s.opts.seed = std::random_device{}();
+
+  if (!s.opts.screenshot.empty()) return run_screenshot(s);
+  if (s.opts.headless) return run_headless(s);
+  return run_windowed(s);
+}
 
 }  // namespace app

@@ -1,0 +1,77 @@
+#include "app/field_override.h"
+
+#include "platform/scene.h"
+
+namespace app {
+
+namespace {
+
+// Answers whether a component's visitor lists a field of the given name, of any type.
+class HasField : public gw::FieldVisitor {
+ public:
+  explicit HasField(std::string_view name) : name_(name) {}
+  bool found = false;
+
+#define GW_HAS_FIELD(T) \
+  void field(std::string_view n, T&) override { found = found || n == name_; }
+  GW_HAS_FIELD(bool)
+  GW_HAS_FIELD(int)
+  GW_HAS_FIELD(float)
+  GW_HAS_FIELD(std::string)
+  GW_HAS_FIELD(gw::Vec3)
+  GW_HAS_FIELD(gw::Color)
+  GW_HAS_FIELD(gw::ObjRef)
+  GW_HAS_FIELD(gw::AnyCompRef)
+  GW_HAS_FIELD(std::vector<gw::ObjRef>)
+  GW_HAS_FIELD(std::vector<gw::Color>)
+  GW_HAS_FIELD(std::vector<int>)
+  GW_HAS_FIELD(std::vector<float>)
+  GW_HAS_FIELD(std::shared_ptr<gw::AudioClip>)
+  GW_HAS_FIELD(std::vector<std::shared_ptr<gw::AudioClip>>)
+  GW_HAS_FIELD(gw::FloatCurve)
+#undef GW_HAS_FIELD
+
+ private:
+  std::string_view name_;
+};
+
+}  // namespace
+
+bool parse_override(const std::string& text, FieldOverride* out) {
+  auto eq = text.find('=');
+  if (eq == std::string::npos) return false;
+  std::string left = text.substr(0, eq);
+  auto dot = left.rfind('.');
+  if (dot == std::string::npos || dot == 0 || dot + 1 == left.size()) return false;
+  *out = {left.substr(0, dot), left.substr(dot + 1), text.substr(eq + 1)};
+  return true;
+}
+
+bool apply_override(gw::Scene& scene, const FieldOverride& o, std::string* error) {
+  gw::GameObject* target = nullptr;
+  for (gw::GameObject* obj : scene.all_objects())
+    if (obj->name() == o.object) {
+      target = obj;
+      break;
+    }
+  if (!target) {
+    *error = "no object named '" + o.object + "'";
+    return false;
+  }
+  for (const auto& c : target->components()) {
+    HasField probe(o.field);
+    c->visit_fields(probe);
+    if (!probe.found) continue;
+    std::string why;
+    if (!gw::set_field_from_text(*c, o.field, o.value, &why)) {
+      *error = "cannot set " + o.object + "." + o.field + " to '" + o.value + "'" +
+               (why.empty() ? "" : ": " + why);
+      return false;
+    }
+    return true;
+  }
+  *error = "object '" + o.object + "' has no field '" + o.field + "'";
+  return false;
+}
+
+}  // namespace app

@@ -1,0 +1,24 @@
+// Designer values set from the command line: "OBJECT.FIELD=VALUE" finds the scene object by
+// name (the first in creation order, active or not), then the first of its components whose
+// field visitor lists FIELD, and sets it from the text.
+#pragma once
+
+#include <string>
+
+namespace gw {
+class Scene;
+}
+
+namespace app {
+
+struct FieldOverride {
+  std::string object, field, value;
+};
+
+// Splits at the first '=' and the last '.' before it; false when a part is missing.
+bool parse_override(const std::string& text, FieldOverride* out);
+
+// Returns false with a one-line message naming what was not found or did not fit.
+bool apply_override(gw::Scene& scene, const FieldOverride& o, std::string* error);
+
+}  // namespace app

@@ -1,0 +1,141 @@
+#include "app/input_script.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "app/options.h"
+#include "platform/input.h"
+
+namespace app {
+
+namespace {
+
+using Kind = ScriptEvent::Kind;
+
+bool event_kind(const std::string& word, Kind* kind) {
+  static const std::pair<const char*, Kind> kinds[] = {
+      {"tap", Kind::Tap},         {"press", Kind::Press},   {"move", Kind::Move},
+      {"release", Kind::Release}, {"rtap", Kind::RightTap}, {"key", Kind::Key},
+  };
+  for (const auto& [name, k] : kinds)
+    if (word == name) {
+      *kind = k;
+      return true;
+    }
+  return false;
+}
+
+bool key_code(const std::string& word, int* code) {
+  if (word == "back")
+    *code = gw::keys::kEscape;
+  else if (word == "home")
+    *code = gw::keys::kHome;
+  else if (word == "menu")
+    *code = gw::keys::kMenu;
+  else
+    return false;
+  return true;
+}
+
+bool fraction(const std::string& s, float* out) {
+  return parse_float(s, out) && *out >= 0.0f && *out <= 1.0f;
+}
+
+// Parses one line that is not blank; returns an empty string or what is wrong with it.
+std::string parse_line(const std::vector<std::string>& w, ScriptEvent* ev) {
+  if (!parse_uint(w[0], &ev->frame) || ev->frame < 1)
+    return "bad frame number '" + w[0] + "' (frames count from 1)";
+  if (w.size() < 2) return "missing event after the frame number";
+  if (!event_kind(w[1], &ev->kind)) return "unknown event '" + w[1] + "'";
+  if (ev->kind == Kind::Key) {
+    if (w.size() != 3) return "key takes one of back, home, menu";
+    if (!key_code(w[2], &ev->key)) return "unknown key '" + w[2] + "' (back, home or menu)";
+    return "";
+  }
+  if (w.size() != 4) return w[1] + " takes X and Y";
+  if (!fraction(w[2], &ev->x)) return "bad X '" + w[2] + "' (a fraction from 0 to 1)";
+  if (!fraction(w[3], &ev->y)) return "bad Y '" + w[3] + "' (a fraction from 0 to 1)";
+  return "";
+}
+
+}  // namespace
+
+bool InputScript::parse(std::istream& in, const std::string& name, InputScript* out,
+                        std::string* error) {
+  InputScript script;
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    auto hash = line.find('#');
+    if (hash != std::string::npos) line.erase(hash);
+    std::istringstream words(line);
+    std::vector<std::string> w;
+    for (std::string s; words >> s;) w.push_back(s);
+    if (w.empty()) continue;
+    ScriptEvent ev;
+    std::string problem = parse_line(w, &ev);
+    if (!problem.empty()) {
+      *error = name + ":" + std::to_string(number) + ": " + problem;
+      return false;
+    }
+    script.events_.push_back(ev);
+  }
+  std::stable_sort(script.events_.begin(), script.events_.end(),
+                   [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
+  *out = std::move(script);
+  return true;
+}
+
+bool InputScript::load(const std::string& path, InputScript* out, std::string* error) {
+  std::ifstream in(path);
+  if (!in) {
+    *error = path + ": cannot read the input script";
+    return false;
+  }
+  return parse(in, path, out, error);
+}
+
+void InputScript::apply(uint64_t frame, gw::Input& input) {
+  auto due = [frame](const Pending& p) { return p.frame <= frame; };
+  for (const Pending& p : releases_) {
+    if (!due(p)) continue;
+    if (p.button >= 0)
+      input.release(p.button);
+    else
+      input.key_release(p.key);
+  }
+  releases_.erase(std::remove_if(releases_.begin(), releases_.end(), due), releases_.end());
+
+  while (next_ < events_.size() && events_[next_].frame < frame) ++next_;  // missed frames
+  for (; next_ < events_.size() && events_[next_].frame == frame; ++next_) {
+    const ScriptEvent& ev = events_[next_];
+    gw::Vec2 px{ev.x * input.screen_width(), ev.y * input.screen_height()};
+    switch (ev.kind) {
+      case Kind::Tap:
+      case Kind::RightTap: {
+        int button = ev.kind == Kind::Tap ? 0 : 1;
+        input.move_pointer(px);
+        input.press(button);
+        releases_.push_back({frame + 1, button, 0});
+        break;
+      }
+      case Kind::Press:
+        input.move_pointer(px);
+        input.press(0);
+        break;
+      case Kind::Move:
+        input.move_pointer(px);
+        break;
+      case Kind::Release:
+        input.move_pointer(px);
+        input.release(0);
+        break;
+      case Kind::Key:
+        input.key_press(ev.key);
+        releases_.push_back({frame + 1, -1, ev.key});
+        break;
+    }
+  }
+}
+
+}  // namespace app

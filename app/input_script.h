@@ -1,0 +1,47 @@
+// Scripted input for headless and recorded runs: one event per line, "FRAME EVENT ARGS".
+// Frames count from 1 (the first engine step); events apply at the start of their frame, after
+// the input's per-frame reset. Taps and keys are released again at the start of the next frame.
+#pragma once
+
+#include <cstdint>
+#include <istream>
+#include <string>
+#include <vector>
+
+namespace gw {
+class Input;
+}
+
+namespace app {
+
+struct ScriptEvent {
+  enum class Kind { Tap, Press, Move, Release, RightTap, Key };
+  uint64_t frame = 1;
+  Kind kind = Kind::Tap;
+  float x = 0, y = 0;  // fractions of the screen, y from the bottom
+  int key = 0;
+};
+
+class InputScript {
+ public:
+  // Reads a script; on a bad line returns false with "NAME:LINE: what is wrong".
+  static bool parse(std::istream& in, const std::string& name, InputScript* out,
+                    std::string* error);
+  static bool load(const std::string& path, InputScript* out, std::string* error);
+
+  // Feeds the events of `frame` (and the releases left over from the previous frame).
+  void apply(uint64_t frame, gw::Input& input);
+  const std::vector<ScriptEvent>& events() const { return events_; }
+
+ private:
+  struct Pending {
+    uint64_t frame;
+    int button;  // -1 for a key
+    int key;
+  };
+  std::vector<ScriptEvent> events_;  // by frame, file order within a frame
+  size_t next_ = 0;
+  std::vector<Pending> releases_;
+};
+
+}  // namespace app

@@ -1,0 +1,179 @@
+#include "app/options.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <map>
+
+namespace app {
+
+bool parse_uint(const std::string& s, uint64_t* out) {
+  if (s.empty() || s.size() > 19) return false;
+  uint64_t v = 0;
+  for (char c : s) {
+    if (c < '0' || c > '9') return false;
+    v = v * 10 + static_cast<uint64_t>(c - '0');
+  }
+  *out = v;
+  return true;
+}
+
+bool parse_float(const std::string& s, float* out) {
+  if (s.empty() || std::isspace(static_cast<unsigned char>(s[0]))) return false;
+  errno = 0;
+  char* end = nullptr;
+  double v = std::strtod(s.c_str(), &end);
+  if (end != s.c_str() + s.size() || errno == ERANGE || !std::isfinite(v)) return false;
+  *out = static_cast<float>(v);
+  return std::isfinite(*out);
+}
+
+namespace {
+
+bool parse_size(const std::string& s, int* w, int* h) {
+  auto x = s.find('x');
+  if (x == std::string::npos) return false;
+  uint64_t a, b;
+  if (!parse_uint(s.substr(0, x), &a) || !parse_uint(s.substr(x + 1), &b)) return false;
+  if (a < 64 || a > 8192 || b < 64 || b > 8192) return false;
+  *w = static_cast<int>(a);
+  *h = static_cast<int>(b);
+  return true;
+}
+
+// Flags that take a value: each returns false when the value does not fit.
+using ValueFlag = std::function<bool(Options&, const std::string&)>;
+
+const std::map<std::string, ValueFlag>& value_flags() {
+  static const std::map<std::string, ValueFlag> flags = {
+      {"--seed",
+       [](Options& o, const std::string& v) { return o.seed_given = parse_uint(v, &o.seed); }},
+      {"--frames",
+       [](Options& o, const std::string& v) { return o.frames_given = parse_uint(v, &o.frames); }},
+      {"--dt",
+       [](Options& o, const std::string& v) {
+         float dt;
+         if (!parse_float(v, &dt) || !(dt > 0.0f) || dt > 1.0f) return false;
+         o.dt = dt;
+         return o.dt_given = true;
+       }},
+      {"--window",
+       [](Options& o, const std::string& v) { return parse_size(v, &o.width, &o.height); }},
+      {"--data-dir",
+       [](Options& o, const std::string& v) {
+         o.data_dir = v;
+         return !v.empty();
+       }},
+      {"--input",
+       [](Options& o, const std::string& v) {
+         o.input_file = v;
+         return !v.empty();
+       }},
+      {"--dump",
+       [](Options& o, const std::string& v) {
+         o.dump_file = v;
+         return !v.empty();
+       }},
+      {"--dump-every",
+       [](Options& o, const std::string& v) {
+         return parse_uint(v, &o.dump_every) && o.dump_every >= 1;
+       }},
+      {"--scene",
+       [](Options& o, const std::string& v) {
+         o.scene = v;
+         return !v.empty();
+       }},
+      {"--set",
+       [](Options& o, const std::string& v) {
+         o.sets.push_back(v);
+         return true;  // checked once the scene exists
+       }},
+      {"--screenshot",
+       [](Options& o, const std::string& v) {
+         o.screenshot = v;
+         return !v.empty();
+       }},
+  };
+  return flags;
+}
+
+}  // namespace
+
+ParseOutcome parse_options(const std::vector<std::string>& args, Options* out, std::string* error) {
+  Options o;
+  bool help = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    std::string flag = args[i], value;
+    bool inline_value = false;
+    if (flag.rfind("--", 0) == 0) {
+      auto eq = flag.find('=');
+      if (eq != std::string::npos) {
+        value = flag.substr(eq + 1);
+        flag = flag.substr(0, eq);
+        inline_value = true;
+      }
+    }
+    auto it = value_flags().find(flag);
+    if (it != value_flags().end()) {
+      if (!inline_value) {
+        if (i + 1 >= args.size()) {
+          *error = flag + ": missing value";
+          return ParseOutcome::Error;
+        }
+        value = args[++i];
+      }
+      if (!it->second(o, value)) {
+        *error = flag + ": bad value '" + value + "'";
+        return ParseOutcome::Error;
+      }
+      continue;
+    }
+    bool* sw = nullptr;
+    if (flag == "--headless") sw = &o.headless;
+    if (flag == "--fullscreen") sw = &o.fullscreen;
+    if (flag == "--autoplay") sw = &o.autoplay;
+    if (flag == "--verbose") sw = &o.verbose;
+    if (flag == "--help" || flag == "-h") sw = &help;
+    if (!sw) {
+      *error = "unknown flag '" + args[i] + "' (see --help)";
+      return ParseOutcome::Error;
+    }
+    if (inline_value) {
+      *error = flag + ": takes no value";
+      return ParseOutcome::Error;
+    }
+    *sw = true;
+  }
+  if (!o.screenshot.empty() && !o.frames_given) {
+    *error = "--screenshot: needs --frames N";
+    return ParseOutcome::Error;
+  }
+  *out = o;
+  return help ? ParseOutcome::Help : ParseOutcome::Run;
+}
+
+std::string usage_text() {
+  return "Usage: grimwheel [flags]\n"
+         "\n"
+         "  --headless             no window, no sound: simulate only\n"
+         "  --seed N               seed of the random generator (default 1 headless)\n"
+         "  --frames N             stop after N frames\n"
+         "  --dt SECONDS           fixed frame time, 0 < dt <= 1 (default 1/60 headless)\n"
+         "  --window WxH           window or screen size, 64..8192 (default 540x960)\n"
+         "  --fullscreen           start in full screen (F11 toggles)\n"
+         "  --data-dir DIR         where the settings and photos are kept\n"
+         "  --input FILE           input script: lines 'FRAME EVENT ARGS', '#' comments;\n"
+         "                         events tap|press|move|release|rtap X Y (fractions of the\n"
+         "                         screen, y from the bottom) and key back|home|menu\n"
+         "  --dump FILE            write the scene's state as one JSON object per line\n"
+         "  --dump-every K         dump every K frames (default 1) and the last frame\n"
+         "  --scene NAME           game (default) or demo\n"
+         "  --set OBJECT.FIELD=VALUE  override a designer value (repeatable)\n"
+         "  --autoplay             a built-in player rides\n"
+         "  --screenshot FILE      with --frames N: write the frame after N frames as PNG\n"
+         "  --verbose              info log lines on standard error\n"
+         "  --help                 this text\n";
+}
+
+}  // namespace app

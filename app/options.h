@@ -1,0 +1,43 @@
+// The command line of the program: flags, their strict parsing and the usage text.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+  bool headless = false;
+  bool seed_given = false;
+  uint64_t seed = 1;
+  bool frames_given = false;
+  uint64_t frames = 0;
+  bool dt_given = false;
+  float dt = 1.0f / 60.0f;
+  int width = 540, height = 960;
+  bool fullscreen = false;
+  std::string data_dir;  // empty: the user's data folder
+  std::string input_file;
+  std::string dump_file;
+  uint64_t dump_every = 1;
+  std::string scene = "game";
+  std::vector<std::string> sets;  // OBJECT.FIELD=VALUE, in the order given
+  bool autoplay = false;
+  std::string screenshot;
+  bool verbose = false;
+};
+
+enum class ParseOutcome { Run, Help, Error };
+
+// Parses the arguments after the program name. "--flag value" and "--flag=value" both work.
+// On Error, *error is one line naming the flag.
+ParseOutcome parse_options(const std::vector<std::string>& args, Options* out, std::string* error);
+
+std::string usage_text();
+
+// Strict number parsing shared with the input script: the whole text must be the number.
+bool parse_uint(const std::string& s, uint64_t* out);
+bool parse_float(const std::string& s, float* out);
+
+}  // namespace app

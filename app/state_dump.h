@@ -1,0 +1,18 @@
+// The state dump: one JSON object per line with every scene object and every component's fields
+// as the field visitor lists them. Numbers are printed in one fixed format so that two runs with
+// the same seed, input and flags write identical bytes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace gw {
+class Engine;
+}
+
+namespace app {
+
+// {"frame":F,"time":T,"seed":S,"objects":[...]} without the line break.
+std::string dump_line(gw::Engine& engine, uint64_t frame);
+
+}  // namespace app

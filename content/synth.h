@@ -93,8 +93,9 @@ enum class Wave { Sine, Square, Saw, Triangle };
 
 // Frequency of a note: 69 is A4 at 440 Hz, 12 steps an octave.
 float note_hz(float midi_note);
-// One period of a waveform at phase in [0, 1).
-float wave_value(Wave w, double phase);
+// A waveform at phase in [0, 1). With `dt` (the phase step per sample) the edges of square and
+// saw are smoothed (polyBLEP), so high notes do not alias into harsh tones.
+float wave_value(Wave w, double phase, double dt = 0.0);
 
 // --- sources ---
 // An oscillator whose frequency glides exponentially from f0 to f1 across the sound.
@@ -123,7 +124,7 @@ inline void highpass(Sound& s, float f, float q = 0.707f) { filter(s, Filter::Hi
 
 // --- level and combination ---
 void gain(Sound& s, float g);
-// Soft saturation: tanh(drive * x) / tanh(drive); warms and thickens.
+// Soft saturation, about tanh(drive * x) / tanh(drive): warms and thickens.
 void saturate(Sound& s, float drive);
 // Adds `src` times `g` into `into` starting at `at_seconds`; `into` grows when needed.
 void mix(Sound& into, const Sound& src, float g = 1.0f, float at_seconds = 0.0f);

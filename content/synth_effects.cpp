@@ -1,0 +1,242 @@
+// The one-shot sound effects. Each is a few layers (tones, filtered noise, envelopes) mixed and
+// normalised; short fades at both ends keep them click-free at any pitch.
+#include <initializer_list>
+#include <utility>
+
+#include "content/synth.h"
+
+namespace content::sounds {
+
+using namespace synth;
+
+namespace {
+
+constexpr int R = kEffectRate;
+
+// A struck sound: sine partials (frequency, level) with one decay.
+Sound partials(std::initializer_list<std::pair<float, float>> fa, float seconds, float half_life) {
+  Sound s(seconds, R);
+  for (auto [f, a] : fa) mix(s, tone(Wave::Sine, seconds, f), a);
+  pluck(s, 0.002f, half_life);
+  return s;
+}
+
+// A pitched knock: a sine whose pitch falls from f0 to f1.
+Sound thump(float f0, float f1, float seconds, float half_life) {
+  Sound s = tone(Wave::Sine, seconds, f0, f1);
+  pluck(s, 0.002f, half_life);
+  return s;
+}
+
+// Filtered noise with a percussive envelope.
+Sound burst(float seconds, uint32_t seed, Filter kind, float f0, float f1, float q, float attack,
+            float half_life) {
+  Sound s = noise(seconds, seed);
+  filter(s, kind, f0, f1, q);
+  pluck(s, attack, half_life);
+  return s;
+}
+
+// A plucked note with a little second harmonic, for chimes and jingles.
+Sound bell_note(float midi, float seconds, float half_life, Wave w = Wave::Sine) {
+  float f = note_hz(midi);
+  Sound s = tone(w, seconds, f);
+  mix(s, tone(Wave::Sine, seconds, 2 * f), 0.3f);
+  mix(s, tone(Wave::Sine, seconds, 3.01f * f), 0.08f);
+  pluck(s, 0.003f, half_life);
+  return s;
+}
+
+Clip finish(const char* name, Sound s, float peak = 0.9f) {
+  fade(s, 0.002f, 0.01f);
+  normalize(s, peak);
+  return to_clip(name, std::move(s));
+}
+
+// A blast: sub-bass drop, roaring noise that darkens, and crackle.
+Sound blast(float seconds, float size, uint32_t seed) {
+  Sound s(seconds, R);
+  mix(s, thump(95 / size, 28, seconds, 0.16f * size), 1.0f);
+  mix(s, burst(seconds, seed, Filter::LowPass, 6000, 120, 0.8f, 0.002f, 0.22f * size), 1.1f);
+  mix(s, burst(seconds * 0.6f, seed + 7, Filter::BandPass, 900, 300, 1.2f, 0.001f, 0.08f * size),
+      0.6f);
+  saturate(s, 2.0f);
+  return s;
+}
+
+}  // namespace
+
+Clip menu_button() {
+  Sound s(0.09f, R);
+  mix(s, thump(1800, 1200, 0.09f, 0.012f), 0.8f);
+  mix(s, partials({{900, 0.5f}}, 0.06f, 0.01f));
+  mix(s, burst(0.01f, 11, Filter::HighPass, 4000, 4000, 0.7f, 0.0005f, 0.002f), 0.3f);
+  return finish("s_menubtn", std::move(s), 0.8f);
+}
+
+Clip start_game() {
+  Sound s(0.7f, R);
+  Sound rise = tone(Wave::Saw, 0.35f, 220, 880);
+  filter(rise, Filter::LowPass, 700, 5000, 1.4f);
+  adsr(rise, 0.03f, 0.1f, 0.7f, 0.12f);
+  mix(s, rise, 0.6f);
+  const float chord[] = {72, 76, 79, 84};
+  for (int i = 0; i < 4; ++i)
+    mix(s, bell_note(chord[i], 0.45f, 0.12f, Wave::Triangle), 0.4f, 0.25f + 0.02f * i);
+  return finish("s_start_game", std::move(s));
+}
+
+Clip turn_angle() {
+  Sound s = noise(0.16f, 21);
+  filter(s, Filter::BandPass, 500, 2600, 1.6f);
+  adsr(s, 0.05f, 0.05f, 0.5f, 0.06f);
+  return finish("s_turn_angle", std::move(s), 0.8f);
+}
+
+Clip take_heart() {
+  Sound s(0.5f, R);
+  mix(s, bell_note(84, 0.3f, 0.06f), 0.7f);
+  mix(s, bell_note(91, 0.42f, 0.1f), 0.8f, 0.08f);
+  mix(s, burst(0.3f, 31, Filter::HighPass, 7000, 7000, 0.7f, 0.01f, 0.05f), 0.08f, 0.08f);
+  return finish("s_take_heart", std::move(s), 0.85f);
+}
+
+Clip crash() {
+  Sound s(1.3f, R);
+  mix(s, thump(130, 38, 0.8f, 0.12f), 1.0f);
+  mix(s, burst(1.0f, 41, Filter::LowPass, 5000, 250, 0.8f, 0.001f, 0.16f), 0.9f);
+  mix(s, partials({{523, 0.5f}, {1177, 0.35f}, {1711, 0.3f}, {2390, 0.2f}}, 0.9f, 0.12f), 0.5f);
+  mix(s, partials({{661, 0.4f}, {1489, 0.3f}, {2203, 0.2f}}, 0.6f, 0.08f), 0.35f, 0.24f);
+  Sound scrape = noise(0.8f, 43);
+  filter(scrape, Filter::BandPass, 1800, 500, 2.0f);
+  tremolo(scrape, 23, 0.7f);
+  adsr(scrape, 0.1f, 0.2f, 0.6f, 0.4f);
+  mix(s, scrape, 0.35f, 0.2f);
+  saturate(s, 1.5f);
+  return finish("s_crash", std::move(s), 0.95f);
+}
+
+Clip use_heart() {
+  Sound s(0.9f, R);
+  const float notes[] = {72, 76, 79, 84, 88};
+  for (int i = 0; i < 5; ++i) mix(s, bell_note(notes[i], 0.5f, 0.14f), 0.6f, 0.08f * i);
+  Sound pad = tone(Wave::Sine, 0.8f, note_hz(96));
+  tremolo(pad, 9, 0.8f);
+  adsr(pad, 0.2f, 0.2f, 0.5f, 0.35f);
+  mix(s, pad, 0.12f, 0.1f);
+  return finish("s_use_heart", std::move(s));
+}
+
+Clip new_score() {
+  Sound s(1.3f, R);
+  const struct {
+    float note, at, len;
+  } fanfare[] = {{67, 0.0f, 0.13f}, {72, 0.13f, 0.13f}, {76, 0.26f, 0.13f},
+                 {79, 0.39f, 0.8f}, {72, 0.39f, 0.8f},  {76, 0.39f, 0.8f}};
+  for (auto& n : fanfare) {
+    Sound v = tone(Wave::Square, n.len, note_hz(n.note));
+    mix(v, tone(Wave::Saw, n.len, note_hz(n.note) * 1.004f), 0.5f);
+    adsr(v, 0.01f, 0.08f, 0.6f, std::min(0.3f, n.len * 0.4f));
+    filter(v, Filter::LowPass, 3500, 1800, 0.9f);
+    mix(s, v, n.len > 0.5f && n.note != 79 ? 0.3f : 0.5f, n.at);
+  }
+  return finish("s_new_score", std::move(s));
+}
+
+Clip bang() { return finish("s_bang", blast(1.4f, 1.0f, 51), 0.95f); }
+
+Clip bang_x2() {
+  Sound s(2.6f, R);
+  mix(s, blast(1.6f, 1.2f, 61), 0.9f);
+  mix(s, blast(2.2f, 1.6f, 67), 1.0f, 0.18f);
+  Sound rumble = noise(2.4f, 69);
+  lowpass(rumble, 160, 0.9f);
+  adsr(rumble, 0.3f, 0.5f, 0.6f, 1.2f);
+  mix(s, rumble, 1.2f, 0.2f);
+  return finish("s_bangX2", std::move(s), 0.95f);
+}
+
+Clip meteorite() {
+  Sound s(1.7f, R);
+  Sound whistle = tone(Wave::Sine, 0.8f, 1900, 320);
+  Sound air = noise(0.8f, 71);
+  filter(air, Filter::BandPass, 3000, 500, 2.5f);
+  mix(whistle, air, 0.5f);
+  adsr(whistle, 0.6f, 0.05f, 1.0f, 0.05f);
+  mix(s, whistle, 0.45f);
+  mix(s, blast(0.9f, 0.8f, 73), 1.0f, 0.78f);
+  return finish("s_meteorit", std::move(s), 0.95f);
+}
+
+Clip ice_up() {
+  Sound s(0.95f, R);
+  Sound rise = noise(0.7f, 81);
+  filter(rise, Filter::BandPass, 700, 6000, 3.0f);
+  adsr(rise, 0.45f, 0.1f, 0.5f, 0.15f);
+  mix(s, rise, 0.6f);
+  mix(s, burst(0.12f, 83, Filter::HighPass, 2500, 2500, 0.7f, 0.001f, 0.02f), 0.7f);
+  const float glass[] = {2093, 2637, 3136, 3951};
+  for (int i = 0; i < 4; ++i)
+    mix(s, partials({{glass[i], 0.6f}, {glass[i] * 2.76f, 0.2f}}, 0.5f, 0.09f), 0.35f,
+        0.1f + 0.09f * i);
+  return finish("s_ice_up", std::move(s), 0.85f);
+}
+
+Clip hit_skeleton() {
+  Sound s(0.24f, R);
+  mix(s, partials({{720, 0.6f}, {1080, 0.4f}}, 0.12f, 0.018f), 1.0f);
+  mix(s, thump(380, 300, 0.1f, 0.02f), 0.6f, 0.03f);
+  for (int i = 0; i < 3; ++i)
+    mix(s, burst(0.05f, 91 + i, Filter::BandPass, 2400, 1800, 2.0f, 0.0005f, 0.008f),
+        0.7f - 0.2f * i, 0.04f * i);
+  return finish("hit_skelet", std::move(s), 0.85f);
+}
+
+Clip combo() {
+  Sound s(0.7f, R);
+  const float notes[] = {79, 83, 86, 91};
+  for (int i = 0; i < 4; ++i) {
+    float len = i == 3 ? 0.5f : 0.12f;
+    Sound v = tone(Wave::Square, len, note_hz(notes[i]));
+    filter(v, Filter::LowPass, 5000, 2000, 0.8f);
+    adsr(v, 0.004f, 0.05f, 0.6f, len * 0.5f);
+    mix(s, v, 0.4f, 0.055f * i);
+    mix(s, bell_note(notes[i] + 12, len, 0.08f), 0.2f, 0.055f * i);
+  }
+  return finish("combo", std::move(s));
+}
+
+Clip take_bomb() {
+  Sound s(0.36f, R);
+  mix(s, partials({{1320, 0.5f}, {1980, 0.35f}, {3170, 0.15f}}, 0.3f, 0.05f), 0.8f);
+  Sound blip = tone(Wave::Triangle, 0.2f, 220, 330);
+  pluck(blip, 0.003f, 0.06f);
+  mix(s, blip, 0.6f, 0.02f);
+  return finish("take_bomb", std::move(s), 0.85f);
+}
+
+Clip drop_bomb() {
+  Sound s(0.55f, R);
+  Sound whistle = tone(Wave::Sine, 0.3f, 950, 260);
+  adsr(whistle, 0.03f, 0.05f, 0.8f, 0.05f);
+  mix(s, whistle, 0.4f);
+  mix(s, thump(120, 48, 0.25f, 0.05f), 1.0f, 0.28f);
+  mix(s, burst(0.2f, 101, Filter::LowPass, 1200, 300, 0.8f, 0.001f, 0.03f), 0.6f, 0.28f);
+  return finish("drop_bomb", std::move(s), 0.9f);
+}
+
+Clip oil() {
+  Sound s(0.6f, R);
+  Sound squelch = noise(0.55f, 111);
+  filter(squelch, Filter::BandPass, 350, 1300, 4.0f);
+  tremolo(squelch, 17, 0.7f);
+  adsr(squelch, 0.02f, 0.15f, 0.5f, 0.25f);
+  mix(s, squelch, 0.8f);
+  Sound blob = tone(Wave::Sine, 0.4f, 90, 55);
+  tremolo(blob, 8, 0.9f);
+  pluck(blob, 0.01f, 0.12f);
+  mix(s, blob, 0.7f);
+  return finish("oil", std::move(s), 0.85f);
+}
+
+}  // namespace content::sounds

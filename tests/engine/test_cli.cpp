@@ -1,0 +1,234 @@
+// The command line: error exits, the input script, overrides and repeatable state dumps.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/field_override.h"
+#include "app/input_script.h"
+#include "app/state_dump.h"
+#include "platform/engine.h"
+
+namespace {
+
+std::string temp_path(const std::string& name) {
+  return testing::TempDir() + "gw_cli_" + std::to_string(::getpid()) + "_" + name;
+}
+
+std::string read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void write_file(const std::string& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) out.push_back(l);
+  return out;
+}
+
+struct Result {
+  int status;
+  std::string out, err;
+};
+
+// Runs the program with the given arguments (already shell-quoted where needed).
+Result run(const std::string& args, const std::string& env = "") {
+  std::string out = temp_path("stdout"), err = temp_path("stderr");
+  std::string cmd = env + " " + GW_BINARY + " " + args + " >" + out + " 2>" + err;
+  int raw = std::system(cmd.c_str());
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, read_file(out), read_file(err)};
+}
+
+std::string headless(const std::string& more) {
+  return "--headless --data-dir " + temp_path("data") + " " + more;
+}
+
+TEST(Cli, HelpListsTheFlagsAndExitsZero) {
+  Result r = run("--help");
+  EXPECT_EQ(r.status, 0);
+  for (const char* flag : {"--headless", "--seed", "--frames", "--dt", "--window", "--fullscreen",
+                           "--data-dir", "--input", "--dump", "--dump-every", "--scene", "--set",
+                           "--autoplay", "--screenshot", "--verbose"})
+    EXPECT_NE(r.out.find(flag), std::string::npos) << flag;
+}
+
+TEST(Cli, BadArgumentsExitWithTwoAndOneLineNamingTheFlag) {
+  struct Case {
+    std::string args, named;
+  };
+  const std::vector<Case> cases = {
+      {"--bogus", "--bogus"},
+      {"--frames", "--frames"},  // missing value
+      {"--frames 12x", "--frames"},
+      {"--frames -3", "--frames"},
+      {"--frames=", "--frames"},
+      {"--seed 1.5", "--seed"},
+      {"--seed 99999999999999999999", "--seed"},
+      {"--dt nan", "--dt"},
+      {"--dt 0", "--dt"},
+      {"--dt -0.01", "--dt"},
+      {"--dt 1.5", "--dt"},
+      {"--dt 0.1s", "--dt"},
+      {"--window 540", "--window"},
+      {"--window 63x960", "--window"},
+      {"--window 540x8193", "--window"},
+      {"--window 540x960x2", "--window"},
+      {"--dump-every 0", "--dump-every"},
+      {"--headless=1", "--headless"},
+      {"--set GAME", "--set"},
+      {"--set .x=1", "--set"},
+      {"--screenshot shot.png", "--screenshot"},  // needs --frames
+      {"--input " + temp_path("missing.txt"), "missing.txt"},
+      {"--frames 1 --scene nowhere", "--scene"},
+      {"--frames 1 --scene demo --set NoSuchThing.x=1", "NoSuchThing"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args);
+    Result r = run(headless(c.args));
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find(c.named), std::string::npos) << r.err;
+    EXPECT_EQ(lines_of(r.err).size(), 1u) << r.err;
+  }
+}
+
+TEST(Cli, MalformedScriptLinesNameFileAndLine) {
+  const std::vector<std::string> bad = {
+      "0 tap 0.5 0.5",
+      "x tap 0.5 0.5",
+      "3 jump 0.5 0.5",
+      "3 tap 0.5",
+      "3 tap 0.5 0.5 1",
+      "3 tap 1.5 0.5",
+      "3 move 0.5 -0.1",
+      "3 key space",
+      "3 key",
+      "3 tap nan 0.5",
+      "3",
+  };
+  for (const auto& line : bad) {
+    SCOPED_TRACE(line);
+    std::string script = temp_path("bad_script.txt");
+    write_file(script, "# taps\n\n" + line + "\n5 tap 0.5 0.5\n");
+    Result r = run(headless("--frames 1 --input " + script));
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find(script + ":3"), std::string::npos) << r.err;
+  }
+}
+
+TEST(Cli, SameSeedInputAndFlagsGiveIdenticalDumps) {
+  std::string script = temp_path("script.txt");
+  write_file(script,
+             "2 tap 0.5 0.5  # start\n"
+             "10 press 0.2 0.8\n11 move 0.7 0.8\n12 release 0.7 0.8\n"
+             "20 rtap 0.5 0.5\n30 key back\n");
+  std::string a = temp_path("a.jsonl"), b = temp_path("b.jsonl");
+  std::string common = "--scene demo --seed 42 --frames 45 --input " + script + " --dump ";
+  ASSERT_EQ(run(headless(common + a)).status, 0);
+  ASSERT_EQ(run(headless(common + b)).status, 0);
+  std::string first = read_file(a);
+  EXPECT_EQ(first, read_file(b));
+  auto lines = lines_of(first);
+  ASSERT_EQ(lines.size(), 45u);
+  EXPECT_EQ(lines[0].rfind("{\"frame\":1,\"time\":", 0), 0u) << lines[0].substr(0, 80);
+  EXPECT_NE(lines[44].find("\"seed\":42,\"objects\":[{\"path\":"), std::string::npos);
+
+  // Every K frames, and the last frame in any case.
+  std::string c = temp_path("c.jsonl");
+  ASSERT_EQ(run(headless("--scene demo --frames 70 --dump-every 30 --dump " + c)).status, 0);
+  auto sparse = lines_of(read_file(c));
+  ASSERT_EQ(sparse.size(), 3u);
+  EXPECT_EQ(sparse[0].rfind("{\"frame\":30,", 0), 0u);
+  EXPECT_EQ(sparse[1].rfind("{\"frame\":60,", 0), 0u);
+  EXPECT_EQ(sparse[2].rfind("{\"frame\":70,", 0), 0u);
+}
+
+TEST(Cli, PlayingWithoutADisplaySaysSoInOneLine) {
+  Result r = run("--frames 1 --data-dir " + temp_path("data"), "env -u DISPLAY -u WAYLAND_DISPLAY");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(lines_of(r.err).size(), 1u) << r.err;
+  EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
+}
+
+TEST(InputScript, TapsPressThisFrameAndReleaseTheNext) {
+  std::istringstream text("2 tap 0.5 0.25\n2 key menu\n4 rtap 1 1\n");
+  app::InputScript script;
+  std::string error;
+  ASSERT_TRUE(app::InputScript::parse(text, "s", &script, &error)) << error;
+  gw::Input in;
+  in.set_screen_size(200, 400);
+  auto frame = [&](uint64_t f) {
+    in.begin_frame();
+    script.apply(f, in);
+  };
+  frame(1);
+  EXPECT_FALSE(in.button_held(0));
+  frame(2);
+  EXPECT_TRUE(in.button_down(0));
+  EXPECT_TRUE(in.key_down(gw::keys::kMenu));
+  EXPECT_EQ(in.pointer_position(), gw::Vec2(100, 100));
+  frame(3);
+  EXPECT_TRUE(in.button_up(0));
+  EXPECT_FALSE(in.button_held(0));
+  EXPECT_FALSE(in.key_held(gw::keys::kMenu));
+  frame(4);
+  EXPECT_TRUE(in.button_down(1));
+  EXPECT_FALSE(in.button_down(0));
+  EXPECT_EQ(in.pointer_position(), gw::Vec2(200, 400));
+}
+
+TEST(FieldOverride, SetsTheFirstComponentListingTheFieldOrNamesWhatFailed) {
+  gw::Engine engine{gw::EngineConfig{}};
+  auto* obj = engine.scene().create("Main Camera");
+  obj->add_component<gw::AudioSource>();
+  auto* cam = obj->add_component<gw::Camera>();
+  app::FieldOverride o;
+  ASSERT_TRUE(app::parse_override("Main Camera.field_of_view=30.5", &o));
+  EXPECT_EQ(o.object, "Main Camera");
+  std::string error;
+  ASSERT_TRUE(app::apply_override(engine.scene(), o, &error)) << error;
+  EXPECT_FLOAT_EQ(cam->field_of_view, 30.5f);
+
+  struct Bad {
+    const char* text;
+    const char* named;
+  };
+  for (const Bad& b : {Bad{"Nobody.depth=1", "Nobody"}, Bad{"Main Camera.zoom=2", "zoom"},
+                       Bad{"Main Camera.depth=wide", "depth"}}) {
+    ASSERT_TRUE(app::parse_override(b.text, &o));
+    error.clear();
+    EXPECT_FALSE(app::apply_override(engine.scene(), o, &error)) << b.text;
+    EXPECT_NE(error.find(b.named), std::string::npos) << error;
+  }
+}
+
+TEST(StateDump, WritesObjectsAndFieldsAsJson) {
+  gw::Engine engine{gw::EngineConfig{}};
+  auto* parent = engine.scene().create("rig");
+  auto* child = engine.scene().create("eye \"1\"", parent);
+  child->transform().set_local_position({1.5f, 0, -2});
+  auto* cam = child->add_component<gw::Camera>();
+  cam->field_of_view = NAN;
+  std::string line = app::dump_line(engine, 7);
+  EXPECT_EQ(line.rfind("{\"frame\":7,\"time\":0,\"seed\":1,\"objects\":[", 0), 0u) << line;
+  EXPECT_NE(line.find("{\"path\":\"rig/eye \\\"1\\\"\",\"name\":\"eye \\\"1\\\"\","
+                      "\"tag\":\"Untagged\",\"active\":true,\"pos\":[1.5,0,-2],"
+                      "\"euler\":[0,0,0],\"components\":[{\"type\":\"Camera\",\"fields\":{"),
+            std::string::npos)
+      << line;
+  EXPECT_NE(line.find("\"field_of_view\":null"), std::string::npos);
+  EXPECT_NE(line.find("\"clear_color\":[0.1,0.1,0.12,1]"), std::string::npos);
+  EXPECT_EQ(line.back(), '}');
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+#include "content/fx_components.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/scene.h"
+#include "platform/time.h"
+
+namespace content {
+
+void lava_flow::visit_fields(gw::FieldVisitor& v) {
+  v.field("flow_speed", flow_speed);
+  v.field("glow_base", glow_base);
+  v.field("glow_swing", glow_swing);
+  v.field("breath_rate", breath_rate);
+}
+
+void lava_flow::on_first_run() {
+  // The walls share materials; collect each one once so it scrolls at one speed.
+  for (auto* r : object().get_components_in_children<gw::MeshRenderer>(true)) {
+    auto m = r->shared_material;
+    if (!m || std::find(materials_.begin(), materials_.end(), m) != materials_.end()) continue;
+    materials_.push_back(m);
+    base_emission_.push_back(m->emission);
+  }
+}
+
+void lava_flow::on_frame() {
+  float dt = time().delta_time(), t = time().time_since_start();
+  float breath = 0.5f + 0.5f * std::sin(t * breath_rate);
+  for (size_t i = 0; i < materials_.size(); ++i) {
+    auto& m = *materials_[i];
+    // Alternate directions a little per layer so the glow and the crust slide past each other.
+    float dir = (i % 2 == 0) ? 1.0f : -0.6f;
+    m.texture_offset.x = std::fmod(m.texture_offset.x + flow_speed.x * dir * dt, 1.0f);
+    m.texture_offset.y = std::fmod(m.texture_offset.y + flow_speed.y * dt, 1.0f);
+    if (base_emission_[i] > 0)
+      m.emission = base_emission_[i] * glow_base + glow_swing * breath * base_emission_[i];
+  }
+}
+
+void trail_fade::visit_fields(gw::FieldVisitor& v) { v.field("max_linger", max_linger); }
+
+void trail_fade::on_frame() {
+  if (object().parent()) return;  // still carried by the bike's trail holder
+  auto* em = get_component<gw::ParticleEmitter>();
+  if (em) em->emission_rate = 0;
+  lingered_ += time().delta_time();
+  if (lingered_ > max_linger || (em && em->alive_count() == 0 && lingered_ > 0.05f))
+    scene().destroy(&object());
+}
+
+void pulse::visit_fields(gw::FieldVisitor& v) {
+  v.field("amplitude", amplitude);
+  v.field("rate", rate);
+}
+
+void pulse::on_first_run() { base_scale_ = transform().local_scale(); }
+
+void pulse::on_frame() {
+  float k = 1.0f + amplitude * std::sin(time().time_since_start() * rate);
+  transform().set_local_scale(base_scale_ * k);
+}
+
+}  // namespace content

@@ -1,0 +1,45 @@
+// The pieces of the game scene, built by concern (track, lava, camera rig, effects, bikes) and
+// wired to the game controller by build_game_scene.
+#pragma once
+
+#include <vector>
+
+#include "platform/engine.h"
+
+namespace content {
+
+struct TrackParts {
+  std::vector<gw::GameObject*> planes;   // the two recycled ground planes, tagged "plate"
+  gw::GameObject* ground = nullptr;      // "GROUND", carrying the zone colours for others
+  gw::GameObject* path = nullptr;        // path piece template, tagged "path"
+  gw::GameObject* zone_label = nullptr;  // text laid flat on the first plane of each zone
+  gw::GameObject* start_guide = nullptr;
+};
+
+struct CameraParts {
+  gw::GameObject* rig = nullptr;       // follows the bike, turns in steps of 90 degrees
+  gw::GameObject* camera = nullptr;    // "Main Camera", tagged "MainCamera"
+  gw::GameObject* cam_root = nullptr;  // where a spare heart presents itself after a crash
+  gw::GameObject* fade = nullptr;      // full-screen panel; its local height is the fade's state
+  gw::GameObject* sign_left = nullptr;
+  gw::GameObject* sign_right = nullptr;
+  gw::GameObject* sign_alarm = nullptr;
+  gw::GameObject* cam_hearts = nullptr;  // burst when a spare heart is spent
+};
+
+struct EffectParts {
+  gw::GameObject* fx = nullptr;            // template carrying the shared effects component
+  gw::GameObject* dirt = nullptr;          // the dirt emitter every bike shares
+  gw::GameObject* hearts_trail = nullptr;  // heart trail given to a bike after a respawn
+  gw::GameObject* bomb_arrow = nullptr;    // aiming arrow shown while the bike carries a bomb
+};
+
+// Lighting and fog of the ride.
+void setup_lighting(gw::Engine& engine);
+TrackParts build_track(gw::Scene& scene);
+// The lava object with its walls "lava1", "lava2" and glow layers "lava1_add", "lava2_add".
+gw::GameObject* build_lava(gw::Scene& scene);
+CameraParts build_camera_rig(gw::Scene& scene);
+EffectParts build_effects(gw::Scene& scene);
+
+}  // namespace content

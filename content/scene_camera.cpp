@@ -1,0 +1,165 @@
+// The camera rig and what hangs in front of the camera: the turn signs, the alarm sign, the
+// screen fade, and the point where a spare heart presents itself after a crash.
+#include <cmath>
+
+#include "content/fx_components.h"
+#include "content/kit.h"
+#include "content/palette.h"
+#include "content/scene_build.h"
+
+namespace content {
+
+using gw::Color;
+using gw::ShaderKind;
+using gw::Vec3;
+namespace meshes = gw::meshes;
+namespace textures = gw::textures;
+
+namespace {
+
+// The view: looking down the diagonal at 45 degrees to the rig, so the two headings of the bike
+// run straight up and straight across the screen, from high enough that both lava walls of the
+// widest corridor stay in a portrait picture.
+constexpr float kPitch = 54;      // degrees below the horizon
+constexpr float kYawInRig = -45;  // the camera's yaw relative to the rig
+constexpr float kDistance = 21;   // from the point it looks at
+constexpr float kFov = 56;        // vertical, degrees
+const Vec3 kLookAt{0, 0, -0.6f};  // in the rig's frame; the rig already leads the bike
+
+Vec3 view_forward() { return gw::Quat::euler(kPitch, kYawInRig, 0) * Vec3::forward(); }
+
+gw::TextMesh* hud_text(gw::Scene& scene, gw::GameObject* parent, const std::string& text, Vec3 pos,
+                       float size, Color color) {
+  auto* obj = scene.create("text", parent);
+  obj->transform().set_local_position(pos);
+  auto* t = obj->add_component<gw::TextMesh>();
+  t->text = text;
+  t->font_size = 72;
+  t->character_size = size;
+  t->bold = true;
+  t->color = color;
+  t->shared_material = kit::transparent("hud_text", ShaderKind::Text, Color::white());
+  return t;
+}
+
+// A round plate with an arrow: announces a turn of the view to the left or to the right.
+gw::GameObject* turn_sign(gw::Scene& scene, gw::GameObject* camera, const std::string& name,
+                          float dir) {
+  auto* sign = scene.create(name, camera);
+  sign->transform().set_local_position({dir * 0.62f, 1.22f, 4.0f});
+  Color ink = palette::kInk;
+  ink.a = 0.75f;
+  auto plate = kit::transparent("sign_plate", ShaderKind::Unlit, ink);
+  auto bright = kit::transparent("sign_arrow", ShaderKind::Unlit, Color::white());
+  kit::mesh_object(scene, "plate", sign, meshes::sphere(0.34f, 24, 6), plate, {0, 0, 0.02f})
+      ->transform()
+      .set_local_scale({1, 1, 0.05f});
+  kit::mesh_object(scene, "ring", sign, kit::flat_ring(0.34f, 0.05f, 32, palette::kSignal), bright);
+  kit::mesh_object(scene, "arrow", sign, kit::flat_arrow(0.42f, 0.34f, palette::kSignal), bright,
+                   {0, 0, -0.01f}, {0, 0, dir > 0 ? 0.0f : 180.0f});
+  hud_text(scene, sign, "TURN", {0, -0.5f, 0}, 0.05f, palette::kSignal);
+  return sign;
+}
+
+// The alarm: the view has turned and the bike steers itself until the player taps.
+gw::GameObject* alarm_sign(gw::Scene& scene, gw::GameObject* camera) {
+  auto* sign = scene.create("sign_alarm", camera);
+  sign->transform().set_local_position({0, 1.15f, 4.0f});
+  auto bright = kit::transparent("alarm", ShaderKind::Unlit, Color::white());
+  // A warning triangle from a three-sided cone seen from its apex.
+  auto tri = meshes::merge(
+      {kit::part(meshes::cone(0.42f, 0.01f, 3), {0, 0, 0}, palette::kAlarm, {-90, 0, 0})});
+  kit::mesh_object(scene, "triangle", sign, tri, bright, {0, 0.05f, 0.01f}, {0, 0, 90});
+  // The exclamation mark.
+  auto ink = kit::transparent("alarm_ink", ShaderKind::Unlit, palette::kBone);
+  kit::mesh_object(scene, "bar", sign, meshes::box({0.06f, 0.2f, 0.01f}), ink, {0, 0.09f, -0.01f});
+  kit::mesh_object(scene, "dot", sign, meshes::box({0.06f, 0.06f, 0.01f}), ink,
+                   {0, -0.08f, -0.01f});
+  hud_text(scene, sign, "TAP!", {0, -0.45f, 0}, 0.07f, palette::kBone);
+  sign->add_component<pulse>()->amplitude = 0.08f;
+  return sign;
+}
+
+// The screen fade: a tall panel 1.5 units in front of the camera. Centred anywhere between
+// heights -4 and 4 it covers the whole view; at -20 and at 20 it is out of sight.
+gw::GameObject* fade_panel(gw::Scene& scene, gw::GameObject* camera) {
+  std::vector<meshes::MeshPart> parts;
+  auto q = meshes::quad(1, 1);
+  parts.push_back(kit::part(q, {0, 0, 0}, palette::kSky, {}, {3.2f, 10.0f, 1}));
+  // Molten seams at both edges, and a darker band inside each, so the sweep reads as a curtain.
+  for (float s : {-1.0f, 1.0f}) {
+    parts.push_back(kit::part(q, {0, s * 4.93f, -0.002f}, palette::kLavaHot, {}, {3.2f, 0.14f, 1}));
+    parts.push_back(
+        kit::part(q, {0, s * 4.72f, -0.001f}, palette::kLavaDeep, {}, {3.2f, 0.28f, 1}));
+  }
+  // A faint wheel emblem in the middle.
+  parts.push_back(kit::part(kit::flat_ring(0.42f, 0.07f, 40, {0.35f, 0.2f, 0.3f, 1}),
+                            {0, 0, -0.003f}, Color::white()));
+  parts.push_back(kit::part(kit::flat_ring(0.12f, 0.05f, 24, {0.35f, 0.2f, 0.3f, 1}),
+                            {0, 0, -0.003f}, Color::white()));
+  for (int i = 0; i < 6; ++i)
+    parts.push_back(kit::part(q, {0, 0, -0.003f}, {0.35f, 0.2f, 0.3f, 1}, {0, 0, i * 30.0f},
+                              {0.035f, 0.78f, 1}));
+  auto* fon = kit::mesh_object(scene, "fon", camera, meshes::merge(parts),
+                               kit::material("fade", ShaderKind::Unlit, Color::white()));
+  fon->get_component<gw::MeshRenderer>()->shared_material->double_sided = true;
+  // It starts just past the middle and rises away: the first frames uncover the start line.
+  fon->transform().set_local_position({0, 4.1f, 1.5f});
+  return fon;
+}
+
+gw::GameObject* heart_burst(gw::Scene& scene, gw::GameObject* cam_root) {
+  auto* obj = scene.create("cam_hearts", cam_root);
+  obj->transform().set_local_position({0, 2.0f, 0});
+  auto* em = obj->add_component<gw::ParticleEmitter>();
+  em->emission_rate = 0;
+  em->lifetime = 0.9f;
+  em->start_speed = 5.0f;
+  em->speed_spread = 0.6f;
+  em->start_size = 0.32f;
+  em->end_size_factor = 0.1f;
+  em->start_color = palette::kHeart;
+  em->cone_angle = 180;
+  em->sphere_radius = 0.6f;
+  em->gravity = 0.4f;
+  em->max_particles = 400;
+  em->shared_material =
+      kit::material("heart_spark", ShaderKind::Particle, Color::white(), textures::soft_spot(32));
+  return obj;
+}
+
+}  // namespace
+
+CameraParts build_camera_rig(gw::Scene& scene) {
+  CameraParts c;
+  c.rig = scene.create("cam");
+  c.rig->transform().set_position({2.25f, 0, 0});
+  c.rig->transform().set_euler_angles({0, 90, 0});
+
+  c.camera = scene.create("Main Camera", c.rig);
+  c.camera->set_tag("MainCamera");
+  Vec3 fwd = view_forward();
+  kit::place(c.camera, kLookAt - fwd * kDistance, {kPitch, kYawInRig, 0});
+  auto* cam = c.camera->add_component<gw::Camera>();
+  cam->field_of_view = kFov;
+  cam->near_clip = 0.3f;
+  cam->far_clip = 160;
+  cam->clear_color = palette::kSky;
+
+  // Where the view's centre line passes 2 units above the ground: a presented heart floats
+  // there, in the middle of the picture.
+  Vec3 eye = c.camera->transform().local_position();
+  float t = (eye.y - 2.0f) / -fwd.y;
+  Vec3 p = eye + fwd * t;
+  c.cam_root = scene.create("cam_root", c.rig);
+  c.cam_root->transform().set_local_position({p.x, 0, p.z});
+  c.cam_hearts = heart_burst(scene, c.cam_root);
+
+  c.sign_left = turn_sign(scene, c.camera, "sign_left", -1);
+  c.sign_right = turn_sign(scene, c.camera, "sign_right", 1);
+  c.sign_alarm = alarm_sign(scene, c.camera);
+  c.fade = fade_panel(scene, c.camera);
+  return c;
+}
+
+}  // namespace content

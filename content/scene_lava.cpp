@@ -1,0 +1,122 @@
+// The lava: two glowing walls bounding the corridor, with a softer glow layer in front of each
+// that eases after the walls, embers rising from them, and a slow flow of the molten surface.
+// The object jumps ahead in steps of 10 units along x, so every pattern along x repeats with a
+// period that divides 10 and the jumps never show.
+#include "content/fx_components.h"
+#include "content/kit.h"
+#include "content/palette.h"
+#include "content/scene_build.h"
+#include "platform/random.h"
+
+namespace content {
+
+using gw::Color;
+using gw::ShaderKind;
+using gw::Vec3;
+namespace meshes = gw::meshes;
+namespace textures = gw::textures;
+
+namespace {
+
+constexpr float kLength = 110;  // along x, enough to reach past the view both ways
+constexpr float kCentreX = 15;  // the view reaches further ahead than behind
+constexpr float kDepth = 22;    // from the corridor's edge outward
+constexpr float kPeriod = 5;    // texture period along x; divides the 10-unit jumps
+
+// One wall in its own frame: its inner edge at z = edge (+2 or -2), the lava extending away
+// from the corridor (side = -1 toward -z, +1 toward +z).
+std::shared_ptr<gw::Mesh> wall_surface(float edge, float side) {
+  auto strip = kit::ground_strip(kLength, edge, edge + side * kDepth, 0, 22, kPeriod);
+  auto m = meshes::merge({kit::part(strip, {kCentreX, 0, 0}, Color::white())});
+  return m;
+}
+
+// The wall's bank: its molten face toward the corridor and a row of dark crust stones on the
+// edge, repeating every 10 units.
+std::shared_ptr<gw::Mesh> wall_bank(float edge, float side) {
+  std::vector<meshes::MeshPart> parts;
+  parts.push_back(kit::part(meshes::box(), {kCentreX, -0.12f, edge + side * 0.03f},
+                            palette::kLavaDeep, {}, {kLength, 0.3f, 0.08f}));
+  gw::Rng rng(99u + (side > 0 ? 1u : 0u));
+  std::vector<Vec3> stones;  // x offset within a period, size, inward shift
+  for (float x = 0; x < 10; x += rng.float_from_to(0.7f, 1.3f))
+    stones.push_back({x, rng.float_from_to(0.18f, 0.38f), rng.float_from_to(-0.05f, 0.25f)});
+  auto rock = meshes::sphere(0.5f, 8, 5);
+  for (float base = kCentreX - kLength / 2; base < kCentreX + kLength / 2; base += 10)
+    for (size_t i = 0; i < stones.size(); ++i) {
+      const auto& s = stones[i];
+      float shade = 0.8f + 0.2f * static_cast<float>(i % 3) / 2.0f;
+      parts.push_back(kit::part(rock, {base + s.x, 0.0f, edge + side * s.z},
+                                palette::kCrust * shade, {0, s.x * 40, 0},
+                                {s.y * 1.6f, s.y * 0.6f, s.y}));
+    }
+  return meshes::merge(parts);
+}
+
+// The glow layer lies a little lower than the wall and reaches into the corridor, fading out.
+std::shared_ptr<gw::Mesh> glow_strip(float side) {
+  float z0 = -side * 1.85f + side * 0.4f;  // starts under the wall's edge
+  float z1 = -side * 1.85f - side * 1.7f;  // fades out on the corridor floor
+  return meshes::merge({kit::part(kit::ground_strip(kLength, z0, z1, 0, 11, kPeriod),
+                                  {kCentreX, 0, 0}, Color::white())});
+}
+
+void add_embers(gw::Scene& scene, gw::GameObject* wall, float side,
+                std::shared_ptr<gw::Material> mat) {
+  for (int i = 0; i < 3; ++i) {
+    auto* e = scene.create("embers", wall);
+    e->transform().set_local_position({-4.0f + 11.0f * i, 0.1f, side * 3.0f});
+    auto* em = e->add_component<gw::ParticleEmitter>();
+    em->emission_rate = 7;
+    em->lifetime = 1.4f;
+    em->start_speed = 1.1f;
+    em->speed_spread = 0.8f;
+    em->start_size = 0.13f;
+    em->end_size_factor = 0.2f;
+    em->start_color = {1.0f, 0.6f, 0.2f, 1};
+    em->gravity = -0.04f;
+    em->cone_angle = 20;
+    em->sphere_radius = 3.2f;
+    em->max_particles = 24;
+    em->space = gw::SimulationSpace::World;
+    em->shared_material = mat;
+  }
+}
+
+}  // namespace
+
+gw::GameObject* build_lava(gw::Scene& scene) {
+  auto* lava = scene.create("gr_lava");
+  auto molten = textures::noise(palette::kLavaDeep, palette::kLavaHot, 64, 9.0f, 5u);
+  auto surface = kit::material("lava", ShaderKind::Unlit, Color::white(), molten);
+  surface->texture_scale = {1, 4.4f};
+  auto sheen_tex = textures::noise({0, 0, 0, 1}, {1.0f, 0.75f, 0.3f, 1}, 64, 5.0f, 17u);
+  auto sheen = kit::material("lava_sheen", ShaderKind::Additive, {0.9f, 0.55f, 0.2f, 1}, sheen_tex);
+  sheen->texture_scale = {0.5f, 2.2f};
+  sheen->emission = 1;
+  auto bank = kit::material("lava_bank", ShaderKind::Lit, Color::white());
+  bank->emission = 0.25f;
+  auto glow_tex = textures::gradient(palette::kLavaGlow, {0, 0, 0, 1}, 4, 64);
+  auto glow = kit::material("lava_glow", ShaderKind::Additive, {1, 0.7f, 0.4f, 1}, glow_tex);
+  glow->emission = 1;
+  auto ember =
+      kit::material("ember", ShaderKind::Particle, Color::white(), textures::soft_spot(32));
+
+  for (int i = 1; i <= 2; ++i) {
+    float side = i == 1 ? -1.0f : 1.0f;  // lava1 bounds -z, lava2 bounds +z
+    float edge = -side * 2.0f;           // the corridor's edge, 2 units inside the wall's origin
+    auto* wall = kit::mesh_object(scene, "lava" + std::to_string(i), lava, wall_surface(edge, side),
+                                  surface, {0, 0.2f, side * 6.2f});
+    auto* sheen_obj =
+        kit::mesh_object(scene, "sheen", wall, wall_surface(edge, side), sheen, {0, 0.01f, 0});
+    (void)sheen_obj;
+    kit::mesh_object(scene, "bank", wall, wall_bank(edge, side), bank);
+    add_embers(scene, wall, side, ember);
+    kit::mesh_object(scene, "lava" + std::to_string(i) + "_add", lava, glow_strip(side), glow,
+                     {0, 0.15f, side * 6.05f});
+  }
+  lava->add_component<lava_flow>();
+  return lava;
+}
+
+}  // namespace content

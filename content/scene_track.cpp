@@ -1,0 +1,157 @@
+// The track: two ground planes that leapfrog ahead of the bike, the path piece template, the
+// zone label, the start line and the start guide.
+#include <cmath>
+
+#include "content/kit.h"
+#include "content/palette.h"
+#include "content/scene_build.h"
+#include "platform/physics.h"
+#include "platform/random.h"
+
+namespace content {
+
+using gw::Color;
+using gw::ShaderKind;
+using gw::Vec3;
+namespace meshes = gw::meshes;
+namespace textures = gw::textures;
+
+namespace {
+
+constexpr float kPlaneLength = 20;   // along x: the recycling moves a plane by two lengths
+constexpr float kPlaneWidth = 44;    // across z: reaches well under both lava walls
+constexpr float kSurfaceY = -0.02f;  // just below y = 0, so labels laid at 0 never flicker
+
+// The ground mesh of one plane: a flat sheet with a scatter of low pebbles baked in. Vertex
+// colours below white darken the zone colour, so pebbles always match the ground.
+std::shared_ptr<gw::Mesh> ground_mesh(uint32_t seed) {
+  gw::Rng rng(seed);
+  std::vector<meshes::MeshPart> parts;
+  parts.push_back(kit::part(meshes::plane(kPlaneLength, kPlaneWidth, 10, 22), {0, kSurfaceY, 0},
+                            Color::white()));
+  auto pebble = meshes::sphere(0.5f, 7, 4);
+  auto slab = meshes::cylinder(0.5f, 1.0f, 7);
+  for (int i = 0; i < 70; ++i) {
+    float x = rng.float_from_to(-kPlaneLength / 2 + 0.3f, kPlaneLength / 2 - 0.3f);
+    float z = rng.float_from_to(-8.5f, 8.5f);
+    float s = rng.float_from_to(0.06f, 0.2f);
+    float shade = rng.float_from_to(0.72f, 0.9f);
+    bool flat = rng.int_in(0, 3) == 0;
+    Color c{shade, shade, shade * 0.97f, 1};
+    if (flat)
+      parts.push_back(kit::part(slab, {x, kSurfaceY, z}, c, {0, rng.float_from_to(0, 90), 0},
+                                {s * 2.4f, 0.02f, s * 1.7f}));
+    else
+      parts.push_back(kit::part(pebble, {x, kSurfaceY, z}, c, {0, rng.float_from_to(0, 180), 0},
+                                {s * 1.3f, s * 0.55f, s}));
+  }
+  auto m = meshes::merge(parts);
+  m->name = "ground";
+  return m;
+}
+
+gw::GameObject* build_plane(gw::Scene& scene, int index, std::shared_ptr<gw::Texture> grain) {
+  auto* plane = scene.create("gr_plane" + std::to_string(index));
+  plane->set_tag("plate");
+  plane->transform().set_position({-kPlaneLength * index, 0, 0});
+  auto* r = plane->add_component<gw::MeshRenderer>();
+  r->mesh = ground_mesh(1234u + 77u * static_cast<uint32_t>(index));
+  auto mat = kit::material("ground", ShaderKind::Ground, Color::white(), grain);
+  mat->texture_scale = {4, 9};
+  Color c = palette::zone_colors()[3];
+  mat->set_color("_Color1", c);
+  mat->set_color("_Color2", c);
+  r->shared_material = mat;
+  // Solid ground for a thrown bike and rider to land on.
+  auto* col = plane->add_component<gw::BoxCollider>();
+  col->size = {kPlaneLength, 1, kPlaneWidth};
+  col->center = {0, kSurfaceY - 0.5f, 0};
+  return plane;
+}
+
+gw::GameObject* build_path_template(gw::Scene& scene) {
+  auto* path = scene.create_template("path");
+  path->set_tag("path");
+  // A soft dash along the piece's local x, which the path's yaw turns along the centre line.
+  auto dash = meshes::merge(
+      {kit::part(meshes::box(), {0, 0, 0}, Color::white(), {}, {0.46f, 0.01f, 0.07f}),
+       kit::part(meshes::box(), {0, -0.004f, 0}, Color::white(), {}, {0.56f, 0.005f, 0.16f})});
+  auto* r = path->add_component<gw::MeshRenderer>();
+  r->mesh = dash;
+  r->shared_material = kit::transparent("path_mark", ShaderKind::Unlit, {1.0f, 0.98f, 0.9f, 0.28f});
+  // Decor laid on the track is pushed away from this volume, keeping the ride line free.
+  auto* col = path->add_component<gw::BoxCollider>();
+  col->is_trigger = true;
+  col->size = {1.0f, 0.4f, 1.3f};
+  col->center = {0, 0.2f, 0};
+  return path;
+}
+
+gw::GameObject* build_zone_label(gw::Scene& scene) {
+  auto* label = scene.create("gr_number");
+  label->transform().set_position({-25, 0, 0});
+  label->transform().set_euler_angles({90, 45, 0});
+  auto* text = label->add_component<gw::TextMesh>();
+  text->text = "ZONE 0";
+  text->font_size = 96;
+  text->character_size = 0.34f;
+  text->bold = true;
+  text->line_spacing = 0.9f;
+  text->color = {1.0f, 1.0f, 0.96f, 0.62f};
+  text->shared_material = kit::transparent("zone_label", ShaderKind::Text, Color::white());
+  return label;
+}
+
+// A chequered line across the corridor where every run begins.
+void build_start_line(gw::Scene& scene) {
+  auto tex = textures::checker(palette::kBone, palette::kInk, 64, 8);
+  tex->filter_linear = false;
+  auto mat = kit::material("start_line", ShaderKind::Lit, Color::white(), tex);
+  mat->texture_scale = {0.25f, 5.0f};
+  kit::mesh_object(scene, "start_line", nullptr, meshes::plane(0.6f, 12.0f), mat, {0.9f, 0.0f, 0});
+}
+
+// The flat sign at the start line: the restarts turn it to face the camera. Its content lies in
+// its local xy plane, which its pitch of 90 degrees lays on the ground.
+gw::GameObject* build_start_guide(gw::Scene& scene) {
+  auto* guide = scene.create("start_guide");
+  guide->transform().set_position({3.4f, 0.0f, 0});
+  guide->transform().set_euler_angles({90, 45, 0});
+  auto glow = kit::transparent("guide", ShaderKind::Unlit, {1, 1, 1, 0.9f});
+  // A ring with a dot: "touch here".
+  kit::mesh_object(scene, "ring", guide, kit::flat_ring(0.55f, 0.12f, 40, palette::kBone), glow,
+                   {0, 0.55f, -0.02f});
+  auto* dot = kit::mesh_object(scene, "dot", guide, meshes::sphere(0.22f, 14, 8), glow,
+                               {0, 0.55f, -0.02f}, {0, 0, 0});
+  dot->transform().set_local_scale({1, 1, 0.05f});
+  // Two arrows for the two diagonals the taps swing between.
+  auto arrow = kit::flat_arrow(1.0f, 0.5f, palette::kSignal);
+  kit::mesh_object(scene, "arrow_left", guide, arrow, glow, {-1.15f, 1.2f, -0.02f}, {0, 0, 135});
+  kit::mesh_object(scene, "arrow_right", guide, arrow, glow, {1.15f, 1.2f, -0.02f}, {0, 0, 45});
+  auto* text_obj = scene.create("text", guide);
+  text_obj->transform().set_local_position({0, -0.45f, -0.02f});
+  auto* text = text_obj->add_component<gw::TextMesh>();
+  text->text = "TAP TO RIDE";
+  text->font_size = 80;
+  text->character_size = 0.16f;
+  text->bold = true;
+  text->color = {1, 1, 0.95f, 0.95f};
+  text->shared_material = kit::transparent("guide_text", ShaderKind::Text, Color::white());
+  return guide;
+}
+
+}  // namespace
+
+TrackParts build_track(gw::Scene& scene) {
+  TrackParts t;
+  auto grain = textures::noise({0.86f, 0.86f, 0.86f, 1}, {1, 1, 1, 1}, 128, 6.0f, 71u);
+  for (int i = 0; i < 2; ++i) t.planes.push_back(build_plane(scene, i, grain));
+  t.ground = scene.create("GROUND");
+  t.path = build_path_template(scene);
+  t.zone_label = build_zone_label(scene);
+  build_start_line(scene);
+  t.start_guide = build_start_guide(scene);
+  return t;
+}
+
+}  // namespace content

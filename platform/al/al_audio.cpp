@@ -1,7 +1,322 @@
+// The OpenAL backend follows the engine's audio sources: the engine decides what is playing (by
+// its own clock), this file makes the device agree once per frame. AL sources are taken from a
+// pool when an audio source is first seen and go back when it is removed or inactive; each clip
+// is uploaded once as 16-bit mono and shared by every source that plays it.
 #include "platform/al/al_audio.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/al/al_env.h"
+#include "platform/log.h"
+#include "platform/render.h"
+#include "platform/scene.h"
 
 namespace gw {
 
-std::unique_ptr<AudioBackend> create_openal_audio(Log&) { return nullptr; }
+namespace {
+
+constexpr float kMinPitch = 1e-3f;  // as slow as the engine's clock lets a clip play
+constexpr float kMaxPitch = 64.0f;
+constexpr uint64_t kNeverPlayed = UINT64_MAX;
+
+float finite_or(float v, float fallback) { return std::isfinite(v) ? v : fallback; }
+
+// Stands in when no device can be opened: the engine still keeps every source's state.
+class SilentAudio : public AudioBackend {
+ public:
+  void update(Scene&) override {}
+};
+
+class OpenAlAudio : public AudioBackend {
+ public:
+  OpenAlAudio(ALCdevice* device, ALCcontext* context) : device_(device), context_(context) {}
+  ~OpenAlAudio() override;
+
+  void update(Scene& scene) override;
+  void source_removed(AudioSource& s) override;
+  void set_master_volume(float v) override;
+  OpenAlStats stats() const;
+
+ private:
+  struct Voice {
+    ALuint source = 0;  // 0: none could be had yet
+    const AudioClip* clip = nullptr;
+    uint64_t serial = kNeverPlayed;
+    uint64_t seen = 0;  // the frame it was last visited
+    bool started = false;
+    float pitch = -1, gain = -1;
+    int looping = -1, relative = -1;
+  };
+  struct Buffer {
+    std::weak_ptr<AudioClip> owner;
+    ALuint id = 0;
+    size_t frames = 0;
+    int rate = 0;
+  };
+
+  void sync(AudioSource& s);
+  void place(Voice& v, const AudioSource& s);
+  ALuint buffer_for(const std::shared_ptr<AudioClip>& clip);
+  ALuint take_source();
+  void release(Voice& v);
+  void collect_buffers();
+  void place_listener(Scene& scene);
+
+  ALCdevice* device_;
+  ALCcontext* context_;
+  std::unordered_map<const AudioSource*, Voice> voices_;
+  std::unordered_map<const AudioClip*, Buffer> buffers_;
+  std::vector<ALuint> free_sources_;
+  std::vector<int16_t> scratch_;
+  uint64_t frame_ = 0;
+  bool source_limit_reached_ = false;
+};
+
+OpenAlAudio::~OpenAlAudio() {
+  alcMakeContextCurrent(context_);
+  for (auto& [src, v] : voices_)
+    if (v.source) free_sources_.push_back(v.source);
+  for (ALuint s : free_sources_) {
+    alSourceStop(s);
+    alSourcei(s, AL_BUFFER, 0);
+    alDeleteSources(1, &s);
+  }
+  for (auto& [clip, b] : buffers_) alDeleteBuffers(1, &b.id);
+  alcMakeContextCurrent(nullptr);
+  alcDestroyContext(context_);
+  alcCloseDevice(device_);
+}
+
+void OpenAlAudio::update(Scene& scene) {
+  alcMakeContextCurrent(context_);
+  ++frame_;
+  place_listener(scene);
+  scene.for_each<AudioSource>([this](AudioSource& s) { sync(s); });
+  // Sources not visited are inactive or gone: silence them and give their AL source back.
+  for (auto it = voices_.begin(); it != voices_.end();) {
+    if (it->second.seen != frame_) {
+      release(it->second);
+      it = voices_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  collect_buffers();
+}
+
+void OpenAlAudio::sync(AudioSource& s) {
+  Voice& v = voices_[&s];
+  v.seen = frame_;
+  if (!v.source) {
+    v.source = take_source();
+    if (!v.source) return;
+    v.serial = s.is_playing() ? kNeverPlayed : s.play_serial();
+  }
+  const AudioClip* clip = s.clip.get();
+  const bool want = s.is_playing() && clip && !clip->samples.empty();
+  // Uploads on first use; replaced samples are uploaded again (which unbinds the old ones).
+  const ALuint buffer = buffer_for(s.clip);
+  if (clip != v.clip) {
+    alSourceStop(v.source);
+    alSourcei(v.source, AL_BUFFER, static_cast<ALint>(buffer));
+    v.clip = clip;
+    v.started = false;
+    if (want) v.serial = kNeverPlayed;  // a new clip under a playing source starts it
+  }
+  place(v, s);
+  if (!want) {
+    if (v.started) alSourceStop(v.source);
+    v.started = false;
+    v.serial = s.play_serial();
+    return;
+  }
+  if (s.play_serial() == v.serial) return;  // already playing this request
+  v.serial = s.play_serial();
+  alSourceStop(v.source);
+  // A source first seen well into its clip joins where the engine's clock says it is.
+  float pos = s.play_position();
+  if (pos > 0.1f && pos < clip->length()) alSourcef(v.source, AL_SEC_OFFSET, pos);
+  alSourcePlay(v.source);
+  v.started = true;
+}
+
+// Pitch, gain, looping and position; AL calls only for what changed.
+void OpenAlAudio::place(Voice& v, const AudioSource& s) {
+  float pitch = std::clamp(finite_or(s.pitch, 1.0f), kMinPitch, kMaxPitch);
+  float gain = std::max(0.0f, finite_or(s.volume, 0.0f));
+  int looping = s.loop ? 1 : 0, relative = s.spatial ? 0 : 1;
+  if (pitch != v.pitch) alSourcef(v.source, AL_PITCH, v.pitch = pitch);
+  if (gain != v.gain) alSourcef(v.source, AL_GAIN, v.gain = gain);
+  if (looping != v.looping) alSourcei(v.source, AL_LOOPING, v.looping = looping);
+  if (relative != v.relative) {
+    alSourcei(v.source, AL_SOURCE_RELATIVE, v.relative = relative);
+    if (relative) alSource3f(v.source, AL_POSITION, 0, 0, 0);
+  }
+  if (!relative) {
+    // The engine's z runs forward, OpenAL's backward.
+    Vec3 p = s.transform().position();
+    alSource3f(v.source, AL_POSITION, p.x, p.y, -p.z);
+  }
+}
+
+void OpenAlAudio::place_listener(Scene& scene) {
+  Camera* cam = main_camera(scene);
+  if (!cam) return;
+  Vec3 p = cam->transform().position();
+  Vec3 f = cam->transform().forward(), u = cam->transform().up();
+  ALfloat orientation[6] = {f.x, f.y, -f.z, u.x, u.y, -u.z};
+  alListener3f(AL_POSITION, p.x, p.y, -p.z);
+  alListenerfv(AL_ORIENTATION, orientation);
+}
+
+ALuint OpenAlAudio::buffer_for(const std::shared_ptr<AudioClip>& clip) {
+  if (!clip || clip->samples.empty() || clip->sample_rate <= 0) return 0;
+  Buffer& b = buffers_[clip.get()];
+  if (b.id && b.owner.lock() == clip && b.frames == clip->samples.size() &&
+      b.rate == clip->sample_rate)
+    return b.id;
+  if (!b.id) {
+    alGetError();
+    alGenBuffers(1, &b.id);
+    if (alGetError() != AL_NO_ERROR) {
+      buffers_.erase(clip.get());
+      return 0;
+    }
+  } else {
+    // Same address, new samples (or a new clip where an old one lived): detach, then refill.
+    for (auto& [src, v] : voices_)
+      if (v.source && v.clip == clip.get()) {
+        alSourceStop(v.source);
+        alSourcei(v.source, AL_BUFFER, 0);
+        v.clip = nullptr;
+        v.started = false;
+      }
+  }
+  scratch_.resize(clip->samples.size());
+  for (size_t i = 0; i < scratch_.size(); ++i) {
+    float x = finite_or(clip->samples[i], 0.0f);
+    scratch_[i] = static_cast<int16_t>(std::lround(std::clamp(x, -1.0f, 1.0f) * 32767.0f));
+  }
+  alBufferData(b.id, AL_FORMAT_MONO16, scratch_.data(),
+               static_cast<ALsizei>(scratch_.size() * sizeof(int16_t)), clip->sample_rate);
+  b.owner = clip;
+  b.frames = clip->samples.size();
+  b.rate = clip->sample_rate;
+  return b.id;
+}
+
+ALuint OpenAlAudio::take_source() {
+  if (!free_sources_.empty()) {
+    ALuint s = free_sources_.back();
+    free_sources_.pop_back();
+    return s;
+  }
+  if (source_limit_reached_) return 0;
+  ALuint s = 0;
+  alGetError();
+  alGenSources(1, &s);
+  if (alGetError() != AL_NO_ERROR) {
+    source_limit_reached_ = true;  // the device has no more: the rest stay unheard
+    return 0;
+  }
+  return s;
+}
+
+void OpenAlAudio::release(Voice& v) {
+  if (!v.source) return;
+  alSourceStop(v.source);
+  alSourcei(v.source, AL_BUFFER, 0);
+  alSourcei(v.source, AL_LOOPING, 0);
+  free_sources_.push_back(v.source);
+  v.source = 0;
+  source_limit_reached_ = false;
+}
+
+void OpenAlAudio::source_removed(AudioSource& s) {
+  auto it = voices_.find(&s);
+  if (it == voices_.end()) return;
+  alcMakeContextCurrent(context_);
+  release(it->second);
+  voices_.erase(it);
+}
+
+// Clips nobody holds any more give their buffer back, once no AL source is bound to it.
+void OpenAlAudio::collect_buffers() {
+  for (auto it = buffers_.begin(); it != buffers_.end();) {
+    bool bound = false;
+    if (it->second.owner.expired())
+      for (auto& [src, v] : voices_) bound = bound || (v.source && v.clip == it->first);
+    if (it->second.owner.expired() && !bound) {
+      alDeleteBuffers(1, &it->second.id);
+      it = buffers_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void OpenAlAudio::set_master_volume(float v) {
+  alcMakeContextCurrent(context_);
+  alListenerf(AL_GAIN, std::clamp(finite_or(v, 1.0f), 0.0f, 1.0f));
+}
+
+OpenAlStats OpenAlAudio::stats() const {
+  alcMakeContextCurrent(context_);
+  OpenAlStats st;
+  st.device_open = true;
+  st.buffers = static_cast<int>(buffers_.size());
+  for (auto& [src, v] : voices_) {
+    if (!v.source) continue;
+    ++st.sources;
+    ALint state = 0;
+    alGetSourcei(v.source, AL_SOURCE_STATE, &state);
+    if (state == AL_PLAYING) ++st.playing;
+  }
+  return st;
+}
+
+std::unique_ptr<AudioBackend> open(Log& log, const char* device_name) {
+  ALCdevice* device = alcOpenDevice(device_name);
+  if (!device) {
+    log.warning(std::string("no audio device could be opened") +
+                (device_name ? std::string(" (\"") + device_name + "\")" : std::string()) +
+                ": the game runs silent");
+    return std::make_unique<SilentAudio>();
+  }
+  ALCcontext* context = alcCreateContext(device, nullptr);
+  if (!context || !alcMakeContextCurrent(context)) {
+    if (context) alcDestroyContext(context);
+    alcCloseDevice(device);
+    log.warning("the audio device could not be started: the game runs silent");
+    return std::make_unique<SilentAudio>();
+  }
+  alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
+  return std::make_unique<OpenAlAudio>(device, context);
+}
+
+}  // namespace
+
+std::unique_ptr<AudioBackend> create_openal_audio(Log& log) {
+  prepare_openal_environment();
+  return open(log, nullptr);
+}
+
+std::unique_ptr<AudioBackend> create_openal_audio(Log& log, const std::string& device_name) {
+  prepare_openal_environment();
+  return open(log, device_name.c_str());
+}
+
+OpenAlStats openal_stats(const AudioBackend& backend) {
+  if (auto* al = dynamic_cast<const OpenAlAudio*>(&backend)) return al->stats();
+  return {};
+}
 
 }  // namespace gw

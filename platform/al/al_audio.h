@@ -3,12 +3,28 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/audio.h"
 
 namespace gw {
 
 class Log;
+
+// Opens the default device. Without a sound card or sound server (as on build machines) the
+// null output is chosen before the library starts, unless ALSOFT_DRIVERS or ALSOFT_CONF say
+// otherwise. When no device opens, logs one warning and returns a backend that does nothing.
 std::unique_ptr<AudioBackend> create_openal_audio(Log& log);
+// The same with a named device and no fallback (an unknown name gives the silent backend).
+std::unique_ptr<AudioBackend> create_openal_audio(Log& log, const std::string& device_name);
+
+// What an OpenAL backend holds, for checks and diagnostics (all zero for the silent one).
+struct OpenAlStats {
+  bool device_open = false;
+  int sources = 0;  // AL sources bound to audio sources
+  int playing = 0;  // of those, how many the device is playing now
+  int buffers = 0;  // clips uploaded
+};
+OpenAlStats openal_stats(const AudioBackend& backend);
 
 }  // namespace gw

@@ -1,0 +1,205 @@
+// The OpenAL backend on the null output (no sound card needed), and the synthesized clips.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "content/synth.h"
+#include "platform/al/al_audio.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+std::shared_ptr<gw::AudioClip> beep(float seconds) {
+  return content::synth::to_clip(
+      "beep", content::synth::tone(content::synth::Wave::Sine, seconds, 440.0f, 440.0f, 8000));
+}
+
+class OpenAlTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    engine_ = std::make_unique<gw::Engine>(gw::EngineConfig{});
+    engine_->log().set_quiet(true);
+    engine_->log().set_sink([this](gw::LogLevel level, const std::string& line) {
+      if (level != gw::LogLevel::Info) warnings_.push_back(line);
+    });
+  }
+  void attach(std::unique_ptr<gw::AudioBackend> backend) {
+    ASSERT_TRUE(backend);
+    engine_->set_audio_backend(std::move(backend));
+  }
+  gw::AudioSource* add_source(std::shared_ptr<gw::AudioClip> clip, float pitch, bool loop) {
+    auto* s = engine_->scene().create("sound")->add_component<gw::AudioSource>();
+    s->clip = std::move(clip);
+    s->pitch = pitch;
+    s->loop = loop;
+    return s;
+  }
+  // Steps frames until the source stops (or the limit); returns the seconds it played.
+  float play_until_stopped(gw::AudioSource& s, float limit) {
+    float t = 0;
+    while (s.is_playing() && t < limit) {
+      engine_->step(kFrame);
+      t += kFrame;
+    }
+    return t;
+  }
+  void run(float seconds) {
+    for (float t = 0; t < seconds; t += kFrame) engine_->step(kFrame);
+  }
+  gw::OpenAlStats stats() { return gw::openal_stats(*engine_->audio_backend()); }
+
+  std::unique_ptr<gw::Engine> engine_;
+  std::vector<std::string> warnings_;
+};
+
+TEST_F(OpenAlTest, ClipPlaysForItsLengthOverPitchAndTheDeviceFollows) {
+  attach(gw::create_openal_audio(engine_->log()));
+  ASSERT_TRUE(stats().device_open) << "the null output should open";
+  EXPECT_TRUE(warnings_.empty());
+  struct Case {
+    float pitch, expected_seconds;
+  } cases[] = {{1.0f, 1.0f}, {2.0f, 0.5f}, {0.5f, 2.0f}};
+  auto clip = beep(1.0f);
+  for (auto c : cases) {
+    SCOPED_TRACE(c.pitch);
+    gw::AudioSource* s = add_source(clip, c.pitch, false);
+    s->play();
+    engine_->step(kFrame);
+    EXPECT_EQ(stats().playing, 1) << "the device should play what the engine plays";
+    float played = kFrame + play_until_stopped(*s, 5.0f);
+    EXPECT_NEAR(played, c.expected_seconds, 2.5f * kFrame);
+    engine_->step(kFrame);
+    EXPECT_EQ(stats().playing, 0) << "a finished clip should be stopped on the device too";
+    engine_->scene().destroy(&s->object());
+    engine_->step(kFrame);
+  }
+}
+
+TEST_F(OpenAlTest, LoopKeepsPlayingUntilStoppedAndReplayRestarts) {
+  attach(gw::create_openal_audio(engine_->log()));
+  gw::AudioSource* s = add_source(beep(0.5f), 1.0f, true);
+  s->play();
+  run(2.0f);
+  EXPECT_TRUE(s->is_playing());
+  EXPECT_EQ(stats().playing, 1);
+  s->stop();
+  engine_->step(kFrame);
+  EXPECT_FALSE(s->is_playing());
+  EXPECT_EQ(stats().playing, 0);
+  s->play();
+  engine_->step(kFrame);
+  EXPECT_EQ(stats().playing, 1) << "playing again after a stop";
+  s->loop = false;
+  s->play();  // restarts: the whole clip again
+  EXPECT_NEAR(kFrame + play_until_stopped(*s, 2.0f), 0.5f, 2.5f * kFrame);
+}
+
+TEST_F(OpenAlTest, DeviceSourcesAndBuffersAreSharedAndGivenBack) {
+  attach(gw::create_openal_audio(engine_->log()));
+  auto clip = beep(0.3f);
+  gw::AudioSource* a = add_source(clip, 1.0f, false);
+  gw::AudioSource* b = add_source(clip, 1.5f, false);
+  a->play();
+  b->play();
+  engine_->step(kFrame);
+  EXPECT_EQ(stats().sources, 2);
+  EXPECT_EQ(stats().buffers, 1) << "one upload per clip";
+  engine_->scene().destroy(&a->object());
+  engine_->step(kFrame);
+  EXPECT_EQ(stats().sources, 1);
+  b->object().set_active(false);  // an inactive source is silenced and unbound
+  engine_->step(kFrame);
+  EXPECT_EQ(stats().sources, 0);
+  EXPECT_EQ(stats().playing, 0);
+  engine_->scene().destroy(&b->object());
+  clip.reset();
+  run(2 * kFrame);  // the source (the clip's last holder) goes at the end of the first frame
+  EXPECT_EQ(stats().buffers, 0) << "a clip nobody holds gives its buffer back";
+}
+
+TEST_F(OpenAlTest, MissingDeviceWarnsOnceAndRunsSilent) {
+  attach(gw::create_openal_audio(engine_->log(), "no such device"));
+  ASSERT_EQ(warnings_.size(), 1u);
+  EXPECT_NE(warnings_[0].find("silent"), std::string::npos) << warnings_[0];
+  EXPECT_FALSE(stats().device_open);
+  gw::AudioSource* s = add_source(beep(1.0f), 2.0f, false);
+  s->play();
+  EXPECT_NEAR(play_until_stopped(*s, 5.0f), 0.5f, 2.5f * kFrame);
+  engine_->audio_backend()->set_master_volume(0.5f);
+  EXPECT_EQ(warnings_.size(), 1u);
+}
+
+float largest_step(const std::vector<float>& s) {
+  float m = 0;
+  for (size_t i = 1; i < s.size(); ++i) m = std::max(m, std::fabs(s[i] - s[i - 1]));
+  return m;
+}
+
+TEST(SoundBank, EveryClipIsAudibleCleanAndNamed) {
+  content::SoundBank bank = content::make_sound_bank();
+  auto all = bank.all();
+  EXPECT_EQ(all.size(), 16u + 1u + 3u);
+  std::set<std::string> names;
+  for (auto& [name, clip] : all) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->name, name);
+    EXPECT_TRUE(names.insert(name).second) << "duplicate name";
+    ASSERT_GT(clip->sample_rate, 0);
+    ASSERT_FALSE(clip->samples.empty());
+    float peak = 0;
+    bool finite = true;
+    for (float v : clip->samples) {
+      finite = finite && std::isfinite(v);
+      peak = std::max(peak, std::fabs(v));
+    }
+    EXPECT_TRUE(finite);
+    EXPECT_LE(peak, 1.0f);
+    EXPECT_GT(peak, 0.3f) << "too quiet to hear";
+    // Effects start and end near silence, so they never click at any pitch.
+    if (name != "engine_loop") {
+      EXPECT_LT(std::fabs(clip->samples.front()), 0.05f);
+      EXPECT_LT(std::fabs(clip->samples.back()), 0.05f);
+    }
+  }
+  for (auto& m : bank.music) {
+    EXPECT_GE(m->length(), 20.0f) << m->name;
+    EXPECT_LE(m->length(), 40.0f) << m->name;
+  }
+  // The engine loop joins its ends: the seam is no bigger a step than any inside the clip.
+  const auto& e = bank.engine_loop->samples;
+  EXPECT_GE(bank.engine_loop->length(), 1.0f);
+  EXPECT_LE(std::fabs(e.back() - e.front()), largest_step(e));
+}
+
+TEST(SoundBank, SameSamplesOnEveryBuild) {
+  content::SoundBank a = content::make_sound_bank(), b = content::make_sound_bank();
+  auto x = a.all(), y = b.all();
+  ASSERT_EQ(x.size(), y.size());
+  for (size_t i = 0; i < x.size(); ++i)
+    EXPECT_EQ(x[i].second->samples, y[i].second->samples) << x[i].first;
+}
+
+TEST(Synth, MakeLoopRemovesTheSeamOfAnUnevenTone) {
+  using namespace content::synth;
+  // 3.25 cycles: played as a loop, the end (at the crest) jumps back to the start (at zero).
+  Sound s = tone(Wave::Sine, 0.325f, 10.0f, 10.0f, 1000);
+  const float jump = std::fabs(s.data.back() - s.data.front());
+  ASSERT_GT(jump, 5 * largest_step(s.data));
+  const float length = s.seconds();
+  make_loop(s, 0.1f);
+  EXPECT_NEAR(s.seconds(), length - 0.1f, 0.002f);
+  EXPECT_LE(std::fabs(s.data.back() - s.data.front()), 1.5f * largest_step(s.data));
+}
+
+}  // namespace

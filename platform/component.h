@@ -1,6 +1,7 @@
 // Components: behaviour attached to a scene object. Every hook does nothing by default.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -65,6 +66,13 @@ class Component : public std::enable_shared_from_this<Component> {
   // Enabled, and its object active in the hierarchy, and not destroyed.
   bool is_active() const;
   bool first_run_done() const { return started_; }
+  // Removed from the scene (the end of the frame after it or its object was destroyed).
+  bool destroyed() const { return removed_; }
+  bool pending_destroy() const { return pending_destroy_; }
+  // The enabled hook has run and the disabled one not since.
+  bool notified_active() const { return active_notified_; }
+  // Creation index in the scene; 0 for components of templates.
+  uint64_t serial() const { return serial_; }
 
   GameObject& object() const { return *object_; }
   Transform& transform() const { return object_->transform(); }
@@ -92,6 +100,9 @@ class Component : public std::enable_shared_from_this<Component> {
   bool created_ = false;
   bool active_notified_ = false;  // the enabled hook has run and the disabled one not since
   bool pending_destroy_ = false;
+  bool removed_ = false;
+  bool queued_start_ = false;  // waiting in the scene's first-run queue
+  uint64_t serial_ = 0;
 };
 
 }  // namespace gw

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/app.h"
 #include "platform/audio.h"
@@ -78,6 +80,10 @@ class Engine {
   std::unique_ptr<AudioBackend> audio_;
   std::unique_ptr<Scene> scene_;
   bool shut_down_ = false;
+  // Trigger bookkeeping: this step's overlaps and last step's pairs (by component serial).
+  void deliver_triggers();
+  std::vector<TriggerPair> overlaps_;
+  std::vector<std::pair<uint64_t, uint64_t>> pairs_now_, pairs_before_;
 };
 
 }  // namespace gw

@@ -1,6 +1,7 @@
 // Scene objects and their transforms.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -78,7 +79,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   void set_layer(int l) { layer_ = l; }
 
   bool active_self() const { return active_; }
-  bool active_in_hierarchy() const;
+  bool active_in_hierarchy() const { return hier_active_; }
   // Activating calls the enabled hook of the components that become active.
   void set_active(bool a);
 
@@ -120,6 +121,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   Scene& scene() const { return scene_; }
   bool is_template() const { return template_; }
   bool pending_destroy() const { return pending_destroy_; }
+  // Removed from the scene; only seen through a pointer kept past the end of its frame.
+  bool destroyed() const { return removed_; }
   // Creation index, unique in the scene; objects are listed and dumped in this order.
   uint64_t id() const { return id_; }
   // Path of names from the root, "a/b/c".
@@ -130,6 +133,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   friend class Component;
   void attach(std::shared_ptr<Component> c);
   void detach_child(GameObject* c);
+  // Recomputes the cached active-in-hierarchy flag of this subtree.
+  void refresh_hierarchy_active();
 
   Scene& scene_;
   std::string name_;
@@ -138,6 +143,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   bool active_ = true;
   bool template_ = false;
   bool pending_destroy_ = false;
+  bool removed_ = false;
+  bool hier_active_ = true;
   uint64_t id_ = 0;
   Transform transform_;
   GameObject* parent_ = nullptr;

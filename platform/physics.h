@@ -21,6 +21,9 @@ class RigidBody : public Component {
   float angular_drag = 0.05f;
 
   void visit_fields(FieldVisitor& v) override;
+  // A body that appears after its colliders makes them announce themselves again, so the
+  // backend rebuilds them as parts of this body.
+  void on_enabled() override;
   // Set by the backend when the body is moved by the simulation; tells it to re-read the pose.
   uint64_t backend_version = 0;
 };
@@ -39,6 +42,11 @@ class Collider : public Component {
   void on_disabled() override;
   // Opaque handle for the backend.
   void* backend_data = nullptr;
+  // The backend has been told about this collider (collider_added without a removal since).
+  bool announced() const { return announced_; }
+
+ private:
+  bool announced_ = false;
 };
 
 class BoxCollider : public Collider {

@@ -22,6 +22,10 @@ class Rng {
 
   uint32_t next_u32();
 
+  // How one 32-bit draw maps onto a range; the draws above use these, and tests check the ends.
+  // The float map sends 0 to a and 0xffffffff to b exactly.
+  static float map_float(uint32_t u, float a, float b);
+
  private:
   uint64_t seed_ = 1;
   uint64_t state_ = 0;

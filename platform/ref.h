@@ -14,7 +14,7 @@ class ObjRef {
  public:
   ObjRef() = default;
   ObjRef(std::nullptr_t) {}
-  ObjRef(const std::shared_ptr<GameObject>& p) : p_(p) {}
+  ObjRef(const std::shared_ptr<GameObject>& p) : p_(p), raw_(p.get()) {}
   ObjRef(GameObject* p);  // from a live object; null stays null
   GameObject* get() const;
   GameObject* operator->() const { return get(); }
@@ -24,10 +24,14 @@ class ObjRef {
   bool operator!=(const ObjRef& o) const { return get() != o.get(); }
   bool operator==(const GameObject* o) const { return get() == o; }
   bool operator!=(const GameObject* o) const { return get() != o; }
-  void reset() { p_.reset(); }
+  void reset() {
+    p_.reset();
+    raw_ = nullptr;
+  }
 
  private:
   std::weak_ptr<GameObject> p_;
+  GameObject* raw_ = nullptr;  // valid while p_ has not expired
 };
 
 // Type-erased weak component handle; CompRef<T> adds the type.
@@ -40,10 +44,14 @@ class AnyCompRef {
   // The component type this reference may hold, for checks when a value is assigned by name.
   virtual bool accepts(const Component* c) const = 0;
   explicit operator bool() const { return get_any() != nullptr; }
-  void reset() { p_.reset(); }
+  void reset() {
+    p_.reset();
+    raw_ = nullptr;
+  }
 
  protected:
   std::weak_ptr<Component> p_;
+  Component* raw_ = nullptr;  // valid while p_ has not expired
 };
 
 template <class T>

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/component.h"
@@ -15,6 +16,10 @@
 namespace gw {
 
 class Engine;
+class RigidBody;
+class Animator;
+class ParticleEmitter;
+class AudioSource;
 
 class Scene {
  public:
@@ -70,6 +75,13 @@ class Scene {
   void deliver_trigger(Collider& self, Collider& other, bool enter);
   // Every live component, in creation order (active or not).
   const std::vector<Component*>& components() const { return components_; }
+  // Live components of the kinds the engine drives every frame, in creation order (active or
+  // not). During a frame these lists only grow; destroyed entries go at the end of the frame.
+  const std::vector<Collider*>& colliders() const { return colliders_; }
+  const std::vector<RigidBody*>& rigid_bodies() const { return bodies_; }
+  const std::vector<Animator*>& animators() const { return animators_; }
+  const std::vector<ParticleEmitter*>& particle_emitters() const { return emitters_; }
+  const std::vector<AudioSource*>& audio_sources() const { return audio_sources_; }
 
  private:
   friend class GameObject;
@@ -81,6 +93,15 @@ class Scene {
   void retag(GameObject* o, const std::string& old_tag);
   void remove_object_now(GameObject* o);
   void remove_component_now(Component* c);
+  void queue_first_run(Component* c);
+  // on_created, then on_enabled when active (and the first-run queue).
+  void start_life(Component* c);
+  void doom_object(GameObject* o);
+  void doom_component(Component* c);
+  void compact();
+  void copy_components(const std::vector<std::pair<const GameObject*, GameObject*>>& pairs);
+  GameObject* copy_tree(const GameObject& original, GameObject* parent, bool place, Vec3 position,
+                        Quat rotation);
 
   Engine& engine_;
   uint64_t next_id_ = 1;
@@ -91,6 +112,13 @@ class Scene {
   std::vector<Component*> pending_destroy_components_;
   std::unordered_map<std::string, std::vector<GameObject*>> by_tag_;
   bool compact_needed_ = false;
+  size_t scene_object_count_ = 0;
+  uint64_t next_serial_ = 1;
+  std::vector<Collider*> colliders_;
+  std::vector<RigidBody*> bodies_;
+  std::vector<Animator*> animators_;
+  std::vector<ParticleEmitter*> emitters_;
+  std::vector<AudioSource*> audio_sources_;
 };
 
 template <class T>

@@ -1,0 +1,120 @@
+// The engine's frame: clock, first runs, physics and triggers, frame steps, animation, late
+// steps, particles and audio, then end-of-frame destruction.
+#include "platform/engine.h"
+
+#include <algorithm>
+
+#include "platform/animation.h"
+#include "platform/headless/null_physics.h"
+
+namespace gw {
+
+namespace {
+
+// A second stream for visual randomness, far from the game's.
+uint64_t fx_seed(uint64_t seed) { return seed * 0x9E3779B97F4A7C15ULL + 0x5851F42D4C957F2DULL; }
+
+std::pair<uint64_t, uint64_t> pair_key(const TriggerPair& p) {
+  uint64_t a = p.a->serial(), b = p.b->serial();
+  return a < b ? std::make_pair(a, b) : std::make_pair(b, a);
+}
+
+}  // namespace
+
+Engine::Engine(const EngineConfig& config)
+    : config_(config), rng_(config.seed), fx_rng_(fx_seed(config.seed)) {
+  input_.set_screen_size(config.width, config.height);
+  app_.set_version(config.version);
+  app_.set_platform(config.headless ? PlatformKind::Headless : PlatformKind::LinuxPlayer);
+  app_.set_data_dir(config.data_dir);
+  app_.launch_opener = !config.headless;
+  std::string path;
+  if (!config.data_dir.empty()) {
+    path = config.data_dir;
+    if (path.back() != '/') path += '/';
+    path += config.settings_file;
+  }
+  settings_ = std::make_unique<SettingsStore>(path, &app_.log());
+  physics_ = create_null_physics();
+  scene_ = std::make_unique<Scene>(*this);
+}
+
+Engine::~Engine() {
+  // The backends may hold their own handles of colliders and sources: let them go first.
+  if (scene_) {
+    for (Collider* c : scene_->colliders())
+      if (c->announced()) physics_->collider_removed(*c);
+    if (audio_)
+      for (AudioSource* s : scene_->audio_sources()) audio_->source_removed(*s);
+  }
+  scene_.reset();
+}
+
+void Engine::set_physics_backend(std::unique_ptr<PhysicsBackend> b) {
+  if (!b) b = create_null_physics();
+  Vec3 gravity = physics_->gravity;
+  for (Collider* c : scene_->colliders())
+    if (c->announced()) physics_->collider_removed(*c);
+  physics_ = std::move(b);
+  physics_->gravity = gravity;
+  for (Collider* c : scene_->colliders())
+    if (c->announced()) physics_->collider_added(*c);
+  pairs_before_.clear();
+}
+
+void Engine::step(float frame_seconds) {
+  time_.advance(frame_seconds);
+  float dt = time_.delta_time();
+  Scene& scene = *scene_;
+  scene.run_first_runs();
+
+  overlaps_.clear();
+  physics_->step(scene, dt, &overlaps_);
+  deliver_triggers();
+
+  scene.run_frame();
+  const auto& animators = scene.animators();
+  for (size_t i = 0; i < animators.size(); ++i)
+    if (animators[i]->is_active()) animators[i]->advance(dt);
+  scene.run_late_frame();
+
+  const auto& emitters = scene.particle_emitters();
+  for (size_t i = 0; i < emitters.size(); ++i)
+    if (emitters[i]->is_active()) emitters[i]->simulate(dt, fx_rng_);
+  float real_dt = time_.unscaled_delta_time();
+  const auto& sources = scene.audio_sources();
+  for (size_t i = 0; i < sources.size(); ++i)
+    if (sources[i]->is_active()) sources[i]->advance(real_dt);
+  if (audio_) audio_->update(scene);
+
+  scene.end_of_frame();
+}
+
+void Engine::deliver_triggers() {
+  // An overlap is new (enter) when its pair was not there in the previous step; every step it is
+  // there counts as a stay. Pairs are keyed by creation serials, which are never reused.
+  pairs_now_.clear();
+  for (auto& p : overlaps_)
+    if (p.a && p.b) pairs_now_.push_back(pair_key(p));
+  std::sort(pairs_now_.begin(), pairs_now_.end());
+  for (size_t i = 0; i < overlaps_.size(); ++i) {
+    TriggerPair p = overlaps_[i];
+    if (!p.a || !p.b) continue;
+    bool enter = !std::binary_search(pairs_before_.begin(), pairs_before_.end(), pair_key(p));
+    scene_->deliver_trigger(*p.a, *p.b, enter);
+    scene_->deliver_trigger(*p.b, *p.a, enter);
+  }
+  pairs_before_.swap(pairs_now_);
+}
+
+void Engine::render() {
+  if (renderer_) renderer_->render(*scene_);
+}
+
+void Engine::shutdown() {
+  if (shut_down_) return;
+  shut_down_ = true;
+  if (settings_->dirty()) settings_->save();
+}
+
+}  // namespace gw

@@ -1,0 +1,84 @@
+// Running the component hooks of one frame: first runs, frame and late steps, focus changes and
+// trigger delivery. Loops go by index over lists that only grow during the frame, so hooks may
+// create or destroy objects and components while they run.
+#include "platform/physics.h"
+#include "platform/scene.h"
+
+namespace gw {
+
+namespace {
+
+// True when the object or one of its ancestors waits for destruction at the end of the frame.
+bool going(const GameObject* o) {
+  for (; o; o = o->parent())
+    if (o->pending_destroy() || o->destroyed()) return true;
+  return false;
+}
+
+bool can_touch(const Collider& c) {
+  return c.is_active() && !c.pending_destroy() && !going(&c.object());
+}
+
+}  // namespace
+
+void Scene::queue_first_run(Component* c) {
+  if (c->queued_start_ || c->started_) return;
+  c->queued_start_ = true;
+  pending_start_.push_back(c);
+}
+
+void Scene::run_first_runs() {
+  // Components created by a first run join this same pass; those created later in the frame
+  // wait for the next one. Inactive ones leave the queue and rejoin when they become active.
+  for (size_t i = 0; i < pending_start_.size(); ++i) {
+    Component* c = pending_start_[i];
+    c->queued_start_ = false;
+    if (c->started_ || c->removed_ || !c->is_active()) continue;
+    c->started_ = true;
+    c->on_first_run();
+  }
+  pending_start_.clear();
+}
+
+void Scene::run_frame() {
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i];
+    if (c->started_ && c->is_active()) c->on_frame();
+  }
+}
+
+void Scene::run_late_frame() {
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i];
+    if (c->started_ && c->is_active()) c->on_late_frame();
+  }
+}
+
+void Scene::notify_focus(bool focused) {
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i];
+    if (c->created_ && c->is_active()) c->on_focus(focused);
+  }
+}
+
+void Scene::deliver_trigger(Collider& self, Collider& other, bool enter) {
+  if (!can_touch(self) || !can_touch(other)) return;
+  auto deliver_to = [&](GameObject& obj) {
+    for (size_t i = 0; i < obj.components_.size(); ++i) {
+      Component* c = obj.components_[i].get();
+      if (!c->started_ || !c->is_active() || !can_touch(other)) continue;
+      if (enter) c->on_trigger_enter(other);
+      if (!c->is_active() || !can_touch(other)) continue;
+      c->on_trigger_stay(other);
+    }
+  };
+  GameObject& own = self.object();
+  deliver_to(own);
+  // A collider on a child of a rigid body also speaks for the body's object.
+  RigidBody* body = self.attached_body();
+  if (body && &body->object() != &own && !going(&body->object()) &&
+      body->object().active_in_hierarchy())
+    deliver_to(body->object());
+}
+
+}  // namespace gw

@@ -2,12 +2,15 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/render.h"
 
 namespace gw {
 
 class Engine;
+// Null (with *error set, when given) if the shaders do not build on this context.
 std::unique_ptr<RenderBackend> create_gl_renderer(Engine& engine);
+std::unique_ptr<RenderBackend> create_gl_renderer(std::string* error = nullptr);
 
 }  // namespace gw

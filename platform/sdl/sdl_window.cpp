@@ -1,10 +1,277 @@
+// The SDL2 window: an OpenGL 3.3 core context with the renderer bound to it, input events fed
+// into the engine, and frame pacing.
 #include "platform/sdl/sdl_window.h"
 
-namespace gw {
+#include <SDL.h>
 
-std::unique_ptr<WindowBackend> create_sdl_window(const WindowOptions&, std::string* error) {
-  if (error) *error = "no window backend in this build";
-  return nullptr;
+#include <cstdlib>
+#include <map>
+#include <string>
+
+#include "platform/engine.h"
+#include "platform/gl/gl_renderer.h"
+#include "platform/sdl/sdl_input.h"
+
+namespace gw {
+namespace {
+
+bool env_set(const char* name) {
+  const char* v = std::getenv(name);
+  return v != nullptr && *v != '\0';
+}
+
+// Mesa and EGL report missing devices on standard error; the caller prints one line instead.
+void quiet_graphics_libraries() {
+  setenv("EGL_LOG_LEVEL", "fatal", 0);
+  setenv("LIBGL_DEBUG", "quiet", 0);
+  setenv("MESA_DEBUG", "silent", 0);
+  SDL_LogSetAllPriority(SDL_LOG_PRIORITY_CRITICAL);
+}
+
+class SdlWindow : public WindowBackend {
+ public:
+  ~SdlWindow() override {
+    renderer_.reset();  // its GL objects go while the context still exists
+    for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_Quit();
+  }
+
+  bool open(const WindowOptions& o, std::string* error) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    flags |= o.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               o.width > 0 ? o.width : 540, o.height > 0 ? o.height : 960, flags);
+    if (!window_) return fail(error, "cannot create the window");
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) return fail(error, "no OpenGL 3.3 core context");
+    SDL_GL_MakeCurrent(window_, context_);
+    fullscreen_ = o.fullscreen;
+    // Without working vsync (Xvfb, some drivers), present() paces by the target frame rate.
+    if (o.vsync && !o.hidden) SDL_GL_SetSwapInterval(1);
+    paced_ = !o.hidden;
+    std::string gl_error;
+    renderer_ = create_gl_renderer(&gl_error);
+    if (!renderer_) {
+      if (error) *error = "OpenGL renderer: " + gl_error;
+      return false;
+    }
+    SDL_GL_GetDrawableSize(window_, &drawable_w_, &drawable_h_);
+    SDL_GetWindowSize(window_, &window_w_, &window_h_);
+    last_counter_ = SDL_GetPerformanceCounter();
+    return true;
+  }
+
+  bool pump_events(Engine& engine) override {
+    Input& in = engine.input();
+    in.begin_frame();
+    update_size(in);
+    bool open = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      switch (e.type) {
+        case SDL_QUIT:
+          open = false;
+          break;
+        case SDL_WINDOWEVENT:
+          window_event(e.window, engine, &open);
+          break;
+        case SDL_MOUSEMOTION:
+          if (e.motion.which != SDL_TOUCH_MOUSEID)
+            in.move_pointer(mouse_point(e.motion.x, e.motion.y));
+          break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+          mouse_button(e.button, in);
+          break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION:
+          finger(e.tfinger, in);
+          break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+          if (!e.key.repeat) key(sdl::key_meaning(e.key.keysym.sym), e.type == SDL_KEYDOWN, in);
+          break;
+        case SDL_CONTROLLERDEVICEADDED:
+          if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which))
+            pads_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = pad;
+          break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+          if (auto it = pads_.find(e.cdevice.which); it != pads_.end()) {
+            SDL_GameControllerClose(it->second);
+            pads_.erase(it);
+          }
+          break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+          key(sdl::pad_button_meaning(e.cbutton.button), e.type == SDL_CONTROLLERBUTTONDOWN, in);
+          break;
+        default:
+          break;
+      }
+    }
+    return open;
+  }
+
+  void present(Engine& engine) override {
+    SDL_GL_SwapWindow(window_);
+    int fps = engine.time().target_frame_rate();
+    if (!paced_ || fps <= 0) return;
+    // Sleeps until the next frame's slot; falling far behind restarts the schedule.
+    Uint64 freq = SDL_GetPerformanceFrequency();
+    Uint64 period = freq / static_cast<Uint64>(fps);
+    Uint64 now = SDL_GetPerformanceCounter();
+    if (next_frame_ == 0 || now > next_frame_ + period) next_frame_ = now;
+    next_frame_ += period;
+    if (now < next_frame_) {
+      Uint64 ms = (next_frame_ - now) * 1000 / freq;
+      if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
+    }
+  }
+
+  float frame_seconds() override {
+    Uint64 now = SDL_GetPerformanceCounter();
+    double dt = static_cast<double>(now - last_counter_) /
+                static_cast<double>(SDL_GetPerformanceFrequency());
+    last_counter_ = now;
+    return static_cast<float>(dt);
+  }
+
+  RenderBackend* renderer() override { return renderer_.get(); }
+  int drawable_width() const override { return drawable_w_; }
+  int drawable_height() const override { return drawable_h_; }
+
+  void update_size(Input& in) {
+    SDL_GL_GetDrawableSize(window_, &drawable_w_, &drawable_h_);
+    SDL_GetWindowSize(window_, &window_w_, &window_h_);
+    if (drawable_w_ > 0 && drawable_h_ > 0) in.set_screen_size(drawable_w_, drawable_h_);
+  }
+
+ private:
+  static bool fail(std::string* error, const char* what) {
+    if (error) *error = std::string(what) + ": " + SDL_GetError();
+    return false;
+  }
+
+  Vec2 mouse_point(int x, int y) const {
+    return sdl::window_to_pointer(static_cast<float>(x), static_cast<float>(y), window_w_,
+                                  window_h_, drawable_w_, drawable_h_);
+  }
+
+  void window_event(const SDL_WindowEvent& w, Engine& engine, bool* open) {
+    switch (w.event) {
+      case SDL_WINDOWEVENT_CLOSE:
+        *open = false;
+        break;
+      case SDL_WINDOWEVENT_FOCUS_GAINED:
+      case SDL_WINDOWEVENT_FOCUS_LOST: {
+        bool focused = w.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+        if (focused != focused_) {
+          focused_ = focused;
+          engine.scene().notify_focus(focused);
+        }
+        break;
+      }
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        update_size(engine.input());
+        break;
+      default:
+        break;
+    }
+  }
+
+  void mouse_button(const SDL_MouseButtonEvent& b, Input& in) {
+    if (b.which == SDL_TOUCH_MOUSEID) return;  // touch arrives as finger events
+    int button = b.button == SDL_BUTTON_LEFT ? 0 : b.button == SDL_BUTTON_RIGHT ? 1 : -1;
+    if (button < 0) return;
+    in.move_pointer(mouse_point(b.x, b.y));
+    if (b.type == SDL_MOUSEBUTTONDOWN)
+      in.press(button);
+    else
+      in.release(button);
+  }
+
+  // The first finger down is the pointer until it lifts; other fingers are ignored.
+  void finger(const SDL_TouchFingerEvent& f, Input& in) {
+    if (f.type == SDL_FINGERDOWN && !finger_down_) {
+      finger_down_ = true;
+      finger_id_ = f.fingerId;
+    } else if (!finger_down_ || f.fingerId != finger_id_) {
+      return;
+    }
+    in.move_pointer(sdl::finger_to_pointer(f.x, f.y, drawable_w_, drawable_h_));
+    if (f.type == SDL_FINGERDOWN) in.press(0);
+    if (f.type == SDL_FINGERUP) {
+      in.release(0);
+      finger_down_ = false;
+    }
+  }
+
+  void key(sdl::KeyMeaning k, bool down, Input& in) {
+    switch (k.role) {
+      case sdl::KeyRole::Tap:
+        if (down)
+          in.press(0);
+        else
+          in.release(0);
+        break;
+      case sdl::KeyRole::DeviceKey:
+        if (down)
+          in.key_press(k.code);
+        else
+          in.key_release(k.code);
+        break;
+      case sdl::KeyRole::FullScreen:
+        if (down) {
+          fullscreen_ = !fullscreen_;
+          SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        }
+        break;
+      case sdl::KeyRole::None:
+        break;
+    }
+  }
+
+  SDL_Window* window_ = nullptr;
+  SDL_GLContext context_ = nullptr;
+  std::unique_ptr<RenderBackend> renderer_;
+  std::map<SDL_JoystickID, SDL_GameController*> pads_;
+  int drawable_w_ = 0, drawable_h_ = 0, window_w_ = 0, window_h_ = 0;
+  bool fullscreen_ = false, paced_ = true, focused_ = true;
+  bool finger_down_ = false;
+  SDL_FingerID finger_id_ = 0;
+  Uint64 last_counter_ = 0, next_frame_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<WindowBackend> create_sdl_window(const WindowOptions& options, std::string* error) {
+  if (options.offscreen) {
+    // No X server: SDL's offscreen driver still gives a GL context through Mesa's EGL.
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  } else if (!env_set("SDL_VIDEODRIVER") && !env_set("DISPLAY") && !env_set("WAYLAND_DISPLAY")) {
+    if (error) *error = "no display (DISPLAY is not set)";
+    return nullptr;
+  }
+  quiet_graphics_libraries();
+  // Touch is handled as fingers; mouse events made up from touches would count twice.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
+    if (error) *error = std::string("no display: ") + SDL_GetError();
+    SDL_Quit();
+    return nullptr;
+  }
+  auto w = std::make_unique<SdlWindow>();
+  if (!w->open(options, error)) return nullptr;  // the destructor shuts SDL down
+  return w;
 }
 
 }  // namespace gw

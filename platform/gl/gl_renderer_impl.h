@@ -1,0 +1,116 @@
+// The OpenGL renderer's inside: what one frame gathers from the scene, and how a camera draws
+// it. Split over gl_renderer.cpp (frame and cameras), gl_draw.cpp (passes and mesh draws) and
+// gl_sprites.cpp (text and particles).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/gl/gl_renderer.h"
+#include "platform/gl/gl_resources.h"
+#include "platform/gl/gl_shaders.h"
+#include "platform/gl/gl_text.h"
+#include "platform/render.h"
+
+namespace gw {
+class Scene;
+class Engine;
+}  // namespace gw
+
+namespace gw::gl {
+
+enum class ItemKind { Mesh, Text, Particles };
+
+// One thing to draw this frame, gathered once and shared by every camera.
+struct DrawItem {
+  ItemKind kind = ItemKind::Mesh;
+  Renderer* renderer = nullptr;
+  const Material* material = nullptr;
+  Mat4 model;
+  float normal[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};  // inverse transpose of the model's 3x3
+  float model_det = 1;  // sign tells whether the object's scale mirrors it
+  Vec3 centre;          // world point used for back-to-front order
+  uint32_t layer_bit = 1;
+  bool blended = false, additive = false;
+  float depth = 0;                // along the current camera's view
+  uint32_t first = 0, count = 0;  // particles: index range in this camera's batch
+};
+
+// Cached quads of one text mesh, rebuilt when anything that shapes them changes.
+struct TextCache {
+  std::string key;
+  unsigned vao = 0, vbo = 0, ibo = 0;
+  std::vector<TextBatch> batches;
+  std::weak_ptr<Component> owner;
+};
+
+// The draw state last set, so that unchanged state is not set again.
+struct GlState {
+  int program = -1;
+  int blend = -1;  // 0 none, 1 alpha, 2 additive
+  int depth_write = -1, cull = -1, front_ccw = -1;
+  unsigned texture = ~0u;
+};
+
+// What the current camera needs for every draw.
+struct CameraPass {
+  Mat4 view_proj;
+  Vec3 position, forward, right, up;
+  float view_det = 1;
+  unsigned target_texture = 0;  // the texture being drawn into (never sampled meanwhile)
+};
+
+class GlRenderer : public RenderBackend {
+ public:
+  GlRenderer();
+  ~GlRenderer() override;
+  bool ok() const { return ok_; }
+  const std::string& error() const { return error_; }
+
+  void render(Scene& scene) override;
+  bool read_back(Texture& t) override;
+
+ private:
+  // gl_renderer.cpp
+  void draw_camera(Camera& cam, Engine& engine, int width, int height, unsigned target_texture);
+  // gl_draw.cpp
+  void gather(Scene& scene);
+  void set_camera_uniforms(const CameraPass& pass, const RenderSettings& rs);
+  void draw_items(const CameraPass& pass, uint32_t mask);
+  void draw_mesh(const DrawItem& item, const CameraPass& pass);
+  void use_program(ShaderKind k);
+  void set_state(int blend, bool depth_write, bool cull, bool front_ccw);
+  void bind_texture(unsigned tex, const CameraPass& pass);
+  void set_material_uniforms(const Program& p, const Material& m, float two_sided);
+  // gl_sprites.cpp
+  void build_particles(std::vector<DrawItem*>& items, const CameraPass& pass);
+  void draw_particles(const DrawItem& item, const CameraPass& pass);
+  void draw_text(const DrawItem& item, const CameraPass& pass);
+  TextCache* text_cache(const TextMesh& t);
+  void free_sprites();
+
+  bool ok_ = false;
+  std::string error_;
+  Program programs_[kShaderKinds];
+  std::unique_ptr<Resources> res_;
+  FontLibrary fonts_;
+  GlState state_;
+  uint64_t frame_ = 0;
+
+  std::vector<DrawItem> items_;
+  std::vector<DrawItem*> opaque_, blended_;
+  Material default_material_, default_text_, default_particle_;
+  std::shared_ptr<Texture> spot_;
+
+  std::unordered_map<const TextMesh*, TextCache> texts_;
+  unsigned particle_vao_ = 0, particle_vbo_ = 0, particle_ibo_ = 0;
+  size_t particle_capacity_ = 0;  // quads the buffers hold
+  std::vector<Vertex> particle_vertices_;
+};
+
+// Sign-aware inverse transpose of the upper 3x3 of m (column-major), for normals.
+void normal_matrix(const Mat4& m, float out[9], float* det);
+
+}  // namespace gw::gl

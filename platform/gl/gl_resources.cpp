@@ -1,0 +1,186 @@
+#include "platform/gl/gl_resources.h"
+
+#include <epoxy/gl.h>
+
+#include <cstddef>
+
+namespace gw::gl {
+
+void bind_vertex_layout() {
+  const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(offsetof(Vertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(offsetof(Vertex, normal)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(offsetof(Vertex, uv)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(offsetof(Vertex, color)));
+}
+
+Resources::Resources() {
+  const uint8_t px[4] = {255, 255, 255, 255};
+  glGenTextures(1, &white_);
+  glBindTexture(GL_TEXTURE_2D, white_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
+Resources::~Resources() {
+  for (auto& [k, g] : meshes_) {
+    glDeleteVertexArrays(1, &g.vao);
+    glDeleteBuffers(1, &g.vbo);
+    glDeleteBuffers(1, &g.ibo);
+  }
+  for (auto& [k, g] : textures_) {
+    glDeleteTextures(1, &g.texture);
+    if (g.fbo) glDeleteFramebuffers(1, &g.fbo);
+    if (g.depth) glDeleteRenderbuffers(1, &g.depth);
+  }
+  glDeleteTextures(1, &white_);
+}
+
+const GpuMesh* Resources::mesh(const std::shared_ptr<Mesh>& m) {
+  if (!m || m->indices.empty() || m->vertices.empty()) return nullptr;
+  GpuMesh& g = meshes_[m.get()];
+  // A new mesh at the address of a freed one counts as new.
+  if (g.vao && g.owner.lock() != m) g.version = 0;
+  if (!g.vao) {
+    glGenVertexArrays(1, &g.vao);
+    glGenBuffers(1, &g.vbo);
+    glGenBuffers(1, &g.ibo);
+    glBindVertexArray(g.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    bind_vertex_layout();
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+    glBindVertexArray(0);
+  }
+  if (g.version != m->version) {
+    glBindVertexArray(g.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m->vertices.size() * sizeof(Vertex)),
+                 m->vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(m->indices.size() * sizeof(uint32_t)), m->indices.data(),
+                 GL_STATIC_DRAW);
+    glBindVertexArray(0);
+    g.index_count = static_cast<int>(m->indices.size());
+    g.version = m->version;
+    g.owner = m;
+  }
+  return &g;
+}
+
+void Resources::upload(GpuTexture& g, const Texture& t) {
+  glBindTexture(GL_TEXTURE_2D, g.texture);
+  size_t need = static_cast<size_t>(t.width) * t.height * 4;
+  bool has_pixels = t.width > 0 && t.height > 0 && t.rgba.size() >= need;
+  const uint8_t fallback[4] = {255, 0, 255, 255};  // a loud colour for a texture without pixels
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  if (has_pixels)
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 t.rgba.data());
+  else
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, fallback);
+  bool mips = has_pixels && t.filter_linear && t.width > 4 && t.height > 4;
+  if (mips) glGenerateMipmap(GL_TEXTURE_2D);
+  GLint mag = t.filter_linear ? GL_LINEAR : GL_NEAREST;
+  GLint min = mips ? GL_LINEAR_MIPMAP_LINEAR : mag;
+  GLint wrap = t.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  g.width = t.width;
+  g.height = t.height;
+  g.version = t.version;
+}
+
+unsigned Resources::texture(const std::shared_ptr<Texture>& t) {
+  if (!t) return white_;
+  if (t->render_target) {
+    const GpuTexture* g = target(t);
+    return g ? g->texture : white_;
+  }
+  GpuTexture& g = textures_[t.get()];
+  if (g.texture && g.owner.lock() != t) g.version = 0;
+  if (!g.texture) glGenTextures(1, &g.texture);
+  if (g.version != t->version || g.fbo) {
+    if (g.fbo) {  // it was a render target before: drop the framebuffer
+      glDeleteFramebuffers(1, &g.fbo);
+      glDeleteRenderbuffers(1, &g.depth);
+      g.fbo = g.depth = 0;
+    }
+    upload(g, *t);
+    g.owner = t;
+  }
+  return g.texture;
+}
+
+const GpuTexture* Resources::target(const std::shared_ptr<Texture>& t) {
+  if (!t || t->width <= 0 || t->height <= 0) return nullptr;
+  GpuTexture& g = textures_[t.get()];
+  bool stale = g.owner.lock() != t;
+  if (g.fbo && !stale && g.width == t->width && g.height == t->height) return &g;
+  if (!g.texture) glGenTextures(1, &g.texture);
+  glBindTexture(GL_TEXTURE_2D, g.texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width, t->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               nullptr);
+  GLint filter = t->filter_linear ? GL_LINEAR : GL_NEAREST;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  if (!g.fbo) glGenFramebuffers(1, &g.fbo);
+  if (!g.depth) glGenRenderbuffers(1, &g.depth);
+  glBindRenderbuffer(GL_RENDERBUFFER, g.depth);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, t->width, t->height);
+  glBindFramebuffer(GL_FRAMEBUFFER, g.fbo);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, g.texture, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, g.depth);
+  // Until a camera draws into it, the target shows transparent black.
+  glClearColor(0, 0, 0, 0);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  g.width = t->width;
+  g.height = t->height;
+  g.version = t->version;
+  g.owner = t;
+  return &g;
+}
+
+const GpuTexture* Resources::find_target(const Texture& t) const {
+  auto it = textures_.find(&t);
+  if (it == textures_.end() || !it->second.fbo) return nullptr;
+  return &it->second;
+}
+
+void Resources::sweep() {
+  for (auto it = meshes_.begin(); it != meshes_.end();) {
+    if (it->second.owner.expired()) {
+      glDeleteVertexArrays(1, &it->second.vao);
+      glDeleteBuffers(1, &it->second.vbo);
+      glDeleteBuffers(1, &it->second.ibo);
+      it = meshes_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    if (it->second.owner.expired()) {
+      glDeleteTextures(1, &it->second.texture);
+      if (it->second.fbo) glDeleteFramebuffers(1, &it->second.fbo);
+      if (it->second.depth) glDeleteRenderbuffers(1, &it->second.depth);
+      it = textures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace gw::gl

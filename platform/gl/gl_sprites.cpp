@@ -1,0 +1,180 @@
+// Text meshes (cached quads per mesh, one draw per glyph atlas) and particles (camera-facing
+// quads of every emitter in one dynamic buffer, rebuilt for each camera).
+#include <epoxy/gl.h>
+
+#include <cstdio>
+
+#include "platform/gl/gl_renderer_impl.h"
+
+namespace gw::gl {
+namespace {
+
+const float kIdentity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+const float kIdentity3[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+
+// Everything that changes a text mesh's quads.
+std::string text_key(const TextMesh& t) {
+  char buf[160];
+  std::snprintf(buf, sizeof buf, "%d|%g|%g,%g,%g,%g|%d|%d|%d|%g|", t.font_size, t.character_size,
+                t.color.r, t.color.g, t.color.b, t.color.a, t.rich_text ? 1 : 0, t.bold ? 1 : 0,
+                static_cast<int>(t.alignment), t.line_spacing);
+  return buf + t.text;
+}
+
+void upload_atlas(FontAtlas& a) {
+  glGenTextures(1, &a.texture);
+  glBindTexture(GL_TEXTURE_2D, a.texture);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, a.width, a.height, 0, GL_RED, GL_UNSIGNED_BYTE,
+               a.pixels.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+}  // namespace
+
+TextCache* GlRenderer::text_cache(const TextMesh& t) {
+  TextCache& c = texts_[&t];
+  std::string key = text_key(t);
+  std::weak_ptr<Component> me = const_cast<TextMesh&>(t).weak_from_this();
+  bool same_owner = !c.owner.owner_before(me) && !me.owner_before(c.owner);
+  if (c.vao && same_owner && c.key == key) return &c;
+  TextGeometry geo = layout_text(fonts_, t);
+  if (!c.vao) {
+    glGenVertexArrays(1, &c.vao);
+    glGenBuffers(1, &c.vbo);
+    glGenBuffers(1, &c.ibo);
+    glBindVertexArray(c.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, c.vbo);
+    bind_vertex_layout();
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, c.ibo);
+  }
+  glBindVertexArray(c.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, c.vbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(geo.vertices.size() * sizeof(Vertex)),
+               geo.vertices.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+               static_cast<GLsizeiptr>(geo.indices.size() * sizeof(uint32_t)), geo.indices.data(),
+               GL_STATIC_DRAW);
+  glBindVertexArray(0);
+  for (TextBatch& b : geo.batches)
+    if (b.atlas && !b.atlas->texture) upload_atlas(*b.atlas);
+  state_.texture = ~0u;
+  c.batches = std::move(geo.batches);
+  c.key = std::move(key);
+  c.owner = me;
+  return &c;
+}
+
+void GlRenderer::draw_text(const DrawItem& item, const CameraPass& pass) {
+  const auto& t = *static_cast<const TextMesh*>(item.renderer);
+  if (!fonts_.available()) return;  // the library has said so once
+  TextCache* c = text_cache(t);
+  if (c->batches.empty()) return;
+  use_program(ShaderKind::Text);
+  const Program& p = programs_[shader_index(ShaderKind::Text)];
+  set_state(item.additive ? 2 : 1, false, false, true);
+  glUniformMatrix4fv(p.model, 1, GL_FALSE, item.model.m);
+  glUniformMatrix3fv(p.normal_mat, 1, GL_FALSE, kIdentity3);
+  set_material_uniforms(p, *item.material, 1.0f);
+  glUniform4f(p.uv_st, 0, 0, 1, 1);  // atlas corners are exact
+  glBindVertexArray(c->vao);
+  for (const TextBatch& b : c->batches) {
+    bind_texture(b.atlas->texture, pass);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.index_count), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<uintptr_t>(b.first_index) * 4));
+  }
+}
+
+void GlRenderer::build_particles(std::vector<DrawItem*>& items, const CameraPass& pass) {
+  particle_vertices_.clear();
+  size_t quads = 0;
+  const Vec3 n = -pass.forward;
+  for (DrawItem* item : items) {
+    const auto& pe = *static_cast<const ParticleEmitter*>(item->renderer);
+    bool local = pe.space == SimulationSpace::Local;
+    item->first = static_cast<uint32_t>(quads * 6);
+    for (const Particle& p : pe.particles()) {
+      Vec3 c = local ? item->model.transform_point(p.position) : p.position;
+      float h = p.size * 0.5f;
+      Vec3 r = pass.right * h, u = pass.up * h;
+      particle_vertices_.push_back({c - r - u, n, {0, 0}, p.color});
+      particle_vertices_.push_back({c + r - u, n, {1, 0}, p.color});
+      particle_vertices_.push_back({c + r + u, n, {1, 1}, p.color});
+      particle_vertices_.push_back({c - r + u, n, {0, 1}, p.color});
+      ++quads;
+    }
+    item->count = static_cast<uint32_t>(quads * 6) - item->first;
+  }
+  if (quads == 0) return;
+  if (!particle_vao_) {
+    glGenVertexArrays(1, &particle_vao_);
+    glGenBuffers(1, &particle_vbo_);
+    glGenBuffers(1, &particle_ibo_);
+    glBindVertexArray(particle_vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, particle_vbo_);
+    bind_vertex_layout();
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, particle_ibo_);
+  }
+  glBindVertexArray(particle_vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, particle_vbo_);
+  if (quads > particle_capacity_) {
+    // Grows by doubling; the index pattern of quads never changes, so it is written here only.
+    size_t cap = particle_capacity_ ? particle_capacity_ : 256;
+    while (cap < quads) cap *= 2;
+    std::vector<uint32_t> idx;
+    idx.reserve(cap * 6);
+    for (uint32_t q = 0; q < cap; ++q) {
+      uint32_t v = q * 4;
+      idx.insert(idx.end(), {v, v + 1, v + 2, v, v + 2, v + 3});
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(uint32_t)),
+                 idx.data(), GL_STATIC_DRAW);
+    particle_capacity_ = cap;
+  }
+  // Orphan the old storage so the driver need not wait for the previous draw.
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particle_capacity_ * 4 * sizeof(Vertex)),
+               nullptr, GL_STREAM_DRAW);
+  glBufferSubData(GL_ARRAY_BUFFER, 0,
+                  static_cast<GLsizeiptr>(particle_vertices_.size() * sizeof(Vertex)),
+                  particle_vertices_.data());
+  glBindVertexArray(0);
+}
+
+void GlRenderer::draw_particles(const DrawItem& item, const CameraPass& pass) {
+  if (item.count == 0 || !particle_vao_) return;
+  const Material& m = *item.material;
+  use_program(ShaderKind::Particle);
+  const Program& p = programs_[shader_index(ShaderKind::Particle)];
+  set_state(item.additive ? 2 : 1, false, false, true);
+  bind_texture(res_->texture(m.main_texture ? m.main_texture : spot_), pass);
+  glUniformMatrix4fv(p.model, 1, GL_FALSE, kIdentity);
+  glUniformMatrix3fv(p.normal_mat, 1, GL_FALSE, kIdentity3);
+  set_material_uniforms(p, m, 1.0f);
+  glBindVertexArray(particle_vao_);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.count), GL_UNSIGNED_INT,
+                 reinterpret_cast<void*>(static_cast<uintptr_t>(item.first) * 4));
+}
+
+void GlRenderer::free_sprites() {
+  for (auto& [k, c] : texts_) {
+    glDeleteVertexArrays(1, &c.vao);
+    glDeleteBuffers(1, &c.vbo);
+    glDeleteBuffers(1, &c.ibo);
+  }
+  texts_.clear();
+  for (FontAtlas* a : fonts_.atlases()) {
+    if (a->texture) glDeleteTextures(1, &a->texture);
+    a->texture = 0;
+  }
+  if (particle_vao_) {
+    glDeleteVertexArrays(1, &particle_vao_);
+    glDeleteBuffers(1, &particle_vbo_);
+    glDeleteBuffers(1, &particle_ibo_);
+  }
+  particle_vao_ = particle_vbo_ = particle_ibo_ = 0;
+}
+
+}  // namespace gw::gl

@@ -1,0 +1,57 @@
+#include "platform/sdl/sdl_input.h"
+
+#include <SDL.h>
+
+#include "platform/input.h"
+
+namespace gw::sdl {
+
+KeyMeaning key_meaning(int32_t sdl_keycode) {
+  switch (sdl_keycode) {
+    case SDLK_SPACE:
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return {KeyRole::Tap, 0};
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+      return {KeyRole::DeviceKey, keys::kEscape};
+    case SDLK_HOME:
+    case SDLK_AC_HOME:
+      return {KeyRole::DeviceKey, keys::kHome};
+    case SDLK_MENU:
+    case SDLK_APPLICATION:
+    case SDLK_F10:
+      return {KeyRole::DeviceKey, keys::kMenu};
+    case SDLK_F11:
+      return {KeyRole::FullScreen, 0};
+    default:
+      return {};
+  }
+}
+
+KeyMeaning pad_button_meaning(int sdl_button) {
+  switch (sdl_button) {
+    case SDL_CONTROLLER_BUTTON_A:
+      return {KeyRole::Tap, 0};
+    case SDL_CONTROLLER_BUTTON_BACK:
+      return {KeyRole::DeviceKey, keys::kEscape};
+    case SDL_CONTROLLER_BUTTON_START:
+      return {KeyRole::DeviceKey, keys::kMenu};
+    default:
+      return {};
+  }
+}
+
+Vec2 window_to_pointer(float x, float y, int window_w, int window_h, int drawable_w,
+                       int drawable_h) {
+  // High-DPI screens have more drawable pixels than window units.
+  float sx = window_w > 0 ? static_cast<float>(drawable_w) / window_w : 1.0f;
+  float sy = window_h > 0 ? static_cast<float>(drawable_h) / window_h : 1.0f;
+  return {x * sx, (static_cast<float>(window_h) - y) * sy};
+}
+
+Vec2 finger_to_pointer(float nx, float ny, int drawable_w, int drawable_h) {
+  return {clampf(nx, 0, 1) * drawable_w, (1.0f - clampf(ny, 0, 1)) * drawable_h};
+}
+
+}  // namespace gw::sdl

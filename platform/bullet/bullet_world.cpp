@@ -1,0 +1,226 @@
+// The Bullet world, the registration of colliders and rigid bodies, and the order of one step.
+#include "platform/bullet/bullet_world.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+
+#include "platform/scene.h"
+
+namespace gw {
+
+namespace {
+
+// Trigger pairs never get contacts (they are confirmed separately after the step), and pairs of
+// two static or kinematic objects could never respond, so the narrowphase of the step skips
+// both. (The dispatcher itself accepts trigger pairs: some algorithms only keep a manifold when
+// it does, and the trigger pass needs those algorithms.)
+void solid_pairs_only(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                      const btDispatcherInfo& info) {
+  auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+  auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+  if (!a->hasContactResponse() || !b->hasContactResponse()) return;
+  if (a->isStaticOrKinematicObject() && b->isStaticOrKinematicObject()) return;
+  btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
+// Static and trigger objects are kept asleep (their boxes are updated by hand), and Bullet
+// skips two sleeping objects. The trigger pass still needs real algorithms for such pairs.
+class TriggerDispatcher : public btCollisionDispatcher {
+ public:
+  using btCollisionDispatcher::btCollisionDispatcher;
+  bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+    if (!a->hasContactResponse() || !b->hasContactResponse()) return true;
+    return btCollisionDispatcher::needsCollision(a, b);
+  }
+};
+
+}  // namespace
+
+ColliderEntry::ColliderEntry() = default;
+ColliderEntry::~ColliderEntry() = default;
+BodyEntry::BodyEntry() = default;
+BodyEntry::~BodyEntry() = default;
+
+BulletWorld::BulletWorld() {
+  config_ = std::make_unique<btDefaultCollisionConfiguration>();
+  dispatcher_ = std::make_unique<TriggerDispatcher>(config_.get());
+  dispatcher_->setNearCallback(solid_pairs_only);
+  broadphase_ = std::make_unique<btDbvtBroadphase>();
+  solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+  world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
+                                                     solver_.get(), config_.get());
+  world_->setGravity(to_bt(gravity_));
+  // Static colliders keep their bounding boxes by hand (only when they move), so the world
+  // does not recompute thousands of them every step.
+  world_->setForceUpdateAllAabbs(false);
+}
+
+BulletWorld::~BulletWorld() {
+  // The world releases its objects' broadphase entries, so it goes while they still exist.
+  world_.reset();
+  colliders_.clear();
+  bodies_.clear();
+}
+
+void BulletWorld::collider_added(Collider& c) {
+  if (c.object().is_template()) return;
+  auto it = colliders_.find(&c);
+  if (it != colliders_.end()) {
+    ColliderEntry& old = *it->second;
+    if (old.alive.lock().get() == &c) {
+      // Announced again (enabled after it was found inactive, or a rigid body appeared above
+      // it): built anew at the next step, with the body it belongs to now.
+      requeue(old);
+      return;
+    }
+    forget(old);  // a freed collider's address, reused
+  }
+  auto e = std::make_unique<ColliderEntry>();
+  e->collider = &c;
+  e->alive = c.weak_from_this();
+  e->object = &c.object();
+  ColliderEntry* raw = e.get();
+  colliders_.emplace(&c, std::move(e));
+  // Built at the next step: fields set right after the collider was added still count.
+  raw->queued = true;
+  pending_.push_back(raw);
+}
+
+void BulletWorld::collider_removed(Collider& c) {
+  auto it = colliders_.find(&c);
+  if (it != colliders_.end()) forget(*it->second);
+  drop_overlaps_of(&c);
+}
+
+void BulletWorld::unbuild(ColliderEntry& e) {
+  if (e.own) {
+    if (e.own->getBroadphaseHandle()) world_->removeCollisionObject(e.own.get());
+    e.own.reset();
+  }
+  if (BodyEntry* b = e.body) {
+    b->colliders.erase(std::remove(b->colliders.begin(), b->colliders.end(), &e),
+                       b->colliders.end());
+    if (e.child_index >= 0) {
+      // The compound refers to this shape: take the body out until it is rebuilt.
+      remove_body_from_world(*b);
+      b->compound.reset();
+      b->rebuild = true;
+    }
+  }
+  remove_statics_slot(e);
+  e.body = nullptr;
+  e.child_index = -1;
+  e.shape.reset();
+  e.chain.clear();
+  e.built = false;
+}
+
+void BulletWorld::requeue(ColliderEntry& e) {
+  unbuild(e);
+  if (!e.queued) {
+    e.queued = true;
+    pending_.push_back(&e);
+  }
+}
+
+void BulletWorld::forget(ColliderEntry& e) {
+  unbuild(e);
+  if (e.queued) pending_.erase(std::remove(pending_.begin(), pending_.end(), &e), pending_.end());
+  drop_overlaps_of(e.collider);
+  colliders_.erase(e.collider);  // frees e
+}
+
+void BulletWorld::drop_overlaps_of(const Collider* c) {
+  overlaps_.erase(std::remove_if(overlaps_.begin(), overlaps_.end(),
+                                 [c](const TriggerPair& p) { return p.a == c || p.b == c; }),
+                  overlaps_.end());
+}
+
+BodyEntry& BulletWorld::body_entry(RigidBody& rb) {
+  auto it = bodies_.find(&rb);
+  if (it != bodies_.end()) return *it->second;
+  auto b = std::make_unique<BodyEntry>();
+  b->rb = &rb;
+  b->alive = rb.weak_from_this();
+  b->object = &rb.object();
+  BodyEntry* raw = b.get();
+  bodies_.emplace(&rb, std::move(b));
+  body_order_.push_back(raw);
+  return *raw;
+}
+
+void BulletWorld::destroy_body(BodyEntry& b) {
+  std::vector<ColliderEntry*> own = b.colliders;
+  for (ColliderEntry* e : own) requeue(*e);  // they belong to another body, or to none, now
+  remove_body_from_world(b);
+  body_order_.erase(std::remove(body_order_.begin(), body_order_.end(), &b), body_order_.end());
+  bodies_.erase(b.rb);
+}
+
+void BulletWorld::drop_expired_bodies() {
+  std::vector<BodyEntry*> gone;
+  for (BodyEntry* b : body_order_)
+    if (b->alive.expired()) gone.push_back(b);
+  for (BodyEntry* b : gone) destroy_body(*b);
+}
+
+void BulletWorld::body_appeared(RigidBody& rb) {
+  BodyEntry& b = body_entry(rb);
+  // Colliders already built as static (or for an outer body) now belong to this body.
+  for (Collider* c : rb.object().get_components_in_children<Collider>(true)) {
+    auto it = colliders_.find(c);
+    if (it == colliders_.end()) continue;
+    ColliderEntry& e = *it->second;
+    if (e.built && e.body != &b) requeue(e);
+  }
+}
+
+void BulletWorld::discover_bodies(Scene& scene) {
+  // Components are appended as they are created, so only the tail is new. When the list was
+  // compacted (the last one seen moved or went), it is scanned again from the start.
+  const std::vector<Component*>& comps = scene.components();
+  size_t from = scan_pos_;
+  if (from > comps.size() || (from > 0 && comps[from - 1] != scan_last_)) from = 0;
+  for (size_t i = from; i < comps.size(); ++i) {
+    auto* rb = dynamic_cast<RigidBody*>(comps[i]);
+    if (!rb || rb->object().is_template()) continue;
+    auto it = bodies_.find(rb);
+    if (it == bodies_.end() || it->second->alive.lock().get() != rb) {
+      if (it != bodies_.end()) destroy_body(*it->second);
+      body_appeared(*rb);
+    }
+  }
+  scan_pos_ = comps.size();
+  scan_last_ = comps.empty() ? nullptr : comps.back();
+}
+
+void BulletWorld::step(Scene& scene, float dt, std::vector<TriggerPair>* overlaps) {
+  drop_expired_bodies();
+  discover_bodies(scene);
+  build_pending();
+  refresh_statics();
+  refresh_bodies();
+  if (dt > 0) {
+    // One fixed step of exactly the frame time: the same inputs give the same results.
+    world_->stepSimulation(dt, 0);
+    write_back_dynamics();
+    place_body_triggers();
+    find_overlaps();
+  }
+  // Paused (dt 0): nothing moved, so the overlaps of the last step still hold; none begins.
+  if (overlaps) *overlaps = overlaps_;
+}
+
+ColliderEntry* BulletWorld::entry_of(const btCollisionObject* obj, int child) const {
+  if (!obj) return nullptr;
+  if (obj->getUserIndex() == 1) return static_cast<ColliderEntry*>(obj->getUserPointer());
+  if (obj->getUserIndex() == 2) {
+    auto* b = static_cast<BodyEntry*>(obj->getUserPointer());
+    for (ColliderEntry* e : b->colliders)
+      if (!e->own && e->child_index == child) return e;
+  }
+  return nullptr;
+}
+
+}  // namespace gw

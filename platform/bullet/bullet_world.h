@@ -1,0 +1,205 @@
+// The Bullet physics backend, internal declarations shared by the files of platform/bullet.
+// Bullet's own headers stay in the .cpp files; here its classes are only named.
+//
+// How the scene maps onto Bullet:
+// - every rigid body is one btRigidBody whose shape is a compound of the solid colliders on its
+//   object and on its children (empty when it has none);
+// - every trigger collider, and every solid collider without a rigid body (a static one), is a
+//   collision object of its own, placed at the collider's world pose;
+// - trigger overlaps are found after the step: the broadphase pairs are only candidates, each
+//   one is confirmed by the narrowphase (real penetration), so no bounding-box margin ever
+//   makes an overlap start early or end late.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/physics.h"
+
+class btBroadphaseInterface;
+class btCollisionConfiguration;
+class btCollisionDispatcher;
+class btCollisionObject;
+class btCollisionShape;
+class btCompoundShape;
+class btConstraintSolver;
+class btDiscreteDynamicsWorld;
+class btRigidBody;
+class btTransform;
+class btVector3;
+class btQuaternion;
+
+namespace gw {
+
+struct BodyEntry;
+
+// What a collider's Bullet shape was built from; a change of any of these rebuilds it.
+struct ShapeParams {
+  ColliderShape kind = ColliderShape::Box;
+  bool trigger = false;
+  Vec3 center;
+  Vec3 dims;   // box: size; sphere: (radius, 0, 0); capsule: (radius, height, 0)
+  Vec3 scale;  // the object's lossy scale
+  bool operator==(const ShapeParams& o) const {
+    return kind == o.kind && trigger == o.trigger && center == o.center && dims == o.dims &&
+           scale == o.scale;
+  }
+  bool operator!=(const ShapeParams& o) const { return !(*this == o); }
+};
+
+// One ancestor level of a static collider's object, as it was when its pose was last taken.
+struct ChainLink {
+  const GameObject* object = nullptr;
+  const GameObject* parent = nullptr;
+  Vec3 position;
+  Quat rotation;
+  Vec3 scale;
+  bool active = true;
+};
+
+struct ColliderEntry {
+  ColliderEntry();
+  ~ColliderEntry();
+
+  Collider* collider = nullptr;
+  std::weak_ptr<Component> alive;  // guards against a collider freed without notice
+  GameObject* object = nullptr;
+  BodyEntry* body = nullptr;  // the rigid body it belongs to; null for a static collider
+  bool built = false;         // has a shape and sits in the world (or in its body)
+  bool queued = false;        // waits in BulletWorld::pending_ to be built at the next step
+
+  ShapeParams params;
+  std::unique_ptr<btCollisionShape> shape;
+  // Triggers and static solids: their own collision object. Solids of a body: none, they are
+  // child `child_index` of the body's compound.
+  std::unique_ptr<btCollisionObject> own;
+  int child_index = -1;
+  // Compound children: the pose in the body's frame. Own objects: the world pose last placed.
+  Vec3 pose_position;
+  Quat pose_rotation;
+
+  std::vector<ChainLink> chain;   // static colliders: the ancestors, for cheap change checks
+  size_t static_slot = SIZE_MAX;  // index in BulletWorld::statics_
+};
+
+struct BodyEntry {
+  BodyEntry();
+  ~BodyEntry();
+
+  RigidBody* rb = nullptr;
+  std::weak_ptr<Component> alive;
+  GameObject* object = nullptr;
+  std::unique_ptr<btCompoundShape> compound;
+  std::unique_ptr<btRigidBody> bt;
+  std::vector<ColliderEntry*> colliders;  // every built collider that belongs to this body
+  bool in_world = false;
+  bool rebuild = true;  // the solid set or the kinematic switch changed: rebuild and re-add
+
+  // As built into Bullet.
+  bool kinematic = false;
+  bool use_gravity = true;
+  float mass = 1;
+  float drag = 0, angular_drag = 0;
+  Vec3 gravity;
+  // The pose and velocities last taken from or written to the scene: a difference at the next
+  // step means game code moved the object or set a velocity.
+  Vec3 position;
+  Quat rotation;
+  Vec3 velocity, angular_velocity;
+};
+
+class BulletWorld final : public PhysicsBackend {
+ public:
+  BulletWorld();
+  ~BulletWorld() override;
+
+  void collider_added(Collider& c) override;
+  void collider_removed(Collider& c) override;
+  void step(Scene& scene, float dt, std::vector<TriggerPair>* overlaps) override;
+  bool raycast_collider(const Collider& c, const Ray& ray, float max_distance,
+                        RaycastHit* hit) override;
+  bool raycast(const Ray& ray, float max_distance, uint32_t layer_mask, RaycastHit* hit) override;
+
+  // Collision groups: static colliders never pair with each other in the broadphase.
+  enum Group : int {
+    kStaticSolid = 1 << 6,
+    kStaticTrigger = 1 << 7,
+    kBodySolid = 1 << 8,
+    kBodyTrigger = 1 << 9,
+  };
+
+  // Which collider a ray or contact on `obj` (child `child` of a compound) belongs to.
+  ColliderEntry* entry_of(const btCollisionObject* obj, int child) const;
+
+ private:
+  // Registration (bullet_world.cpp).
+  void discover_bodies(Scene& scene);
+  void body_appeared(RigidBody& rb);
+  BodyEntry& body_entry(RigidBody& rb);
+  void unbuild(ColliderEntry& e);
+  void requeue(ColliderEntry& e);
+  void forget(ColliderEntry& e);
+  void drop_overlaps_of(const Collider* c);
+  void drop_expired_bodies();
+
+  // Colliders (bullet_colliders.cpp).
+  void build_pending();
+  bool build(ColliderEntry& e);
+  void refresh_statics();
+  bool static_moved(const ColliderEntry& e) const;
+  void place_own(ColliderEntry& e);
+  void add_statics_slot(ColliderEntry& e);
+  void remove_statics_slot(ColliderEntry& e);
+
+  // Bodies (bullet_bodies.cpp).
+  void refresh_bodies();
+  bool refresh_body_colliders(BodyEntry& b);
+  void rebuild_body(BodyEntry& b);
+  void remove_body_from_world(BodyEntry& b);
+  void sync_body_in(BodyEntry& b);
+  void write_back_dynamics();
+  void place_body_triggers();
+  void destroy_body(BodyEntry& b);
+
+  // Overlaps (bullet_triggers.cpp).
+  void find_overlaps();
+
+  std::unique_ptr<btCollisionConfiguration> config_;
+  std::unique_ptr<btCollisionDispatcher> dispatcher_;
+  std::unique_ptr<btBroadphaseInterface> broadphase_;
+  std::unique_ptr<btConstraintSolver> solver_;
+  std::unique_ptr<btDiscreteDynamicsWorld> world_;
+
+  // Lookup by pointer; every iteration goes through the ordered vectors so that runs with the
+  // same inputs do the same work in the same order.
+  std::unordered_map<const Collider*, std::unique_ptr<ColliderEntry>> colliders_;
+  std::vector<ColliderEntry*> collider_order_;
+  std::unordered_map<const RigidBody*, std::unique_ptr<BodyEntry>> bodies_;
+  std::vector<BodyEntry*> body_order_;
+  std::vector<ColliderEntry*> pending_;
+  std::vector<ColliderEntry*> statics_;
+  std::vector<TriggerPair> overlaps_;
+  Vec3 gravity_{0, -9.81f, 0};
+
+  // Rigid bodies are found by scanning the scene's component list as it grows.
+  size_t scan_pos_ = 0;
+  const Component* scan_last_ = nullptr;
+};
+
+// Conversions and shapes (bullet_shapes.cpp).
+btVector3 to_bt(Vec3 v);
+Vec3 from_bt(const btVector3& v);
+btQuaternion to_bt(Quat q);
+Quat from_bt(const btQuaternion& q);
+btTransform make_transform(Vec3 p, Quat q);
+// The collider's parameters as they stand now (reads the object's lossy scale).
+ShapeParams current_params(const Collider& c);
+// Like current_params, with a scale already known.
+ShapeParams params_with_scale(const Collider& c, Vec3 scale);
+std::unique_ptr<btCollisionShape> make_shape(const ShapeParams& p);
+// The collider's world pose: its object's pose moved by the scaled centre offset.
+void collider_pose(const Collider& c, Vec3* position, Quat* rotation);
+
+}  // namespace gw

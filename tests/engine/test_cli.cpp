@@ -132,16 +132,21 @@ TEST(Cli, SameSeedInputAndFlagsGiveIdenticalDumps) {
              "2 tap 0.5 0.5  # start\n"
              "10 press 0.2 0.8\n11 move 0.7 0.8\n12 release 0.7 0.8\n"
              "20 rtap 0.5 0.5\n30 key back\n");
-  std::string a = temp_path("a.jsonl"), b = temp_path("b.jsonl");
-  std::string common = "--scene demo --seed 42 --frames 45 --input " + script + " --dump ";
-  ASSERT_EQ(run(headless(common + a)).status, 0);
-  ASSERT_EQ(run(headless(common + b)).status, 0);
-  std::string first = read_file(a);
-  EXPECT_EQ(first, read_file(b));
-  auto lines = lines_of(first);
-  ASSERT_EQ(lines.size(), 45u);
-  EXPECT_EQ(lines[0].rfind("{\"frame\":1,\"time\":", 0), 0u) << lines[0].substr(0, 80);
-  EXPECT_NE(lines[44].find("\"seed\":42,\"objects\":[{\"path\":"), std::string::npos);
+  // The demo with scripted input, and the game ridden by the built-in player.
+  for (const std::string& scene :
+       std::vector<std::string>{"demo --input " + script, "game --autoplay"}) {
+    SCOPED_TRACE(scene);
+    std::string a = temp_path("a.jsonl"), b = temp_path("b.jsonl");
+    std::string common = "--scene " + scene + " --seed 42 --frames 45 --dump ";
+    ASSERT_EQ(run(headless(common + a)).status, 0);
+    ASSERT_EQ(run(headless(common + b)).status, 0);
+    std::string first = read_file(a);
+    EXPECT_EQ(first, read_file(b));
+    auto lines = lines_of(first);
+    ASSERT_EQ(lines.size(), 45u);
+    EXPECT_EQ(lines[0].rfind("{\"frame\":1,\"time\":", 0), 0u) << lines[0].substr(0, 80);
+    EXPECT_NE(lines[44].find("\"seed\":42,\"objects\":["), std::string::npos);
+  }
 
   // Every K frames, and the last frame in any case.
   std::string c = temp_path("c.jsonl");

@@ -1,5 +1,6 @@
 // The one-shot sound effects. Each is a few layers (tones, filtered noise, envelopes) mixed and
 // normalised; short fades at both ends keep them click-free at any pitch.
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
@@ -13,11 +14,15 @@ namespace {
 
 constexpr int R = kEffectRate;
 
+// Every layer ends on a short fade, so a layer cut off before it has died away does not click.
+void tail(Sound& s) { fade(s, 0.0f, std::min(0.02f, s.seconds() * 0.2f)); }
+
 // A struck sound: sine partials (frequency, level) with one decay.
 Sound partials(std::initializer_list<std::pair<float, float>> fa, float seconds, float half_life) {
   Sound s(seconds, R);
   for (auto [f, a] : fa) mix(s, tone(Wave::Sine, seconds, f), a);
   pluck(s, 0.002f, half_life);
+  tail(s);
   return s;
 }
 
@@ -25,6 +30,7 @@ Sound partials(std::initializer_list<std::pair<float, float>> fa, float seconds,
 Sound thump(float f0, float f1, float seconds, float half_life) {
   Sound s = tone(Wave::Sine, seconds, f0, f1);
   pluck(s, 0.002f, half_life);
+  tail(s);
   return s;
 }
 
@@ -34,6 +40,7 @@ Sound burst(float seconds, uint32_t seed, Filter kind, float f0, float f1, float
   Sound s = noise(seconds, seed);
   filter(s, kind, f0, f1, q);
   pluck(s, attack, half_life);
+  tail(s);
   return s;
 }
 
@@ -44,6 +51,7 @@ Sound bell_note(float midi, float seconds, float half_life, Wave w = Wave::Sine)
   mix(s, tone(Wave::Sine, seconds, 2 * f), 0.3f);
   mix(s, tone(Wave::Sine, seconds, 3.01f * f), 0.08f);
   pluck(s, 0.003f, half_life);
+  tail(s);
   return s;
 }
 

@@ -28,7 +28,8 @@ Clip engine_loop() {
   mix(s, breath, 0.9f);
 
   tremolo(s, 3.0f, 0.15f);  // a slow wobble, six cycles a loop
-  saturate(s, 1.8f);
+  saturate(s, 1.4f);
+  lowpass(s, 1100, 0.7f);  // keeps the rumble round: no fizz from the saturation
   make_loop(s, crossfade);
   normalize(s, 0.8f);
   return to_clip("engine_loop", std::move(s));

@@ -26,6 +26,7 @@ namespace {
 constexpr float kMinPitch = 1e-3f;  // as slow as the engine's clock lets a clip play
 constexpr float kMaxPitch = 64.0f;
 constexpr uint64_t kNeverPlayed = UINT64_MAX;
+constexpr float kFullLoudnessDistance = 8.0f;
 
 float finite_or(float v, float fallback) { return std::isfinite(v) ? v : fallback; }
 
@@ -227,6 +228,8 @@ ALuint OpenAlAudio::take_source() {
     source_limit_reached_ = true;  // the device has no more: the rest stay unheard
     return 0;
   }
+  // Spatial sounds keep full loudness within a few units, about the camera's distance.
+  alSourcef(s, AL_REFERENCE_DISTANCE, kFullLoudnessDistance);
   return s;
 }
 

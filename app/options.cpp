@@ -157,7 +157,7 @@ std::string usage_text() {
   return "Usage: grimwheel [flags]\n"
          "\n"
          "  --headless             no window, no sound: simulate only\n"
-         "  --seed N               seed of the random generator (default 1 headless)\n"
+         "  --seed N               random seed (default 1; random when playing)\n"
          "  --frames N             stop after N frames\n"
          "  --dt SECONDS           fixed frame time, 0 < dt <= 1 (default 1/60 headless)\n"
          "  --window WxH           window or screen size, 64..8192 (default 540x960)\n"

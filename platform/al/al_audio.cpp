@@ -79,6 +79,7 @@ class OpenAlAudio : public AudioBackend {
   std::vector<int16_t> scratch_;
   uint64_t frame_ = 0;
   bool source_limit_reached_ = false;
+  long starts_ = 0;
 };
 
 OpenAlAudio::~OpenAlAudio() {
@@ -100,7 +101,8 @@ void OpenAlAudio::update(Scene& scene) {
   alcMakeContextCurrent(context_);
   ++frame_;
   place_listener(scene);
-  scene.for_each<AudioSource>([this](AudioSource& s) { sync(s); });
+  for (AudioSource* s : scene.audio_sources())
+    if (s && s->is_active()) sync(*s);
   // Sources not visited are inactive or gone: silence them and give their AL source back.
   for (auto it = voices_.begin(); it != voices_.end();) {
     if (it->second.seen != frame_) {
@@ -147,6 +149,7 @@ void OpenAlAudio::sync(AudioSource& s) {
   if (pos > 0.1f && pos < clip->length()) alSourcef(v.source, AL_SEC_OFFSET, pos);
   alSourcePlay(v.source);
   v.started = true;
+  ++starts_;
 }
 
 // Pitch, gain, looping and position; AL calls only for what changed.
@@ -276,6 +279,7 @@ OpenAlStats OpenAlAudio::stats() const {
   OpenAlStats st;
   st.device_open = true;
   st.buffers = static_cast<int>(buffers_.size());
+  st.starts = starts_;
   for (auto& [src, v] : voices_) {
     if (!v.source) continue;
     ++st.sources;

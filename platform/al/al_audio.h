@@ -24,6 +24,7 @@ struct OpenAlStats {
   int sources = 0;  // AL sources bound to audio sources
   int playing = 0;  // of those, how many the device is playing now
   int buffers = 0;  // clips uploaded
+  long starts = 0;  // sounds started on the device so far (a replay of a playing one counts)
 };
 OpenAlStats openal_stats(const AudioBackend& backend);
 

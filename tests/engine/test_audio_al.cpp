@@ -100,8 +100,12 @@ TEST_F(OpenAlTest, LoopKeepsPlayingUntilStoppedAndReplayRestarts) {
   engine_->step(kFrame);
   EXPECT_EQ(stats().playing, 1) << "playing again after a stop";
   s->loop = false;
-  s->play();  // restarts: the whole clip again
-  EXPECT_NEAR(kFrame + play_until_stopped(*s, 2.0f), 0.5f, 2.5f * kFrame);
+  run(0.2f);
+  const long starts = stats().starts;
+  s->play();  // while playing: starts over, on the device too, and lasts the whole clip again
+  engine_->step(kFrame);
+  EXPECT_EQ(stats().starts, starts + 1);
+  EXPECT_NEAR(2 * kFrame + play_until_stopped(*s, 2.0f), 0.5f, 2.5f * kFrame);
 }
 
 TEST_F(OpenAlTest, DeviceSourcesAndBuffersAreSharedAndGivenBack) {

@@ -61,7 +61,9 @@ float wrap_degrees(float d) {
   if (!std::isfinite(d)) return 0.0f;
   d = std::fmod(d, 360.0f);
   if (d < 0) d += 360.0f;
-  if (d >= 360.0f || d == 0.0f) d = 0.0f;
+  // Rounding noise around a whole turn reads as 0, never as 359.99999: the game eases angles
+  // component by component and would otherwise swing the long way round.
+  if (d < 1e-4f || d > 360.0f - 1e-4f) d = 0.0f;
   return d;
 }
 
@@ -76,11 +78,19 @@ Quat Quat::angle_axis(float degrees, Vec3 axis) {
 }
 
 Quat Quat::euler(float x_deg, float y_deg, float z_deg) {
-  float hx = x_deg * kDeg2Rad * 0.5f, hy = y_deg * kDeg2Rad * 0.5f, hz = z_deg * kDeg2Rad * 0.5f;
-  Quat qx{std::sin(hx), 0, 0, std::cos(hx)};
-  Quat qy{0, std::sin(hy), 0, std::cos(hy)};
-  Quat qz{0, 0, std::sin(hz), std::cos(hz)};
-  return (qy * qx * qz).normalized();
+  // Half angles in double precision: whole turns then come out as clean as float allows.
+  constexpr double kHalf = 3.14159265358979323846 / 360.0;
+  double hx = x_deg * kHalf, hy = y_deg * kHalf, hz = z_deg * kHalf;
+  double sx = std::sin(hx), cx = std::cos(hx), sy = std::sin(hy), cy = std::cos(hy);
+  double sz = std::sin(hz), cz = std::cos(hz);
+  // qy * qx * qz written out.
+  double w = cy * cx * cz + sy * sx * sz;
+  double x = cy * sx * cz + sy * cx * sz;
+  double y = sy * cx * cz - cy * sx * sz;
+  double z = cy * cx * sz - sy * sx * cz;
+  return Quat(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z),
+              static_cast<float>(w))
+      .normalized();
 }
 
 Quat Quat::look_rotation(Vec3 forward, Vec3 up) {

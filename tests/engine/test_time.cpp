@@ -1,0 +1,39 @@
+// The engine clock: scaled and limited frame time.
+#include <gtest/gtest.h>
+
+#include "platform/engine.h"
+
+using namespace gw;
+
+TEST(Time, LongFramesAreLimitedAndScaled) {
+  struct Case {
+    float frame, scale, dt;
+  } cases[] = {
+      {1.0f / 60, 1, 1.0f / 60}, {0.2f, 1, 0.05f}, {0.05f, 1, 0.05f}, {0.2f, 0.1f, 0.005f},
+      {0.02f, 1.35f, 0.027f},    {0.02f, 0, 0},    {-1, 1, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.frame << " x " << c.scale);
+    Time t;
+    t.set_time_scale(c.scale);
+    t.advance(c.frame);
+    EXPECT_NEAR(t.delta_time(), c.dt, 1e-6f);
+    EXPECT_NEAR(t.unscaled_delta_time(), c.frame < 0 ? 0 : c.frame, 1e-6f);
+  }
+}
+
+TEST(Time, EngineStepAdvancesTheClockEvenWhenPaused) {
+  Engine e(EngineConfig{});
+  e.step(0.5f);
+  EXPECT_FLOAT_EQ(e.time().delta_time(), 0.05f);
+  EXPECT_FLOAT_EQ(e.time().time_since_start(), 0.05f);
+  e.time().set_time_scale(0);
+  e.step(0.02f);
+  e.step(0.02f);
+  EXPECT_EQ(e.time().delta_time(), 0.0f);
+  EXPECT_FLOAT_EQ(e.time().time_since_start(), 0.05f);
+  EXPECT_FLOAT_EQ(e.time().unscaled_time(), 0.54f);
+  EXPECT_EQ(e.time().frame_count(), 3u);
+  EXPECT_EQ(e.time().max_delta_time(), 0.05f);
+  EXPECT_EQ(e.time().target_frame_rate(), 60);
+}

@@ -257,9 +257,17 @@ std::unique_ptr<WindowBackend> create_sdl_window(const WindowOptions& options, s
   if (options.offscreen) {
     // No X server: SDL's offscreen driver still gives a GL context through Mesa's EGL.
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  } else if (!env_set("SDL_VIDEODRIVER") && !env_set("DISPLAY") && !env_set("WAYLAND_DISPLAY")) {
-    if (error) *error = "no display (DISPLAY is not set)";
-    return nullptr;
+  } else if (!env_set("SDL_VIDEODRIVER")) {
+    // Name the driver: left to itself, SDL falls through X11 to Wayland and others, each
+    // printing its own complaint, and may end up in a driver without a screen.
+    if (env_set("DISPLAY")) {
+      SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    } else if (env_set("WAYLAND_DISPLAY")) {
+      SDL_SetHint(SDL_HINT_VIDEODRIVER, "wayland");
+    } else {
+      if (error) *error = "no display (DISPLAY is not set)";
+      return nullptr;
+    }
   }
   quiet_graphics_libraries();
   // Touch is handled as fingers; mouse events made up from touches would count twice.

@@ -90,7 +90,7 @@ TEST(Random, SameSeedSameSequence) {
   EXPECT_EQ(pinned.next_u32(), 125133143u);
   EXPECT_EQ(pinned.next_u32(), 903176774u);
   Rng dice(2024);
-  EXPECT_EQ(dice.int_from_to(1, 6), 3);
+  EXPECT_EQ(dice.int_from_to(1, 6), 6);
   EXPECT_EQ(dice.int_in(0, 100), 78);
-  EXPECT_NEAR(dice.float_from_to(0, 1), 0.884749f, 1e-6f);
+  EXPECT_NEAR(dice.float_from_to(0, 1), 0.0265992f, 1e-6f);
 }

@@ -133,9 +133,13 @@ TEST_F(SettingsFile, DamagedFilesGiveDefaultsWithOneWarning) {
 }
 
 TEST_F(SettingsFile, FailedSaveIsLoggedAndKeepsTheOldFile) {
-  if (geteuid() == 0) GTEST_SKIP() << "root may write into a read-only folder";
   std::string good = saved_example();
-  ASSERT_EQ(chmod(dir.c_str(), 0555), 0);
+  if (geteuid() != 0) {
+    ASSERT_EQ(chmod(dir.c_str(), 0555), 0);
+  } else {
+    // Root writes into read-only folders; a folder where the temporary file goes stops it.
+    ASSERT_EQ(mkdir((path + ".tmp").c_str(), 0755), 0);
+  }
   SettingsStore s(path, &log);
   s.set_int("max_score", 999);
   EXPECT_FALSE(s.save());

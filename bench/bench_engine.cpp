@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "platform/bullet/bullet_physics.h"
@@ -52,12 +53,14 @@ class Sweeper : public Component {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  // --stand-in measures the engine alone, with the dummy physics backend.
+  bool stand_in = argc > 1 && std::string(argv[1]) == "--stand-in";
   EngineConfig config;
   config.seed = 1;
   Engine engine(config);
   const char* backend = "stand-in";
-  if (auto bullet = create_bullet_physics()) {
+  if (auto bullet = stand_in ? nullptr : create_bullet_physics()) {
     engine.set_physics_backend(std::move(bullet));
     backend = "Bullet";
   }

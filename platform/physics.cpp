@@ -5,6 +5,25 @@
 
 namespace gw {
 
+namespace {
+
+// The body on the collider's object or its nearest ancestor that has one, present or away.
+RigidBody* nearest_body(const Collider& c) {
+  for (const GameObject* o = &c.object(); o; o = o->parent())
+    for (auto& comp : o->components())
+      if (auto* b = dynamic_cast<RigidBody*>(comp.get()); b && !b->destroyed()) return b;
+  return nullptr;
+}
+
+bool leaving(const Collider& c) {
+  if (c.pending_destroy()) return true;
+  for (const GameObject* o = &c.object(); o; o = o->parent())
+    if (o->pending_destroy()) return true;
+  return false;
+}
+
+}  // namespace
+
 void RigidBody::visit_fields(FieldVisitor& v) {
   v.field("velocity", velocity);
   v.field("angular_velocity", angular_velocity);
@@ -16,20 +35,33 @@ void RigidBody::visit_fields(FieldVisitor& v) {
 }
 
 void RigidBody::on_enabled() {
-  // Colliders announced before this body existed were announced as static ones.
+  in_world_ = true;
+  reannounce_colliders();
+}
+
+void RigidBody::on_disabled() {
+  // Colliders of a body going away would otherwise stay in the backend as parts of it.
+  bool was = in_world_;
+  in_world_ = false;
+  if (was) reannounce_colliders();
+}
+
+void RigidBody::reannounce_colliders() {
+  // A collider announced before its body appeared (or while the body was away) was announced
+  // as a static one; announcing it again lets the backend rebuild it with the right owner.
   PhysicsBackend& backend = engine().physics_backend();
   for (Collider* c : object().get_components_in_children<Collider>(true)) {
-    if (!c->announced() || c->attached_body() != this) continue;
+    // Colliders leaving along with the body (deactivated or destroyed with it) are about to
+    // be removed anyway.
+    if (!c->announced() || !c->is_active() || leaving(*c) || nearest_body(*c) != this) continue;
     backend.collider_removed(*c);
     backend.collider_added(*c);
   }
 }
 
 RigidBody* Collider::attached_body() const {
-  for (const GameObject* o = &object(); o; o = o->parent())
-    for (auto& c : o->components())
-      if (auto* b = dynamic_cast<RigidBody*>(c.get()); b && !b->destroyed()) return b;
-  return nullptr;
+  RigidBody* b = nearest_body(*this);
+  return b && b->in_world() ? b : nullptr;
 }
 
 void Collider::visit_fields(FieldVisitor& v) {

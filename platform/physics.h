@@ -24,8 +24,16 @@ class RigidBody : public Component {
   // A body that appears after its colliders makes them announce themselves again, so the
   // backend rebuilds them as parts of this body.
   void on_enabled() override;
+  // The colliders it leaves are announced again without it.
+  void on_disabled() override;
+  // Enabled and active: colliders belong to it. A disabled body leaves them static.
+  bool in_world() const { return in_world_; }
   // Set by the backend when the body is moved by the simulation; tells it to re-read the pose.
   uint64_t backend_version = 0;
+
+ private:
+  void reannounce_colliders();
+  bool in_world_ = true;
 };
 
 enum class ColliderShape { Box, Sphere, Capsule };

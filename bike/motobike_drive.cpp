@@ -1,0 +1,209 @@
+// The bike's frame step: the engine sound, oil skids, wheel jitter, dirt, steering, speed, yaw
+// and lean of the model, guided riding, the movement and the lava-border test.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "bike/motobike.h"
+#include "core/effects.h"
+#include "core/game.h"
+#include "platform/audio.h"
+#include "platform/random.h"
+#include "platform/render.h"
+#include "platform/scene.h"
+#include "platform/time.h"
+
+namespace game {
+
+namespace {
+float sin_deg(float d) { return std::sin(d * gw::kDeg2Rad); }
+
+// Within this ground distance the player's bike picks up a fallen boss rider.
+constexpr float kCollectReach = 0.75f;
+constexpr float kOilReach = 1.2f;
+constexpr float kGuidedDirtRate = 150;
+}  // namespace
+
+float motobike::line_cof(float a) const {
+  return std::max(std::min(time().delta_time() * a, 1.0f), 0.001f);
+}
+
+gw::Transform& motobike::tr() const { return TR ? TR->transform() : transform(); }
+
+void motobike::set_oil_rate(float rate) {
+  if (!oil) return;
+  if (auto* e = oil->get_component<gw::ParticleEmitter>()) e->emission_rate = rate;
+}
+
+bool motobike::guided() const {
+  if (bomb) return true;
+  if (!_GM) return false;
+  float t = _GM->turn_timer;
+  bool is_boss = _GM->boss && _GM->boss.get() == &object();
+  return t > 0.5f && t < 3.0f && !is_boss;
+}
+
+void motobike::on_frame() {
+  collect_fallen_rider();
+  drive();
+}
+
+void motobike::collect_fallen_rider() {
+  if (rides || !_GM || !rider || !rider->active_in_hierarchy()) return;
+  if (_GM->player && _GM->player.get() == &object()) return;
+  gw::Vec3 rp = rider->transform().position();
+  float border = _GM->lava_border;
+  bool take = rp.z < -border || rp.z > border;
+  if (!take && _GM->player) {
+    gw::Vec3 pp = _GM->player->transform().position();
+    float dx = rp.x - pp.x, dz = rp.z - pp.z;
+    take = std::sqrt(dx * dx + dz * dz) < kCollectReach;
+  }
+  if (!take) return;
+  if (_GM->skelet_prts2)
+    scene().instantiate(*_GM->skelet_prts2, rp + gw::Vec3{0, 0.5f, 0}, gw::Quat::identity(),
+                        rider->parent());
+  rider->set_active(false);  // collected once per crash
+  _GM->s_play_pitch(_GM->snd.combo, 1.5f);
+  int bonus = std::min(5 * _GM->stat_cur_boss + 5, 200);
+  _GM->stat_cur_score += bonus;
+  if (_GM->boss_score) {
+    auto* label =
+        scene().instantiate(*_GM->boss_score, rp + gw::Vec3{0, 1.5f, 0}, gw::Quat::identity());
+    if (auto* text = label->get_component_in_children<gw::TextMesh>(true))
+      text->text = "+" + std::to_string(bonus);
+  }
+}
+
+void motobike::drive() {
+  const float dt = time().delta_time();
+  const float now = time().time_since_start();
+  const bool guide = guided();  // one value for the whole step
+
+  // 1. Engine sound: pitch follows speed, dropping while a swing is pending.
+  if (auto* src = get_component<gw::AudioSource>()) {
+    float pitch = 0;
+    if (rides && !stay)
+      pitch = std::max((speed - std::fabs(move_to_angle - move_angle) / 90) / NORMALspeed, 0.0f);
+    src->pitch = pitch;
+    if (_GM) src->volume = _GM->volume * (_GM->music_on ? 0.05f : 0.2f);
+  }
+
+  // 2. Nothing moves while waiting at the start or after a crash.
+  if (stay) set_oil_rate(0);
+  if (!rides || stay) return;
+
+  gw::Vec3 pos = transform().position();
+
+  // 3. Oil: every slick within reach adds a full skid, tested once before the loop.
+  if (oil_twist <= 180) {
+    for (auto* slick : scene().find_all_with_tag("oil")) {
+      if (gw::distance(pos, slick->transform().position()) < kOilReach) {
+        oil_twist += 360;
+        if (!guide && _GM) _GM->s_play(_GM->snd.oil);
+      }
+    }
+  }
+
+  // 4. Wheel jitter; scaled by the time scale so the wheels hold still in a pause.
+  const float ts = time().time_scale();
+  float a1 = rng().float_from_to(-10, 10);
+  float a2 = rng().float_from_to(-10, 10);
+  float o1 = rng().float_from_to(-0.01f, 0.01f);
+  float o2 = rng().float_from_to(-0.01f, 0.01f);
+  if (wheel1) {
+    wheel1->transform().set_local_euler_angles({a1 * ts, 0, 0});
+    wheel1->transform().set_local_position(W1tlp + gw::Vec3{0, 0, o1 * ts});
+  }
+  if (wheel2) {
+    wheel2->transform().set_local_euler_angles({a2 * ts, 0, 0});
+    wheel2->transform().set_local_position(W2tlp + gw::Vec3{0, 0, o2 * ts});
+  }
+
+  // 5. Dirt sprays while the bike is turning.
+  float target_rate = std::fabs(move_angle - move_to_angle) > 3 ? 250.0f : 0.0f;
+  emrate += (target_rate - emrate) * line_cof(12);
+  if (emrate < 5) emrate = 0;
+
+  // 6. A guided bike neither skids nor stops spraying.
+  if (guide) {
+    oil_twist = 0;
+    emrate = kGuidedDirtRate;
+  }
+
+  // 7. Dirt spray, one particle behind and one ahead, more often at higher rates.
+  if ((guide || emrate > 0) && F::X) {
+    gw::Vec3 p = tr().position();
+    gw::Vec3 q = tr().transform_point({0, 0, 0.45f});
+    gw::Vec3 d = p - q;
+    int n = static_cast<int>(emrate);
+    int e = 100 - n > 19 ? (100 - n) / 10 : 2;
+    uint64_t frame = time().frame_count();
+    if (frame % static_cast<uint64_t>(e) == 0) F::X->add_dirt({p.x + d.x, 0, p.z + d.z}, 1);
+    if (frame % static_cast<uint64_t>(e / 2) == 0) F::X->add_dirt({p.x - d.x, 0, p.z - d.z}, 1);
+  }
+
+  // 8. The oil spray shows while skidding.
+  set_oil_rate(oil_twist > 0 ? 35.0f : 0.0f);
+
+  // 9. A tap past the second diagonal folds back to the first.
+  if (move_to_angle > 135) move_to_angle = 45;
+
+  // 10. Heading turns toward the target; ties step down. A skid halves the rate.
+  float s = dt * turn_speed;
+  if (oil_twist > 0) s *= 0.5f;
+  move_angle += move_to_angle > move_angle ? s : -s;
+  if (oil_twist > 0) oil_twist = std::max(oil_twist - 300 * dt, 0.0f);
+  move_angle = gw::clampf(move_angle, 45, 135);
+
+  // 11. Speed returns to cruising speed at 5 units per second squared.
+  if (speed < NORMALspeed)
+    speed += 5 * dt;
+  else if (speed > NORMALspeed + 0.1f)
+    speed -= 5 * dt;
+  else
+    speed = NORMALspeed;
+
+  // 12. Yaw of the model: faces the target almost at once, swings with a skid, weaves when
+  // guided. Eased on the angles as the engine reports them.
+  float weave = guide ? (move_angle - 90) * 0.65f + 12 * sin_deg(500 * now) : 0.0f;
+  float yaw = move_to_angle + 45 * sin_deg(oil_twist) + weave;
+  gw::Vec3 e = transform().euler_angles();
+  gw::Vec3 e_tr = tr().euler_angles();
+  float k9 = line_cof(9);
+  transform().set_euler_angles(e + (gw::Vec3{0, yaw, 0} - e_tr) * k9);
+
+  // 13. Lean into the turn.
+  float lean = guide ? 90 - move_angle : (move_angle - move_to_angle) * 0.5f;
+  zang += (lean - zang) * k9;
+  gw::Vec3 cur = transform().euler_angles();
+  transform().set_euler_angles({cur.x, tr().euler_angles().y, zang});
+
+  // 14. This frame's displacement: diagonal drift at 45 and 135, straight at 90.
+  move_vector = gw::Vec3{0.9f, 0, -0.02f * (move_angle - 90)} * (dt * speed);
+
+  // 15. Movement. A guided bike heads for the centre line and then weaves along it.
+  pos = transform().position();
+  float tr_z = tr().position().z;
+  if (guide && tr_z > -0.5f && pos.z < 0.5f) {
+    gw::Vec3 p = pos + gw::Vec3{move_vector.x, 0, 0};
+    transform().set_position(p);
+    gw::Vec3 t = tr().position();
+    gw::Vec3 goal{p.x, t.y, 0.5f * sin_deg(300 * now)};
+    transform().set_position(p + (goal - t) * line_cof(2));
+  } else {
+    if (guide) {
+      if (pos.z > 0.2f) move_to_angle = 135;
+      if (pos.z < -0.2f) move_to_angle = 45;
+    }
+    if (speed > 0) transform().set_position(pos + move_vector);
+  }
+
+  // 16. Leaving the corridor crashes the bike (exactly on the border is safe).
+  if (_GM) {
+    float border = _GM->lava_border;
+    if (transform().position().z < -border || tr().position().z > border) kill({});
+  }
+}
+
+}  // namespace game

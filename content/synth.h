@@ -100,7 +100,9 @@ float wave_value(Wave w, double phase, double dt = 0.0);
 // --- sources ---
 // An oscillator whose frequency glides exponentially from f0 to f1 across the sound.
 Sound tone(Wave w, float seconds, float f0, float f1, int rate = kEffectRate);
-inline Sound tone(Wave w, float seconds, float f, int rate = kEffectRate) {
+// An oscillator at one frequency. (Its own name: a tone(w, s, f, rate) overload would silently
+// take a sweep's end frequency for the sample rate.)
+inline Sound steady_tone(Wave w, float seconds, float f, int rate = kEffectRate) {
   return tone(w, seconds, f, f, rate);
 }
 // White noise from its own generator.

@@ -20,7 +20,7 @@ void tail(Sound& s) { fade(s, 0.0f, std::min(0.02f, s.seconds() * 0.2f)); }
 // A struck sound: sine partials (frequency, level) with one decay.
 Sound partials(std::initializer_list<std::pair<float, float>> fa, float seconds, float half_life) {
   Sound s(seconds, R);
-  for (auto [f, a] : fa) mix(s, tone(Wave::Sine, seconds, f), a);
+  for (auto [f, a] : fa) mix(s, steady_tone(Wave::Sine, seconds, f), a);
   pluck(s, 0.002f, half_life);
   tail(s);
   return s;
@@ -47,9 +47,9 @@ Sound burst(float seconds, uint32_t seed, Filter kind, float f0, float f1, float
 // A plucked note with a little second harmonic, for chimes and jingles.
 Sound bell_note(float midi, float seconds, float half_life, Wave w = Wave::Sine) {
   float f = note_hz(midi);
-  Sound s = tone(w, seconds, f);
-  mix(s, tone(Wave::Sine, seconds, 2 * f), 0.3f);
-  mix(s, tone(Wave::Sine, seconds, 3.01f * f), 0.08f);
+  Sound s = steady_tone(w, seconds, f);
+  mix(s, steady_tone(Wave::Sine, seconds, 2 * f), 0.3f);
+  mix(s, steady_tone(Wave::Sine, seconds, 3.01f * f), 0.08f);
   pluck(s, 0.003f, half_life);
   tail(s);
   return s;
@@ -128,7 +128,7 @@ Clip use_heart() {
   Sound s(0.9f, R);
   const float notes[] = {72, 76, 79, 84, 88};
   for (int i = 0; i < 5; ++i) mix(s, bell_note(notes[i], 0.5f, 0.14f), 0.6f, 0.08f * i);
-  Sound pad = tone(Wave::Sine, 0.8f, note_hz(96));
+  Sound pad = steady_tone(Wave::Sine, 0.8f, note_hz(96));
   tremolo(pad, 9, 0.8f);
   adsr(pad, 0.2f, 0.2f, 0.5f, 0.35f);
   mix(s, pad, 0.12f, 0.1f);
@@ -142,8 +142,8 @@ Clip new_score() {
   } fanfare[] = {{67, 0.0f, 0.13f}, {72, 0.13f, 0.13f}, {76, 0.26f, 0.13f},
                  {79, 0.39f, 0.8f}, {72, 0.39f, 0.8f},  {76, 0.39f, 0.8f}};
   for (auto& n : fanfare) {
-    Sound v = tone(Wave::Square, n.len, note_hz(n.note));
-    mix(v, tone(Wave::Saw, n.len, note_hz(n.note) * 1.004f), 0.5f);
+    Sound v = steady_tone(Wave::Square, n.len, note_hz(n.note));
+    mix(v, steady_tone(Wave::Saw, n.len, note_hz(n.note) * 1.004f), 0.5f);
     adsr(v, 0.01f, 0.08f, 0.6f, std::min(0.3f, n.len * 0.4f));
     filter(v, Filter::LowPass, 3500, 1800, 0.9f);
     mix(s, v, n.len > 0.5f && n.note != 79 ? 0.3f : 0.5f, n.at);
@@ -205,7 +205,7 @@ Clip combo() {
   const float notes[] = {79, 83, 86, 91};
   for (int i = 0; i < 4; ++i) {
     float len = i == 3 ? 0.5f : 0.12f;
-    Sound v = tone(Wave::Square, len, note_hz(notes[i]));
+    Sound v = steady_tone(Wave::Square, len, note_hz(notes[i]));
     filter(v, Filter::LowPass, 5000, 2000, 0.8f);
     adsr(v, 0.004f, 0.05f, 0.6f, len * 0.5f);
     mix(s, v, 0.4f, 0.055f * i);

@@ -194,6 +194,36 @@ TEST(SoundBank, SameSamplesOnEveryBuild) {
     EXPECT_EQ(x[i].second->samples, y[i].second->samples) << x[i].first;
 }
 
+// Upward zero crossings per second in [from, to) seconds of a sound.
+float measured_hz(const content::synth::Sound& s, float from, float to) {
+  size_t a = s.frame_at(from), b = s.frame_at(to);
+  int crossings = 0;
+  for (size_t i = a + 1; i < b; ++i) crossings += s.data[i - 1] < 0 && s.data[i] >= 0;
+  return crossings / (to - from);
+}
+
+TEST(Synth, ToneSweepsFromItsFirstToItsLastFrequency) {
+  using namespace content::synth;
+  struct Case {
+    Wave wave;
+    float start_hz, end_hz;
+  } cases[] = {{Wave::Sine, 220, 880},
+               {Wave::Saw, 880, 220},
+               {Wave::Square, 300, 300},
+               {Wave::Triangle, 100, 400}};
+  for (auto c : cases) {
+    SCOPED_TRACE(c.start_hz);
+    Sound s = tone(c.wave, 1.0f, c.start_hz, c.end_hz);
+    EXPECT_EQ(s.rate, kEffectRate);
+    EXPECT_NEAR(measured_hz(s, 0.0f, 0.05f), c.start_hz, 0.1f * c.start_hz + 20);
+    EXPECT_NEAR(measured_hz(s, 0.95f, 1.0f), c.end_hz, 0.1f * c.end_hz + 20);
+  }
+  // Whole numbers as written in the sound makers: still two frequencies, not a sample rate.
+  Sound whistle = tone(Wave::Sine, 0.5f, 1900, 320);
+  EXPECT_EQ(whistle.rate, kEffectRate);
+  EXPECT_NEAR(measured_hz(whistle, 0.0f, 0.05f), 1900, 200);
+}
+
 TEST(Synth, MakeLoopRemovesTheSeamOfAnUnevenTone) {
   using namespace content::synth;
   // 3.25 cycles: played as a loop, the end (at the crest) jumps back to the start (at zero).

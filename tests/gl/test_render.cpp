@@ -1,0 +1,200 @@
+// The OpenGL renderer on known scenes, read back from a render texture: lighting and facing,
+// orientation, text, blending, ground colours, particles and a render texture shown on a quad.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "platform/engine.h"
+#include "platform/meshes.h"
+#include "platform/sdl/sdl_window.h"
+
+namespace {
+
+using gw::Color;
+using gw::ShaderKind;
+using gw::Vec3;
+
+constexpr int kSize = 64;
+
+class Render : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    gw::WindowOptions wo;
+    wo.hidden = true;
+    wo.vsync = false;
+    wo.width = wo.height = kSize;
+    const char* display = std::getenv("DISPLAY");
+    wo.offscreen = display == nullptr || *display == '\0';
+    window_ = gw::create_sdl_window(wo, &error_).release();
+  }
+  static void TearDownTestSuite() {
+    delete window_;
+    window_ = nullptr;
+  }
+
+  void SetUp() override {
+    if (!window_) GTEST_SKIP() << "no window: " << error_;
+    engine_ = std::make_unique<gw::Engine>(gw::EngineConfig{});
+    engine_->input().set_screen_size(kSize, kSize);
+    auto& rs = engine_->render_settings();
+    rs.fog = false;
+    rs.ambient = {0.2f, 0.2f, 0.2f, 1};
+    rs.light_color = {1, 1, 1, 1};
+    rs.light_direction = {0, 0, 1};  // travels along +z: lights faces turned toward -z
+  }
+
+  gw::Scene& scene() { return engine_->scene(); }
+
+  // A camera at `pos` looking along +z (or as turned by `euler`).
+  gw::Camera* camera(Vec3 pos, Vec3 euler = {}, const char* tag = "MainCamera") {
+    auto* o = scene().create("camera");
+    o->set_tag(tag);
+    o->transform().set_position(pos);
+    o->transform().set_euler_angles(euler);
+    auto* c = o->add_component<gw::Camera>();
+    c->clear_color = {0, 0, 0, 1};
+    c->field_of_view = 60;
+    return c;
+  }
+
+  gw::MeshRenderer* object(std::shared_ptr<gw::Mesh> mesh, Vec3 pos, ShaderKind kind, Color c,
+                           bool transparent = false) {
+    auto* o = scene().create("object");
+    o->transform().set_position(pos);
+    auto* r = o->add_component<gw::MeshRenderer>();
+    r->mesh = std::move(mesh);
+    auto& m = r->material();
+    m.shader = kind;
+    m.set_main_color(c);
+    m.transparent = transparent;
+    m.depth_write = !transparent;
+    return r;
+  }
+
+  // Renders the camera once into a new texture and reads it back.
+  std::shared_ptr<gw::Texture> shoot(gw::Camera* cam) {
+    auto tex = gw::Texture::make("shot", kSize, kSize);
+    cam->render_once_to(tex);
+    window_->renderer()->render(scene());
+    EXPECT_TRUE(window_->renderer()->read_back(*tex));
+    return tex;
+  }
+
+  static void expect_near(Color got, Color want, float tol, const char* what) {
+    EXPECT_NEAR(got.r, want.r, tol) << what;
+    EXPECT_NEAR(got.g, want.g, tol) << what;
+    EXPECT_NEAR(got.b, want.b, tol) << what;
+  }
+
+  static gw::WindowBackend* window_;
+  static std::string error_;
+  std::unique_ptr<gw::Engine> engine_;
+};
+
+gw::WindowBackend* Render::window_ = nullptr;
+std::string Render::error_;
+
+TEST_F(Render, LitBoxShowsItsLitFrontAndXIsOnTheRight) {
+  // The lit face toward the camera must be the box's outside: a culling or winding mistake
+  // shows the inside of the far face instead, which gets ambient light only.
+  auto* cam = camera({0, 0, -4});
+  object(gw::meshes::box({1, 1, 1}), {0.8f, 0, 0}, ShaderKind::Lit, {0.5f, 0.25f, 0.1f, 1});
+  auto tex = shoot(cam);
+  Color lit{0.6f, 0.3f, 0.12f, 1};  // colour x (ambient 0.2 + full light)
+  expect_near(tex->pixel(kSize * 3 / 4, kSize / 2), lit, 0.03f, "box, right of centre");
+  expect_near(tex->pixel(kSize / 4, kSize / 2), {0, 0, 0, 1}, 0.01f, "empty left half");
+  expect_near(tex->pixel(kSize * 3 / 4, 1), {0, 0, 0, 1}, 0.01f, "clear colour at the bottom");
+}
+
+TEST_F(Render, TextGlyphIsDrawnStandingAndLyingFlat) {
+  struct Case {
+    const char* name;
+    Vec3 text_euler, cam_pos, cam_euler;
+  };
+  const Case cases[] = {
+      {"standing, camera in front", {0, 0, 0}, {0, 0, -3}, {0, 0, 0}},
+      {"lying on the ground, camera above", {90, 0, 0}, {0, 3, 0}, {90, 0, 0}},
+      {"lying the other way, camera above", {-90, 0, 0}, {0, 3, 0}, {90, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine_ = std::make_unique<gw::Engine>(gw::EngineConfig{});
+    engine_->input().set_screen_size(kSize, kSize);
+    auto* o = scene().create("text");
+    o->transform().set_euler_angles(c.text_euler);
+    auto* t = o->add_component<gw::TextMesh>();
+    t->text = "\xE2\x96\x88";  // a full block
+    t->font_size = 64;
+    t->character_size = 0.2f;  // about 1.3 units tall
+    t->color = {0, 1, 0, 1};
+    auto tex = shoot(camera(c.cam_pos, c.cam_euler));
+    expect_near(tex->pixel(kSize / 2, kSize / 2), {0, 1, 0, 1}, 0.05f, "glyph centre");
+    expect_near(tex->pixel(2, 2), {0, 0, 0, 1}, 0.01f, "corner");
+  }
+}
+
+TEST_F(Render, TransparentQuadBlendsOverWhatIsBehind) {
+  auto* cam = camera({0, 0, -3});
+  object(gw::meshes::quad(4, 4), {0, 0, 1}, ShaderKind::Unlit, {1, 0, 0, 1});
+  object(gw::meshes::quad(1, 1), {0, 0, 0}, ShaderKind::Unlit, {0, 0, 1, 0.25f}, true);
+  auto tex = shoot(cam);
+  expect_near(tex->pixel(kSize / 2, kSize / 2), {0.75f, 0, 0.25f, 1}, 0.02f, "blended");
+  expect_near(tex->pixel(4, 4), {1, 0, 0, 1}, 0.01f, "background alone");
+}
+
+TEST_F(Render, GroundBlendsFromRearColourToFrontColour) {
+  auto* cam = camera({0, 4, 0}, {90, 0, 0});  // looking down; +x to the right
+  auto* r = object(gw::meshes::plane(5, 5), {}, ShaderKind::Ground, Color::white());
+  r->material().set_color("_Color1", {1, 0, 0, 1});
+  r->material().set_color("_Color2", {0, 0, 1, 1});
+  engine_->render_settings().light_direction = {0, -1, 0};
+  engine_->render_settings().ambient = {0, 0, 0, 1};
+  auto tex = shoot(cam);
+  Color left = tex->pixel(2, kSize / 2), right = tex->pixel(kSize - 3, kSize / 2);
+  EXPECT_GT(left.r, 0.8f);
+  EXPECT_LT(left.b, 0.2f);
+  EXPECT_GT(right.b, 0.8f);
+  EXPECT_LT(right.r, 0.2f);
+}
+
+TEST_F(Render, ParticlesAreDrawnAsGlowingSprites) {
+  auto* cam = camera({0, 0, -3});
+  auto* o = scene().create("sparks");
+  auto* em = o->add_component<gw::ParticleEmitter>();
+  em->material().shader = ShaderKind::Additive;
+  em->start_size = 1.0f;
+  em->start_speed = 0;
+  em->speed_spread = 0;
+  em->start_color = {1, 0.5f, 0, 1};
+  em->emit(1);
+  em->simulate(0.001f, engine_->fx_rng());
+  ASSERT_EQ(em->alive_count(), 1);
+  auto tex = shoot(cam);
+  Color c = tex->pixel(kSize / 2, kSize / 2);
+  EXPECT_GT(c.r, 0.8f);
+  EXPECT_NEAR(c.g, c.r * 0.5f, 0.1f);
+  expect_near(tex->pixel(kSize / 2 + 12, kSize / 2 + 12), {0, 0, 0, 1}, 0.02f, "outside");
+}
+
+TEST_F(Render, RenderTextureShowsOnAQuad) {
+  // A second camera sees only layer 1 (a green box); the main one sees only the quad showing
+  // that camera's picture.
+  auto* eye = camera({0, 0, -3}, {}, "Untagged");
+  eye->culling_mask = 1u << 1;
+  auto* box = object(gw::meshes::box({2, 2, 2}), {0, 0, 0}, ShaderKind::Unlit, {0, 1, 0, 1});
+  box->object().set_layer(1);
+  auto photo = gw::Texture::make("photo", 32, 32);
+  eye->render_once_to(photo);
+  window_->renderer()->render(scene());
+
+  auto* main = camera({20, 0, -2});
+  main->culling_mask = 1u << 0;
+  auto* card = object(gw::meshes::quad(3, 3), {20, 0, 0}, ShaderKind::Unlit, Color::white());
+  card->material().main_texture = photo;
+  auto tex = shoot(main);
+  expect_near(tex->pixel(kSize / 2, kSize / 2), {0, 1, 0, 1}, 0.02f, "the photo's centre");
+}
+
+}  // namespace

@@ -226,10 +226,12 @@ void BulletWorld::write_back_dynamics() {
   }
 }
 
-void BulletWorld::place_body_triggers() {
-  for (BodyEntry* b : body_order_)
+void BulletWorld::place_body_triggers(bool kinematic) {
+  for (BodyEntry* b : body_order_) {
+    if (b->kinematic != kinematic) continue;
     for (ColliderEntry* e : b->colliders)
       if (e->own) place_own(*e);
+  }
 }
 
 }  // namespace gw

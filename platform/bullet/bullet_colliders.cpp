@@ -1,5 +1,4 @@
-// Colliders: building their Bullet shapes and objects, and keeping static ones where their
-// transforms put them at the cost of a comparison per ancestor when nothing moved.
+// Colliders: building their Bullet shapes and collision objects.
 #include <btBulletDynamicsCommon.h>
 
 #include "platform/bullet/bullet_world.h"
@@ -12,22 +11,9 @@ constexpr int kAllGroups = BulletWorld::kStaticSolid | BulletWorld::kStaticTrigg
                            BulletWorld::kBodySolid | BulletWorld::kBodyTrigger;
 constexpr int kBodyGroups = BulletWorld::kBodySolid | BulletWorld::kBodyTrigger;
 
-void take_chain(ColliderEntry& e) {
-  e.chain.clear();
-  for (const GameObject* o = e.object; o; o = o->parent()) {
-    ChainLink l;
-    l.object = o;
-    l.parent = o->parent();
-    const Transform& t = o->transform();
-    l.position = t.local_position();
-    l.rotation = t.local_rotation();
-    l.scale = t.local_scale();
-    l.active = o->active_self();
-    e.chain.push_back(l);
-  }
-}
+}  // namespace
 
-// The collider's own fields, without the scale (the ancestor chain covers that).
+// The collider's own fields, without the scale (the object checks cover that).
 bool same_fields(const Collider& c, const ShapeParams& p) {
   if (c.is_trigger != p.trigger || c.center != p.center) return false;
   switch (p.kind) {
@@ -42,8 +28,6 @@ bool same_fields(const Collider& c, const ShapeParams& p) {
   }
   return false;
 }
-
-}  // namespace
 
 void BulletWorld::build_pending() {
   std::vector<ColliderEntry*> list;
@@ -93,10 +77,7 @@ bool BulletWorld::build(ColliderEntry& e) {
     world_->addCollisionObject(e.own.get(), group, mask);
     // Its bounding box is updated by hand when it moves.
     e.own->setActivationState(ISLAND_SLEEPING);
-    if (!b) {
-      take_chain(e);
-      add_statics_slot(e);
-    }
+    if (!b) add_statics_slot(e);
   }
   if (b) {
     b->colliders.push_back(&e);
@@ -119,65 +100,6 @@ void BulletWorld::place_own(ColliderEntry& e) {
   e.pose_rotation = q;
   e.own->setWorldTransform(make_transform(p, q));
   world_->updateSingleAabb(e.own.get());
-}
-
-void BulletWorld::add_statics_slot(ColliderEntry& e) {
-  e.static_slot = statics_.size();
-  statics_.push_back(&e);
-}
-
-void BulletWorld::remove_statics_slot(ColliderEntry& e) {
-  if (e.static_slot == SIZE_MAX) return;
-  size_t i = e.static_slot;
-  statics_[i] = statics_.back();
-  statics_[i]->static_slot = i;
-  statics_.pop_back();
-  e.static_slot = SIZE_MAX;
-}
-
-bool BulletWorld::static_moved(const ColliderEntry& e) const {
-  // Walks up from the collider's object; a changed parent stops the walk before the old
-  // (possibly gone) ancestor is read.
-  for (const ChainLink& l : e.chain) {
-    const GameObject* o = l.object;
-    if (o->parent() != l.parent || o->active_self() != l.active) return true;
-    const Transform& t = o->transform();
-    if (t.local_position() != l.position || !(t.local_rotation() == l.rotation) ||
-        t.local_scale() != l.scale)
-      return true;
-  }
-  return false;
-}
-
-void BulletWorld::refresh_statics() {
-  std::vector<ColliderEntry*> rebuild;
-  for (ColliderEntry* e : statics_) {
-    if (e->alive.expired()) {
-      rebuild.push_back(e);
-      continue;
-    }
-    bool moved = static_moved(*e);
-    bool fields = same_fields(*e->collider, e->params);
-    if (!moved && fields && e->collider->enabled()) continue;
-    Collider& c = *e->collider;
-    // Anything but a plain move (a new scale, shape, trigger switch, parent with a body,
-    // deactivation) builds the collider again.
-    if (!fields || !c.is_active() || c.attached_body() ||
-        c.object().transform().lossy_scale() != e->params.scale) {
-      rebuild.push_back(e);
-      continue;
-    }
-    place_own(*e);
-    take_chain(*e);
-  }
-  for (ColliderEntry* e : rebuild) {
-    if (e->alive.expired()) {
-      forget(*e);
-      continue;
-    }
-    requeue(*e);
-  }
-  if (!rebuild.empty()) build_pending();
 }
 
 }  // namespace gw

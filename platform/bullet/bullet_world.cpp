@@ -13,8 +13,7 @@ namespace {
 
 // Trigger pairs never get contacts (they are confirmed separately after the step), and pairs of
 // two static or kinematic objects could never respond, so the narrowphase of the step skips
-// both. (The dispatcher itself accepts trigger pairs: some algorithms only keep a manifold when
-// it does, and the trigger pass needs those algorithms.)
+// both.
 void solid_pairs_only(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
                       const btDispatcherInfo& info) {
   auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
@@ -23,17 +22,6 @@ void solid_pairs_only(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
   if (a->isStaticOrKinematicObject() && b->isStaticOrKinematicObject()) return;
   btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
-
-// Static and trigger objects are kept asleep (their boxes are updated by hand), and Bullet
-// skips two sleeping objects. The trigger pass still needs real algorithms for such pairs.
-class TriggerDispatcher : public btCollisionDispatcher {
- public:
-  using btCollisionDispatcher::btCollisionDispatcher;
-  bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
-    if (!a->hasContactResponse() || !b->hasContactResponse()) return true;
-    return btCollisionDispatcher::needsCollision(a, b);
-  }
-};
 
 }  // namespace
 
@@ -44,7 +32,7 @@ BodyEntry::~BodyEntry() = default;
 
 BulletWorld::BulletWorld() {
   config_ = std::make_unique<btDefaultCollisionConfiguration>();
-  dispatcher_ = std::make_unique<TriggerDispatcher>(config_.get());
+  dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
   dispatcher_->setNearCallback(solid_pairs_only);
   broadphase_ = std::make_unique<btDbvtBroadphase>();
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
@@ -54,6 +42,9 @@ BulletWorld::BulletWorld() {
   // Static colliders keep their bounding boxes by hand (only when they move), so the world
   // does not recompute thousands of them every step.
   world_->setForceUpdateAllAabbs(false);
+  // New broadphase pairs are found once per step, for all moved boxes together (one tree
+  // against the other), rather than one tree query per moved box.
+  broadphase_->m_deferedcollide = true;
 }
 
 BulletWorld::~BulletWorld() {
@@ -112,7 +103,6 @@ void BulletWorld::unbuild(ColliderEntry& e) {
   e.body = nullptr;
   e.child_index = -1;
   e.shape.reset();
-  e.chain.clear();
   e.built = false;
 }
 
@@ -202,10 +192,16 @@ void BulletWorld::step(Scene& scene, float dt, std::vector<TriggerPair>* overlap
   refresh_statics();
   refresh_bodies();
   if (dt > 0) {
+    // Everything whose pose the scene decides is in place before the step, so the step's own
+    // broadphase pass pairs it.
+    place_body_triggers(true);
     // One fixed step of exactly the frame time: the same inputs give the same results.
     world_->stepSimulation(dt, 0);
+    // Dynamic bodies moved in the step: their few boxes pair at once, not at the next step.
+    broadphase_->m_deferedcollide = false;
     write_back_dynamics();
-    place_body_triggers();
+    place_body_triggers(false);
+    broadphase_->m_deferedcollide = true;
     find_overlaps();
   }
   // Paused (dt 0): nothing moved, so the overlaps of the last step still hold; none begins.

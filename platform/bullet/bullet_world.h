@@ -18,7 +18,7 @@
 
 #include "platform/physics.h"
 
-class btBroadphaseInterface;
+struct btDbvtBroadphase;
 class btCollisionConfiguration;
 class btCollisionDispatcher;
 class btCollisionObject;
@@ -34,6 +34,7 @@ class btQuaternion;
 namespace gw {
 
 struct BodyEntry;
+struct ColliderEntry;
 
 // What a collider's Bullet shape was built from; a change of any of these rebuilds it.
 struct ShapeParams {
@@ -49,14 +50,34 @@ struct ShapeParams {
   bool operator!=(const ShapeParams& o) const { return !(*this == o); }
 };
 
-// One ancestor level of a static collider's object, as it was when its pose was last taken.
-struct ChainLink {
+// One object's place in the hierarchy as it was when last looked at.
+struct ObjectLink {
   const GameObject* object = nullptr;
   const GameObject* parent = nullptr;
   Vec3 position;
   Quat rotation;
   Vec3 scale;
   bool active = true;
+  void take(const GameObject* o);
+  // Reads the object, which must still exist.
+  bool changed() const;
+};
+
+// An ancestor of static colliders' objects (a ground plane, say): shared by all of them, so a
+// step compares it once however many colliders sit below it.
+struct AncestorNode {
+  ObjectLink link;
+  int parent = -1;  // node of link.parent, -1 for a root
+  int refs = 0;     // static colliders and child nodes that hang on it
+  uint32_t stamp = 0;
+  bool moved = false;
+};
+
+// A static collider, as the per-step check sees it: its own object and the node above it.
+struct StaticSlot {
+  ObjectLink link;
+  int parent_node = -1;
+  ColliderEntry* entry = nullptr;
 };
 
 struct ColliderEntry {
@@ -80,8 +101,7 @@ struct ColliderEntry {
   Vec3 pose_position;
   Quat pose_rotation;
 
-  std::vector<ChainLink> chain;   // static colliders: the ancestors, for cheap change checks
-  size_t static_slot = SIZE_MAX;  // index in BulletWorld::statics_
+  size_t static_slot = SIZE_MAX;  // static colliders: index in BulletWorld::statics_
 };
 
 struct BodyEntry {
@@ -147,11 +167,16 @@ class BulletWorld final : public PhysicsBackend {
   // Colliders (bullet_colliders.cpp).
   void build_pending();
   bool build(ColliderEntry& e);
-  void refresh_statics();
-  bool static_moved(const ColliderEntry& e) const;
   void place_own(ColliderEntry& e);
+
+  // Static colliders (bullet_statics.cpp).
+  void refresh_statics();
   void add_statics_slot(ColliderEntry& e);
   void remove_statics_slot(ColliderEntry& e);
+  void retake_slot(StaticSlot& s);
+  int acquire_node(const GameObject* o);
+  void release_node(int i);
+  bool node_moved(int i);
 
   // Bodies (bullet_bodies.cpp).
   void refresh_bodies();
@@ -160,7 +185,8 @@ class BulletWorld final : public PhysicsBackend {
   void remove_body_from_world(BodyEntry& b);
   void sync_body_in(BodyEntry& b);
   void write_back_dynamics();
-  void place_body_triggers();
+  // Places the own objects (triggers) of kinematic or of dynamic bodies.
+  void place_body_triggers(bool kinematic);
   void destroy_body(BodyEntry& b);
 
   // Overlaps (bullet_triggers.cpp).
@@ -168,7 +194,7 @@ class BulletWorld final : public PhysicsBackend {
 
   std::unique_ptr<btCollisionConfiguration> config_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
-  std::unique_ptr<btBroadphaseInterface> broadphase_;
+  std::unique_ptr<btDbvtBroadphase> broadphase_;
   std::unique_ptr<btConstraintSolver> solver_;
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
 
@@ -179,7 +205,12 @@ class BulletWorld final : public PhysicsBackend {
   std::unordered_map<const RigidBody*, std::unique_ptr<BodyEntry>> bodies_;
   std::vector<BodyEntry*> body_order_;
   std::vector<ColliderEntry*> pending_;
-  std::vector<ColliderEntry*> statics_;
+  std::vector<StaticSlot> statics_;
+  std::vector<AncestorNode> nodes_;
+  std::vector<int> free_nodes_;
+  std::unordered_map<const GameObject*, int> node_index_;
+  std::vector<int> moved_nodes_;
+  uint32_t stamp_ = 0;
   std::vector<TriggerPair> overlaps_;
   Vec3 gravity_{0, -9.81f, 0};
 
@@ -196,10 +227,15 @@ Quat from_bt(const btQuaternion& q);
 btTransform make_transform(Vec3 p, Quat q);
 // The collider's parameters as they stand now (reads the object's lossy scale).
 ShapeParams current_params(const Collider& c);
+// Whether the collider's own fields (not the scale) still match what its shape was built from.
+bool same_fields(const Collider& c, const ShapeParams& p);
 // Like current_params, with a scale already known.
 ShapeParams params_with_scale(const Collider& c, Vec3 scale);
 std::unique_ptr<btCollisionShape> make_shape(const ShapeParams& p);
 // The collider's world pose: its object's pose moved by the scaled centre offset.
 void collider_pose(const Collider& c, Vec3* position, Quat* rotation);
+// Whether two placed box, sphere or capsule shapes penetrate (bullet_overlap.cpp).
+bool shapes_overlap(const btCollisionShape* a, const btTransform& ta, const btCollisionShape* b,
+                    const btTransform& tb);
 
 }  // namespace gw

@@ -74,6 +74,8 @@ struct TriggerShapeCase {
   std::function<gw::Collider*(gw::GameObject*)> add;
 };
 
+void PrintTo(const TriggerShapeCase& c, std::ostream* os) { *os << c.name; }
+
 class TriggerShapes : public PhysicsTest, public ::testing::WithParamInterface<TriggerShapeCase> {};
 
 TEST_P(TriggerShapes, EnterOnceAndStayEveryStepOfARealOverlap) {

@@ -155,34 +155,13 @@ void BulletWorld::drop_expired_bodies() {
   for (BodyEntry* b : gone) destroy_body(*b);
 }
 
-void BulletWorld::body_appeared(RigidBody& rb) {
-  BodyEntry& b = body_entry(rb);
-  // Colliders already built as static (or for an outer body) now belong to this body.
-  for (Collider* c : rb.object().get_components_in_children<Collider>(true)) {
-    auto it = colliders_.find(c);
-    if (it == colliders_.end()) continue;
-    ColliderEntry& e = *it->second;
-    if (e.built && e.body != &b) requeue(e);
-  }
-}
-
 void BulletWorld::discover_bodies(Scene& scene) {
-  // Components are appended as they are created, so only the tail is new. When the list was
-  // compacted (the last one seen moved or went), it is scanned again from the start.
-  const std::vector<Component*>& comps = scene.components();
-  size_t from = scan_pos_;
-  if (from > comps.size() || (from > 0 && comps[from - 1] != scan_last_)) from = 0;
-  for (size_t i = from; i < comps.size(); ++i) {
-    auto* rb = dynamic_cast<RigidBody*>(comps[i]);
-    if (!rb || rb->object().is_template()) continue;
-    auto it = bodies_.find(rb);
-    if (it == bodies_.end() || it->second->alive.lock().get() != rb) {
-      if (it != bodies_.end()) destroy_body(*it->second);
-      body_appeared(*rb);
-    }
+  // Colliders tell us about themselves; a body without any (a thrown rider figure, say) still
+  // falls and moves, so every body of the scene gets an entry.
+  for (RigidBody* rb : scene.rigid_bodies()) {
+    if (rb->destroyed() || rb->object().is_template()) continue;
+    if (bodies_.find(rb) == bodies_.end()) body_entry(*rb);
   }
-  scan_pos_ = comps.size();
-  scan_last_ = comps.empty() ? nullptr : comps.back();
 }
 
 void BulletWorld::step(Scene& scene, float dt, std::vector<TriggerPair>* overlaps) {

@@ -156,7 +156,6 @@ class BulletWorld final : public PhysicsBackend {
  private:
   // Registration (bullet_world.cpp).
   void discover_bodies(Scene& scene);
-  void body_appeared(RigidBody& rb);
   BodyEntry& body_entry(RigidBody& rb);
   void unbuild(ColliderEntry& e);
   void requeue(ColliderEntry& e);
@@ -213,10 +212,6 @@ class BulletWorld final : public PhysicsBackend {
   uint32_t stamp_ = 0;
   std::vector<TriggerPair> overlaps_;
   Vec3 gravity_{0, -9.81f, 0};
-
-  // Rigid bodies are found by scanning the scene's component list as it grows.
-  size_t scan_pos_ = 0;
-  const Component* scan_last_ = nullptr;
 };
 
 // Conversions and shapes (bullet_shapes.cpp).

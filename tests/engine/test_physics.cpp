@@ -382,6 +382,18 @@ TEST_F(PhysicsTest, DynamicBodyFallsUnderGravityAndRestsOnAStaticBox) {
   }
 }
 
+TEST_F(PhysicsTest, BodyWithoutCollidersStillMovesByItsVelocity) {
+  gw::GameObject* figure = make("figure", {0, 5, 0});
+  gw::RigidBody* rb = add_body(figure, false);
+  rb->use_gravity = false;
+  rb->velocity = {2, 0, 0};
+  step(30);
+  EXPECT_NEAR(figure->transform().position().x, 1.0f, 1e-3f);
+  rb->use_gravity = true;
+  step(30);
+  EXPECT_LT(figure->transform().position().y, 4.0f);
+}
+
 TEST_F(PhysicsTest, CrashTurnsTheTriggerSolidAndRestartTurnsItBack) {
   ground();
   gw::GameObject* bike = make("bike", {0, 0.45f, 0});

@@ -315,12 +315,16 @@ class GAME : public gw::Component {
   void control_pause();
   void control_android();
   void control_promo();
+  // The promotion's picture, or none when there is no current promotion (later).
+  std::shared_ptr<gw::Texture> current_promo_picture();
   // Audio (sound_pool.cpp; control_music later).
   gw::AudioSource* GetAudioSource();
   void s_play(const std::shared_ptr<gw::AudioClip>& a_clip);
   void s_play_pitch(const std::shared_ptr<gw::AudioClip>& a_clip, float pitch);
   void control_music();
   // Leaderboard (later).
+  void activate_game_service();
+  void sign_in_local_user();  // answers through ProcessAuthentication
   void ProcessAuthentication(bool success);
   void ReportScore(int score, const std::string& leaderboard_id);
   // Shop (load_player in game_startup.cpp; the rest later).

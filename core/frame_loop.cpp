@@ -1,0 +1,188 @@
+// The controller's frame step and the three steps that belong to the loop itself: the player
+// step (taps, lives, the crash timer), the screen fade that rebuilds the run after a game over,
+// and the scheduler that fills a freshly recycled ground plane over several frames.
+#include "core/game.h"
+#include "platform/engine.h"
+#include "platform/input.h"
+#include "platform/render.h"
+#include "platform/scene.h"
+
+namespace game {
+
+namespace {
+constexpr float kPointerDepth = 25;  // the plane the pointer is tracked on, in front of the camera
+constexpr float kFonHidden = 20;     // at or above: the fade is off
+constexpr float kFonCover = 4;       // strictly within +-: the fade covers the view
+constexpr float kFonStep = 0.675f;   // rise per step
+constexpr float kFonShake = 0.15f;   // sideways shake per step
+constexpr float kFonInterval = 0.015f;
+constexpr float kFonDepth = 1.5f;
+constexpr float kClearRadius = 5;  // around a respawn, obstacles are cleared
+
+bool active(const gw::ObjRef& o) { return o && o->active_in_hierarchy(); }
+}  // namespace
+
+void GAME::on_frame() {
+  gw::Input& in = input();
+  // 1. Pointer bookkeeping on the plane 25 units in front of the camera.
+  if (gw::Camera* c = gw::main_camera(scene())) {
+    gw::Vec2 p = in.pointer_position();
+    gw::Vec3 world = c->screen_to_world_point({p.x, p.y, kPointerDepth});
+    DeltaCMP = world - OldCMP;
+    OldCMP = world;
+  }
+  // 2. A photo on the secondary button.
+  if (in.button_down(1) && _FB) _FB->timer = 0.05f;
+  // 3.
+  busy = false;
+  const bool promo = active(btn_gw2_promo);
+  // 4-5. Device keys; nothing else runs while the game quits.
+  if (!promo) control_android();
+  if (isExiting) return;
+  // 6-8.
+  if (!promo) control_pause();
+  control_fon();
+  control_lava();
+  // 9. The menus run before the player step, so a tap a button takes never steers the bike.
+  if (promo) {
+    control_promo();
+  } else {
+    control_menu();
+    control_player();
+  }
+  // 10-15.
+  control_gr_planes();
+  GO_updater();
+  control_skelets();
+  control_heart();
+  control_boss();
+  control_music();
+}
+
+void GAME::control_player() {
+  // 1.
+  if (!player || !_moto || busy) return;
+  motobike& m = *_moto;
+  gw::Input& in = input();
+  const float dt = time().delta_time();
+  // 2. Invulnerable while told so, and while the trail of a spent heart lasts.
+  m.god = god_on;
+  if (m.hearts_trail) m.god = true;
+  // 3. An invulnerable bike is steered away from the lava.
+  if (god_on || m.god) {
+    float z = player->transform().position().z;
+    if (z < 1 - lava_border) m.move_to_angle = 45;
+    if (z > lava_border - 1) m.move_to_angle = 135;
+  }
+  // 4.
+  control_player_bomb();
+  // 5. Seconds since the crash.
+  if (m.rides)
+    restart = -0.1f;
+  else if (restart < 10)
+    restart += dt;
+  // 6.
+  if (!in.button_down(0)) return;
+  if (m.rides) {
+    // 7. Steer; the tap that leaves the start line also turns.
+    if (!m.bomb) {
+      m.move_to_angle += 90;
+      s_play(snd.s_turn_angle);
+    } else {
+      player_throw_bomb();
+    }
+    if (m.stay) {
+      unload_shop();
+      if (in.pointer_position().x < in.screen_width() * 0.5f && checkpoint_zone >= 1)
+        game_restart();
+      s_play(snd.s_start_game);
+    }
+    m.stay = false;
+  } else if (restart > 1) {
+    if (player_hearts.empty() && !life4late_ad_able()) {
+      // 8.1 Game over: the tap starts the fade that rebuilds the run.
+      if (fon && fon->transform().local_position().y > 0 && !busy) {
+        fon->transform().set_local_position({0, -20, kFonDepth});
+        s_play(snd.s_menubtn);
+        busy = true;
+      }
+    } else if (!player_hearts.empty()) {
+      // 8.2 Spend a spare life.
+      m.hearts_trail = hearts_trail;
+      if (hearts_trail)
+        if (auto* e = hearts_trail->get_component<gw::ParticleEmitter>()) e->emission_rate = 20;
+      s_play(snd.s_use_heart);
+      m.restart();
+      gw::ObjRef heart = player_hearts.front();
+      player_hearts.erase(player_hearts.begin());
+      if (heart) scene().destroy(heart.get());
+      if (cam_hearts)
+        if (auto* e = cam_hearts->get_component<gw::ParticleEmitter>()) e->emission_rate = 750;
+      // Nothing may stand where the bike comes back, except what it is meant to pick up.
+      const gw::Vec3 at = player->transform().position();
+      for (auto& plane : gr_planes) {
+        if (!plane) continue;
+        for (gw::GameObject* child : plane->children()) {
+          if (gw::distance(child->transform().position(), at) >= kClearRadius) continue;
+          if (child->name() == "skelet(Clone)" || child->name() == "heart3d(Clone)") continue;
+          scene().destroy(child);
+        }
+      }
+    }
+  }
+  // 9. Any tap acknowledges a finished camera turn.
+  if (turn_timer < 2) {
+    turn_timer = 0;
+    if (sign_alarm) sign_alarm->set_active(false);
+  }
+}
+
+void GAME::control_fon() {
+  if (!fon) return;
+  gw::Transform& t = fon->transform();
+  // 1.
+  if (t.local_position().y >= kFonHidden) {
+    fon->set_active(false);
+    return;
+  }
+  // 2. While the fade moves no tap is taken; in the middle it rebuilds the run.
+  busy = true;
+  float y = t.local_position().y;
+  if (y > -kFonCover && y < kFonCover) {
+    game_restart_checkpoint(false);
+    t.set_local_position({0, 4.1f, kFonDepth});
+  }
+  // 3.
+  fon->set_active(true);
+  // 4. One step per interval, shaking sideways.
+  fon_timer -= time().delta_time();
+  if (fon_timer < 0) {
+    fon_timer = kFonInterval;
+    gw::Vec3 p = t.local_position();
+    t.set_local_position({p.x > 0 ? -kFonShake : kFonShake, p.y + kFonStep, kFonDepth});
+  }
+}
+
+void GAME::GO_updater() {
+  // 1.
+  if (GO_timer <= 0) return;
+  // 2. One kind of content per frame; frames that fall in a fresh camera turn are skipped.
+  if (turn_timer < 4.5f && GO_obj) {
+    gw::GameObject& plane = *GO_obj;
+    if (GO_timer == 1 && to_boss <= 0 && !boss && boss_source) {
+      gw::GameObject* b = scene().instantiate(*boss_source, plane.transform().position(),
+                                              gw::Quat::euler(0, 90, 0));
+      boss = b;
+      if (auto* bm = b->get_component<motobike>()) bm->god = true;
+    }
+    if (to_boss > 0 && (GO_timer == 1 || GO_timer == 5)) update_universal_decor(plane, _cur_zone);
+    if (GO_timer == 20) update_decor(plane, _cur_zone);
+    if (GO_timer == 25) update_oil(plane);
+    if (GO_timer == 26) update_heart(plane);
+    if (GO_timer == 30 && to_boss > 0) update_skelets(plane, _cur_zone);
+  }
+  // 3.
+  GO_timer += 1;
+}
+
+}  // namespace game

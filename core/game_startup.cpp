@@ -1,0 +1,126 @@
+// What the controller does when it is created (frame pacing, the player's bike, the game
+// service, the promotion) and when it first runs (stored settings, menus parked, the 40 path
+// pieces, the first zone, and the checkpoint layout when one is saved).
+#include <string>
+
+#include "core/game.h"
+#include "core/stored_settings.h"
+#include "platform/app.h"
+#include "platform/engine.h"
+#include "platform/scene.h"
+
+namespace game {
+
+namespace {
+void deactivate(gw::ObjRef& o) {
+  if (o) o->set_active(false);
+}
+}  // namespace
+
+GAME::GAME() = default;
+
+void GAME::on_created() {
+  // 1. The phone platform's game service.
+  activate_game_service();
+  // 2. Frame pacing.
+  engine().time().set_target_frame_rate(60);
+  engine().time().set_max_delta_time(0.05f);
+  // 3. The selected skin's bike.
+  shop.cur_player = stored::cur_player(settings());
+  load_player();
+  // 4. Game service: only a desktop editor would switch it off; this build runs as a player.
+  if (GC_on) {
+    deactivate(btns.btn_reset_score);
+    sign_in_local_user();
+  }
+  // 5. Promotion.
+  stored::read_promo_limit(settings(), app().version(), promo_show_limit);
+  if (btn_gw2_promo_content) btn_gw2_promo_content->transform().set_local_scale(0.0f);
+  std::shared_ptr<gw::Texture> picture = current_promo_picture();
+  if (promo_show_limit <= 0 || !picture) {
+    deactivate(btn_gw2_promo);
+  } else if (promoMAT) {
+    promoMAT->main_texture = picture;
+  }
+}
+
+void GAME::on_first_run() {
+  gw::SettingsStore& store = settings();
+  deactivate(Queting);                                                               // 1
+  shop.shop_offset_max = (static_cast<float>(shop.skin.size()) - 7) * 1.15f + 2.2f;  // 2
+  deactivate(FB_share);                                                              // 3
+  deactivate(FB_shot);
+  deactivate(life4late_GO);
+  Spe.lifes = stored::spe_lifes(store);  // 4: at least one slot
+  if (stored::spe_megabomb(store)) Spe.megabomb = true;
+  deactivate(shop.special);  // 5
+  deactivate(shop.get_new_upgrade);
+  deactivate(shop.no_ad);
+  deactivate(shop.no_zone);
+  if (stored::game_rated(store)) game_rated4 = true;                     // 6
+  stored::Checkpoint cp = stored::read_checkpoint(store, &app().log());  // 7
+  checkpoint_zone = cp.zone;
+  checkpoint_type = cp.type;
+  for (size_t i = 0; i < shop.skin.size(); ++i) {  // 8
+    if (stored::skin_owned(store, static_cast<int>(i))) {
+      app().log().info(stored::player_on_key(static_cast<int>(i)));
+      shop.skin[i].enable = true;
+    }
+  }
+  load_shop_btns();                                             // 9
+  deactivate(_pause);                                           // 10
+  _old_zone = _cur_zone;                                        // 11
+  stat_max_score = stored::max_score(store);                    // 12
+  to_boss = boss_dist - 1;                                      // 13
+  if (menu3) menu3->transform().set_local_position({0, 0, 2});  // 14
+  to_heart = rng().int_from_to(1, heart_dist - 1);              // 15
+  if (cam_hearts)                                               // 16
+    if (auto* e = cam_hearts->get_component<gw::ParticleEmitter>()) e->emission_rate = 0;
+  deactivate(menu);  // 17
+  deactivate(sign_left);
+  deactivate(sign_right);
+  deactivate(sign_alarm);
+  // 18. The path pieces wait out of sight until the first plane is recycled.
+  paths.assign(kPathPieces, gw::ObjRef());
+  if (path) {
+    for (int i = 0; i < kPathPieces; ++i)
+      paths[i] = scene().instantiate(*path, {-100, 0, 0}, gw::Quat::identity(), &object());
+  } else {
+    app().log().warning("GAME: no path piece template; the track has no centre line");
+  }
+  for (auto& plane : gr_planes)  // 19
+    if (plane) set_plane_colors(*plane, zone_color_at(_cur_zone), zone_color_at(_cur_zone));
+  if (test_boss_mode) {  // 20
+    _cur_zone_part = 2;
+    to_boss = 1;
+  }
+  music_on = stored::switch_on(store, stored::kMusic);  // 21
+  sound_on = stored::switch_on(store, stored::kSound);
+  _next_zone = next_zone_after(_cur_zone);                  // 22
+  if (checkpoint_zone >= 1) game_restart_checkpoint(true);  // 23
+}
+
+void GAME::load_player() {
+  const int count = static_cast<int>(shop.skin.size());
+  if (count == 0) {
+    app().log().warning("GAME: the skin list is empty; no player bike");
+    return;
+  }
+  if (shop.cur_player < 0 || shop.cur_player >= count) {
+    app().log().warning("GAME: skin " + std::to_string(shop.cur_player) +
+                        " does not exist; using skin 0");
+    shop.cur_player = 0;
+  }
+  gw::ObjRef tmpl = shop.skin[shop.cur_player].go;
+  if (!tmpl) {
+    app().log().warning("GAME: skin " + std::to_string(shop.cur_player) + " has no bike");
+    return;
+  }
+  gw::GameObject* previous = player.get();
+  gw::GameObject* bike = scene().instantiate(*tmpl, {0, 0, 0}, gw::Quat::euler(0, 45, 0));
+  player = bike;
+  _moto = bike->get_component<motobike>();
+  if (previous) scene().destroy(previous);
+}
+
+}  // namespace game

@@ -1,0 +1,98 @@
+#include "core/stored_settings.h"
+
+#include "platform/log.h"
+#include "platform/settings.h"
+
+namespace game::stored {
+
+std::string player_on_key(int skin) { return kPlayerOn + std::to_string(skin); }
+std::string promo_key(const std::string& version) { return kPromoLimit + version; }
+
+int cur_player(const gw::SettingsStore& s) { return s.get_int(kCurPlayer); }
+
+int spe_lifes(const gw::SettingsStore& s) {
+  int v = s.get_int(kSpeLifes);
+  return v <= 0 ? 1 : v;
+}
+
+bool spe_megabomb(const gw::SettingsStore& s) { return s.get_int(kSpeMegabomb) == 1; }
+bool game_rated(const gw::SettingsStore& s) { return s.get_int(kGameRated) == 1; }
+bool skin_owned(const gw::SettingsStore& s, int skin) {
+  return s.get_int(player_on_key(skin)) == 1;
+}
+int max_score(const gw::SettingsStore& s) { return s.get_int(kMaxScore); }
+bool switch_on(const gw::SettingsStore& s, const char* key) { return s.get_string(key) != "off"; }
+
+Checkpoint read_checkpoint(gw::SettingsStore& s, gw::Log* log) {
+  Checkpoint c;
+  c.zone = s.get_int(kCheckpointZone);
+  if (c.zone < 0) {
+    if (log) log->warning("stored checkpoint_zone is below 0: no checkpoint");
+    c.zone = 0;
+  }
+  if (c.zone == 0) s.set_int(kCheckpointType, kNoCheckpointType);
+  c.type = s.get_int(kCheckpointType);
+  if (c.type < 0 || c.type > 4) {
+    if (log) log->warning("stored checkpoint_type is outside 0..4: using 3");
+    c.type = kNoCheckpointType;
+  }
+  return c;
+}
+
+void read_promo_limit(const gw::SettingsStore& s, const std::string& version, int& limit) {
+  const std::string key = promo_key(version);
+  if (s.has(key)) limit = s.get_int(key);
+}
+
+void save_checkpoint(gw::SettingsStore& s, int zone, int type) {
+  s.set_int(kCheckpointZone, zone);
+  s.set_int(kCheckpointType, type);
+  s.save();
+}
+
+void save_max_score(gw::SettingsStore& s, int score) {
+  s.set_int(kMaxScore, score);
+  s.save();
+}
+
+void save_game_rated(gw::SettingsStore& s) {
+  s.set_int(kGameRated, 1);
+  s.save();
+}
+
+void save_switch(gw::SettingsStore& s, const char* key, bool on) {
+  s.set_string(key, on ? "on" : "off");
+  s.save();
+}
+
+void save_cur_player(gw::SettingsStore& s, int skin) {
+  s.set_int(kCurPlayer, skin);
+  s.save();
+}
+
+void save_skin_reward(gw::SettingsStore& s, int skin) {
+  s.set_int(player_on_key(skin), 1);
+  s.set_int(kCurPlayer, skin);
+  s.save();
+}
+
+void write_specials(gw::SettingsStore& s, int lifes, bool megabomb) {
+  s.set_int(kSpeLifes, lifes);
+  if (megabomb) s.set_int(kSpeMegabomb, 1);
+}
+
+void write_promo_limit(gw::SettingsStore& s, const std::string& version, int limit) {
+  s.set_int(promo_key(version), limit);
+}
+
+void reset_scores(gw::SettingsStore& s, int skin_count) {
+  s.set_int(kCheckpointZone, 0);
+  s.set_int(kCheckpointType, kNoCheckpointType);
+  for (int i = 0; i < skin_count; ++i) s.set_int(player_on_key(i), 0);
+  s.set_int(kMaxScore, 0);
+  s.save();
+  s.set_int(kSpeLifes, 1);
+  s.set_int(kSpeMegabomb, 0);
+}
+
+}  // namespace game::stored

@@ -1,0 +1,72 @@
+// The keys the game keeps between launches, with the rule each writer follows: the value it
+// writes and whether a save makes it permanent at once. Every read and write of the store goes
+// through here, so the key names live in one place.
+#pragma once
+
+#include <string>
+
+namespace gw {
+class SettingsStore;
+class Log;
+}  // namespace gw
+
+namespace game::stored {
+
+inline constexpr const char* kCurPlayer = "shop.cur_player";
+inline constexpr const char* kPlayerOn = "shop.player_on";  // followed by the skin index
+inline constexpr const char* kSpeLifes = "Spe_lifes";
+inline constexpr const char* kSpeMegabomb = "Spe_megabomb";
+inline constexpr const char* kCheckpointZone = "checkpoint_zone";
+inline constexpr const char* kCheckpointType = "checkpoint_type";
+inline constexpr const char* kMaxScore = "max_score";
+inline constexpr const char* kGameRated = "game_rated4";
+inline constexpr const char* kMusic = "music";
+inline constexpr const char* kSound = "sound";
+inline constexpr const char* kPromoLimit = "promo_show_limit_";  // followed by the version
+
+// Zone colour index of a run without a checkpoint.
+inline constexpr int kNoCheckpointType = 3;
+
+std::string player_on_key(int skin);
+std::string promo_key(const std::string& version);
+
+// --- read at launch ---
+int cur_player(const gw::SettingsStore& s);
+// At least one heart slot, whatever is stored.
+int spe_lifes(const gw::SettingsStore& s);
+// Owned only for exactly 1.
+bool spe_megabomb(const gw::SettingsStore& s);
+bool game_rated(const gw::SettingsStore& s);
+bool skin_owned(const gw::SettingsStore& s, int skin);
+int max_score(const gw::SettingsStore& s);
+// A switch is on unless the stored text is "off".
+bool switch_on(const gw::SettingsStore& s, const char* key);
+
+struct Checkpoint {
+  int zone = 0;
+  int type = kNoCheckpointType;
+};
+// Without a checkpoint the type is written back as 3 (not saved) before it is read. A stored
+// zone below 0 counts as none and a type outside 0..4 as 3, each with a warning.
+Checkpoint read_checkpoint(gw::SettingsStore& s, gw::Log* log);
+// Leaves `limit` alone when this version has no key yet.
+void read_promo_limit(const gw::SettingsStore& s, const std::string& version, int& limit);
+
+// --- written by the game ---
+// Zone first, then type; saved after both.
+void save_checkpoint(gw::SettingsStore& s, int zone, int type);
+void save_max_score(gw::SettingsStore& s, int score);
+void save_game_rated(gw::SettingsStore& s);
+void save_switch(gw::SettingsStore& s, const char* key, bool on);
+void save_cur_player(gw::SettingsStore& s, int skin);
+// The owned flag, then the selection; saved after both.
+void save_skin_reward(gw::SettingsStore& s, int skin);
+// Not saved. The mega bomb is written only when owned, never as 0.
+void write_specials(gw::SettingsStore& s, int lifes, bool megabomb);
+// Not saved.
+void write_promo_limit(gw::SettingsStore& s, const std::string& version, int limit);
+// The title menu's reset: checkpoint, owned skins and best score, saved; then the specials,
+// written after the save. The selected skin and the rating flag keep their values.
+void reset_scores(gw::SettingsStore& s, int skin_count);
+
+}  // namespace game::stored

@@ -190,6 +190,9 @@ int run_screenshot(Session& s) {
       status = fail(kFailure, "--screenshot: cannot read the picture back");
     else if (!gw::write_png(*shot, s.opts.screenshot))
       status = fail(kFailure, "--screenshot: cannot write '" + s.opts.screenshot + "'");
+    else
+      engine.log().info("grimwheel: wrote " + s.opts.screenshot + " (" +
+                        std::to_string(shot->width) + "x" + std::to_string(shot->height) + ")");
   }
   engine.shutdown();
   return status;

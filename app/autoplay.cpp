@@ -1,7 +1,114 @@
 #include "app/autoplay.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "bike/motobike.h"
+#include "core/game.h"
+#include "platform/engine.h"
+
 namespace app {
 
-void Autoplay::feed(gw::Engine&) { ++frame_; }
+namespace {
+
+constexpr int kMinTapGap = 5;       // frames between two taps: a quick thumb, not a machine
+constexpr int kCrashPatience = 72;  // frames after a crash before tapping on (> 1 second)
+constexpr int kRetapGap = 40;       // frames between taps while waiting for the next run
+
+// The heading the bike is steering toward, with a pending fold (a target above 135 becomes 45
+// on the bike's next step) already applied.
+float folded_target(float move_to_angle) { return move_to_angle > 135 ? 45 : move_to_angle; }
+
+}  // namespace
+
+BikeForecast forecast_bike(const game::motobike& bike, float seconds, float dt) {
+  const auto& pos = bike.object().transform().position();
+  float x = pos.x, z = pos.z;
+  float angle = bike.move_angle, target = folded_target(bike.move_to_angle);
+  float speed = bike.speed, twist = bike.oil_twist;
+  for (float t = 0; t < seconds; t += dt) {
+    float s = dt * bike.turn_speed * (twist > 0 ? 0.5f : 1.0f);
+    angle += target > angle ? s : -s;
+    angle = gw::clampf(angle, 45, 135);
+    twist = std::max(twist - 300 * dt, 0.0f);
+    if (speed < bike.NORMALspeed)
+      speed += 5 * dt;
+    else if (speed > bike.NORMALspeed + 0.1f)
+      speed -= 5 * dt;
+    else
+      speed = bike.NORMALspeed;
+    if (speed > 0) {
+      x += 0.9f * speed * dt;
+      z += -0.02f * (angle - 90) * speed * dt;
+    }
+  }
+  return {x, z};
+}
+
+void Autoplay::tap(gw::Engine& engine) {
+  auto& in = engine.input();
+  // Right half of the screen (a left-half tap at the start line means "from the first zone"),
+  // at middle height.
+  in.move_pointer({in.screen_width() * 0.74f, in.screen_height() * 0.48f});
+  in.press(0);
+  pressed_ = true;
+  last_tap_frame_ = frame_;
+  ++taps_;
+}
+
+bool Autoplay::wants_steering_tap(game::GAME& g, game::motobike& bike) {
+  // After a camera turn the bike steers itself until the player acknowledges the alarm; a tap
+  // counts once the turn's first second is over.
+  if (g.turn_timer > 0 && g.turn_timer < 2) return true;
+  if (g.turn_timer >= 2 && g.turn_timer < 3) return false;
+  if (bike.bomb) return false;  // a carried bomb guides the bike; a tap would throw it
+
+  float dir = folded_target(bike.move_to_angle) < 90 ? 1.0f : -1.0f;  // +1: drifting to +z
+  BikeForecast f = forecast_bike(bike, look_ahead, 1.0f / 60.0f);
+  // The corridor may be narrowing: plan against where its edge is heading.
+  float border = g.lava_border;
+  if (g.Set_lava_border < border) border -= 0.5f;
+  if (dir * f.z > border - lava_margin) return true;
+  float centre = g.find_z_path(f.x);
+  return dir * (f.z - centre) > swing;
+}
+
+void Autoplay::feed(gw::Engine& engine) {
+  ++frame_;
+  if (pressed_) {
+    engine.input().release(0);
+    pressed_ = false;
+    return;
+  }
+  if (!game_) game_ = game::find_game(engine.scene());
+  game::GAME* g = game_.get();
+  if (!g) return;
+  game::motobike* bike = g->_moto.get();
+  if (!bike) return;
+  // While the screen fade sweeps over the view, taps are ignored anyway.
+  if (g->fon && g->fon->active_in_hierarchy()) return;
+  bool can_tap = frame_ - last_tap_frame_ >= kMinTapGap;
+
+  if (!bike->rides) {
+    if (was_riding_) ++crashes_;
+    was_riding_ = false;
+    waiting_frames_ = 0;
+    ++crashed_frames_;
+    if (crashed_frames_ > kCrashPatience && frame_ - last_tap_frame_ >= kRetapGap) tap(engine);
+    return;
+  }
+  crashed_frames_ = 0;
+  was_riding_ = true;
+
+  if (bike->stay) {
+    // At the start line: take a moment, like a person reading the screen, then set off.
+    if (waiting_frames_ == 0) start_delay_ = 36 + rng_.int_from_to(0, 24);
+    ++waiting_frames_;
+    if (waiting_frames_ > start_delay_ && frame_ - last_tap_frame_ >= kRetapGap) tap(engine);
+    return;
+  }
+  waiting_frames_ = 0;
+  if (can_tap && wants_steering_tap(*g, *bike)) tap(engine);
+}
 
 }  // namespace app

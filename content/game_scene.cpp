@@ -1,8 +1,118 @@
+// The game scene: the controller "GAME" and everything it is wired to. The pieces are built by
+// concern in scene_*.cpp and template_*.cpp; here they are put together and handed to the
+// controller and the effects component as their designer values.
 #include "content/content.h"
+#include "content/palette.h"
+#include "content/scene_build.h"
+#include "content/skins.h"
+#include "content/synth.h"
+#include "core/effects.h"
+#include "core/game.h"
+#include "frontend/FB.h"
+#include "platform/audio.h"
 #include "platform/engine.h"
 
 namespace content {
 
-void build_game_scene(gw::Engine&) {}
+namespace {
+
+constexpr int kEffectVoices = 8;  // sound effects that can ring at once
+
+// Copies a template into the scene under the template's own name. Components that act when
+// they are created see their designer values this way, as they would loading a saved scene.
+gw::GameObject* spawn(gw::Scene& scene, gw::GameObject* tmpl) {
+  auto* obj = scene.instantiate(*tmpl);
+  obj->set_name(tmpl->name());
+  return obj;
+}
+
+void set_sounds(game::GAME& g, const SoundBank& bank) {
+  auto& s = g.snd;
+  s.s_menubtn = bank.s_menubtn;
+  s.s_start_game = bank.s_start_game;
+  s.s_turn_angle = bank.s_turn_angle;
+  s.s_take_heart = bank.s_take_heart;
+  s.s_crash = bank.s_crash;
+  s.s_use_heart = bank.s_use_heart;
+  s.s_new_score = bank.s_new_score;
+  s.s_bang = bank.s_bang;
+  s.s_bangX2 = bank.s_bangX2;
+  s.s_meteorit = bank.s_meteorit;
+  s.s_ice_up = bank.s_ice_up;
+  s.hit_skelet = bank.hit_skelet;
+  s.combo = bank.combo;
+  s.take_bomb = bank.take_bomb;
+  s.drop_bomb = bank.drop_bomb;
+  s.oil = bank.oil;
+  g.music = bank.music;
+}
+
+}  // namespace
+
+void build_game_scene(gw::Engine& engine) {
+  auto& scene = engine.scene();
+  setup_lighting(engine);
+  SoundBank bank = make_sound_bank();
+
+  TrackParts track = build_track(scene);
+  gw::GameObject* lava = build_lava(scene);
+  CameraParts cam = build_camera_rig(scene);
+  EffectParts fx = build_effects(scene);
+
+  // The controller, built as a template so that its creation steps (which copy the player's
+  // bike from the skin list) already see every value set here.
+  auto* tmpl = scene.create_template("GAME");
+  auto* music = tmpl->add_component<gw::AudioSource>();  // the music player comes first
+  music->loop = false;
+  auto* g = tmpl->add_component<game::GAME>();
+  auto* voices = scene.create("sfx", tmpl);
+  for (int i = 0; i < kEffectVoices; ++i)
+    g->audio_src.push_back(voices->add_component<gw::AudioSource>());
+
+  for (auto* p : track.planes) g->gr_planes.push_back(p);
+  g->zone_color = palette::zone_colors();
+  g->zone_length = 5;
+  g->_cur_zone = 3;  // the first run looks like every run rebuilt from the start
+  g->path = track.path;
+  g->gr_number = track.zone_label;
+  g->start_guide = track.start_guide;
+  g->gr_lava = lava;
+  g->cam = cam.rig;
+  g->sign_left = cam.sign_left;
+  g->sign_right = cam.sign_right;
+  g->sign_alarm = cam.sign_alarm;
+  g->fon = cam.fade;
+  g->cam_hearts = cam.cam_hearts;
+  g->hearts_trail = fx.hearts_trail;
+  g->bomb_arrow = fx.bomb_arrow;
+  g->player_heart_src = build_heart_template(scene);
+  // The photo rig: keeps the picture of a dramatic moment of the run.
+  auto* photo = scene.create("FB");
+  auto* fb = photo->add_component<game::_FB>();
+  fb->RT = gw::Texture::make("photo", 512, 512);
+  fb->RT->render_target = true;
+  g->_FB = fb;
+  set_sounds(*g, bank);
+  for (const auto& look : skin_looks()) {
+    game::GAME::_skin skin;
+    skin.name = look.name;
+    skin.go = build_bike_template(scene, look, bank.engine_loop);
+    skin.zone_offset = look.zone_offset;
+    g->shop.skin.push_back(skin);
+  }
+  spawn(scene, tmpl);
+  game::GAME* game = game::find_game(scene);
+
+  // The zone colours for the components that look them up on "GROUND".
+  auto* zones = track.ground->add_component<game::GROUND_zones>();
+  zones->zone_color = palette::zone_colors();
+  zones->zone_length = 5;
+
+  // Shared effects: the dirt every bike sprays, and the emitters that must not run on their own.
+  auto* f = fx.fx->get_component<game::F>();
+  f->GAME = game;
+  f->allFX = {cam.cam_hearts, fx.hearts_trail};
+  spawn(scene, fx.fx);
+}
 
 }  // namespace content

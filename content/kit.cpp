@@ -1,6 +1,9 @@
 #include "content/kit.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "platform/random.h"
 
 namespace content::kit {
 
@@ -170,6 +173,40 @@ std::shared_ptr<Mesh> ground_strip(float length, float z0, float z1, float y, in
     b.tri(a, d, e);
   }
   return b.done("strip");
+}
+
+std::shared_ptr<gw::Texture> cracked(Color plate, Color seam, int size, int cells, uint32_t seed) {
+  gw::Rng rng(seed);
+  std::vector<Vec2> points;  // one per cell, in cell units
+  for (int i = 0; i < cells * cells; ++i)
+    points.push_back({(i % cells) + rng.float_from_to(0.15f, 0.85f),
+                      (i / cells) + rng.float_from_to(0.15f, 0.85f)});
+  auto tex = gw::Texture::make("cracked", size, size);
+  for (int py = 0; py < size; ++py)
+    for (int px = 0; px < size; ++px) {
+      float x = (px + 0.5f) * cells / size, y = (py + 0.5f) * cells / size;
+      float d1 = 1e9f, d2 = 1e9f;
+      for (const auto& p : points)
+        for (int ox = -1; ox <= 1; ++ox)
+          for (int oy = -1; oy <= 1; ++oy) {  // wrapped copies: the picture tiles
+            float dx = p.x + ox * cells - x, dy = p.y + oy * cells - y;
+            float d = std::sqrt(dx * dx + dy * dy);
+            if (d < d1) {
+              d2 = d1;
+              d1 = d;
+            } else if (d < d2) {
+              d2 = d;
+            }
+          }
+      float edge = std::clamp((d2 - d1) / 0.42f, 0.0f, 1.0f);  // 0 on a seam
+      float glow = std::pow(1.0f - edge, 2.0f);
+      // Plates darken toward their middle, as cooling crust does, each a little differently.
+      float cool = std::clamp(d1 * 1.3f, 0.0f, 1.0f);
+      Color c = gw::lerp(plate * (1.0f - 0.45f * cool), seam, glow);
+      c.a = 1;
+      tex->set_pixel(px, py, c);
+    }
+  return tex;
 }
 
 }  // namespace content::kit

@@ -48,4 +48,9 @@ std::shared_ptr<gw::Mesh> flat_heart(float size, gw::Color c);
 std::shared_ptr<gw::Mesh> ground_strip(float length, float z0, float z1, float y, int cells_x,
                                        float uv_len);
 
+// A tileable cellular pattern: plates of `plate` colour parted by glowing seams of `seam`
+// colour, `cells` plates per side.
+std::shared_ptr<gw::Texture> cracked(gw::Color plate, gw::Color seam, int size, int cells,
+                                     uint32_t seed);
+
 }  // namespace content::kit

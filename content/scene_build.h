@@ -41,5 +41,7 @@ TrackParts build_track(gw::Scene& scene);
 gw::GameObject* build_lava(gw::Scene& scene);
 CameraParts build_camera_rig(gw::Scene& scene);
 EffectParts build_effects(gw::Scene& scene);
+// The spare-life heart lying on the track ("heart3d", tagged "heart").
+gw::GameObject* build_heart_template(gw::Scene& scene);
 
 }  // namespace content

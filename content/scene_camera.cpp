@@ -20,11 +20,13 @@ namespace {
 // The view: looking down the diagonal at 45 degrees to the rig, so the two headings of the bike
 // run straight up and straight across the screen, from high enough that both lava walls of the
 // widest corridor stay in a portrait picture.
-constexpr float kPitch = 54;      // degrees below the horizon
-constexpr float kYawInRig = -45;  // the camera's yaw relative to the rig
-constexpr float kDistance = 21;   // from the point it looks at
-constexpr float kFov = 56;        // vertical, degrees
-const Vec3 kLookAt{0, 0, -0.6f};  // in the rig's frame; the rig already leads the bike
+constexpr float kPitch = 54;        // degrees below the horizon
+constexpr float kYawInRig = -45;    // the camera's yaw relative to the rig
+constexpr float kDistance = 17.5f;  // from the point it looks at
+constexpr float kFov = 56;          // vertical, degrees
+// In the rig's frame, which leads the bike by 2.25 along the track: a point 1.8 units up the
+// screen from the bike, so the bike rides in the middle of the picture, a little low.
+const Vec3 kLookAt = Vec3{0, 0, -2.25f} + Vec3{-0.7071f, 0, 0.7071f} * 1.8f;
 
 Vec3 view_forward() { return gw::Quat::euler(kPitch, kYawInRig, 0) * Vec3::forward(); }
 
@@ -46,7 +48,8 @@ gw::TextMesh* hud_text(gw::Scene& scene, gw::GameObject* parent, const std::stri
 gw::GameObject* turn_sign(gw::Scene& scene, gw::GameObject* camera, const std::string& name,
                           float dir) {
   auto* sign = scene.create(name, camera);
-  sign->transform().set_local_position({dir * 0.62f, 1.22f, 4.0f});
+  sign->transform().set_local_position({dir * 0.7f, 1.55f, 4.0f});
+  sign->transform().set_local_scale(0.62f);
   Color ink = palette::kInk;
   ink.a = 0.75f;
   auto plate = kit::transparent("sign_plate", ShaderKind::Unlit, ink);
@@ -57,14 +60,15 @@ gw::GameObject* turn_sign(gw::Scene& scene, gw::GameObject* camera, const std::s
   kit::mesh_object(scene, "ring", sign, kit::flat_ring(0.34f, 0.05f, 32, palette::kSignal), bright);
   kit::mesh_object(scene, "arrow", sign, kit::flat_arrow(0.42f, 0.34f, palette::kSignal), bright,
                    {0, 0, -0.01f}, {0, 0, dir > 0 ? 0.0f : 180.0f});
-  hud_text(scene, sign, "TURN", {0, -0.5f, 0}, 0.05f, palette::kSignal);
+  hud_text(scene, sign, "TURN", {0, -0.5f, 0}, 0.028f, palette::kSignal);
   return sign;
 }
 
 // The alarm: the view has turned and the bike steers itself until the player taps.
 gw::GameObject* alarm_sign(gw::Scene& scene, gw::GameObject* camera) {
   auto* sign = scene.create("sign_alarm", camera);
-  sign->transform().set_local_position({0, 1.15f, 4.0f});
+  sign->transform().set_local_position({0, 1.5f, 4.0f});
+  sign->transform().set_local_scale(0.7f);
   auto bright = kit::transparent("alarm", ShaderKind::Unlit, Color::white());
   // A warning triangle from a three-sided cone seen from its apex.
   auto tri = meshes::merge(
@@ -75,7 +79,7 @@ gw::GameObject* alarm_sign(gw::Scene& scene, gw::GameObject* camera) {
   kit::mesh_object(scene, "bar", sign, meshes::box({0.06f, 0.2f, 0.01f}), ink, {0, 0.09f, -0.01f});
   kit::mesh_object(scene, "dot", sign, meshes::box({0.06f, 0.06f, 0.01f}), ink,
                    {0, -0.08f, -0.01f});
-  hud_text(scene, sign, "TAP!", {0, -0.45f, 0}, 0.07f, palette::kBone);
+  hud_text(scene, sign, "TAP!", {0, -0.45f, 0}, 0.045f, palette::kBone);
   sign->add_component<pulse>()->amplitude = 0.08f;
   return sign;
 }

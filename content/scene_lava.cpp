@@ -20,7 +20,7 @@ namespace {
 
 constexpr float kLength = 110;  // along x, enough to reach past the view both ways
 constexpr float kCentreX = 15;  // the view reaches further ahead than behind
-constexpr float kDepth = 22;    // from the corridor's edge outward
+constexpr float kDepth = 40;    // from the corridor's edge outward
 constexpr float kPeriod = 5;    // texture period along x; divides the 10-unit jumps
 
 // One wall in its own frame: its inner edge at z = edge (+2 or -2), the lava extending away
@@ -56,7 +56,7 @@ std::shared_ptr<gw::Mesh> wall_bank(float edge, float side) {
 // The glow layer lies a little lower than the wall and reaches into the corridor, fading out.
 std::shared_ptr<gw::Mesh> glow_strip(float side) {
   float z0 = -side * 1.85f + side * 0.4f;  // starts under the wall's edge
-  float z1 = -side * 1.85f - side * 1.7f;  // fades out on the corridor floor
+  float z1 = -side * 1.85f - side * 0.9f;  // fades out on the corridor floor
   return meshes::merge({kit::part(kit::ground_strip(kLength, z0, z1, 0, 11, kPeriod),
                                   {kCentreX, 0, 0}, Color::white())});
 }
@@ -87,17 +87,17 @@ void add_embers(gw::Scene& scene, gw::GameObject* wall, float side,
 
 gw::GameObject* build_lava(gw::Scene& scene) {
   auto* lava = scene.create("gr_lava");
-  auto molten = textures::noise(palette::kLavaDeep, palette::kLavaHot, 64, 9.0f, 5u);
+  auto molten = kit::cracked(palette::kLavaDeep, palette::kLavaHot, 128, 6, 5u);
   auto surface = kit::material("lava", ShaderKind::Unlit, Color::white(), molten);
-  surface->texture_scale = {1, 4.4f};
+  surface->texture_scale = {1, 8.0f};
   auto sheen_tex = textures::noise({0, 0, 0, 1}, {1.0f, 0.75f, 0.3f, 1}, 64, 5.0f, 17u);
-  auto sheen = kit::material("lava_sheen", ShaderKind::Additive, {0.9f, 0.55f, 0.2f, 1}, sheen_tex);
+  auto sheen = kit::material("lava_sheen", ShaderKind::Additive, {0.5f, 0.3f, 0.1f, 1}, sheen_tex);
   sheen->texture_scale = {0.5f, 2.2f};
   sheen->emission = 1;
   auto bank = kit::material("lava_bank", ShaderKind::Lit, Color::white());
   bank->emission = 0.25f;
   auto glow_tex = textures::gradient(palette::kLavaGlow, {0, 0, 0, 1}, 4, 64);
-  auto glow = kit::material("lava_glow", ShaderKind::Additive, {1, 0.7f, 0.4f, 1}, glow_tex);
+  auto glow = kit::material("lava_glow", ShaderKind::Additive, {0.55f, 0.24f, 0.08f, 1}, glow_tex);
   glow->emission = 1;
   auto ember =
       kit::material("ember", ShaderKind::Particle, Color::white(), textures::soft_spot(32));
@@ -107,9 +107,7 @@ gw::GameObject* build_lava(gw::Scene& scene) {
     float edge = -side * 2.0f;           // the corridor's edge, 2 units inside the wall's origin
     auto* wall = kit::mesh_object(scene, "lava" + std::to_string(i), lava, wall_surface(edge, side),
                                   surface, {0, 0.2f, side * 6.2f});
-    auto* sheen_obj =
-        kit::mesh_object(scene, "sheen", wall, wall_surface(edge, side), sheen, {0, 0.01f, 0});
-    (void)sheen_obj;
+    kit::mesh_object(scene, "sheen", wall, wall_surface(edge, side), sheen, {0, 0.01f, 0});
     kit::mesh_object(scene, "bank", wall, wall_bank(edge, side), bank);
     add_embers(scene, wall, side, ember);
     kit::mesh_object(scene, "lava" + std::to_string(i) + "_add", lava, glow_strip(side), glow,

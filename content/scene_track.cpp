@@ -94,7 +94,7 @@ gw::GameObject* build_zone_label(gw::Scene& scene) {
   auto* text = label->add_component<gw::TextMesh>();
   text->text = "ZONE 0";
   text->font_size = 96;
-  text->character_size = 0.34f;
+  text->character_size = 0.17f;
   text->bold = true;
   text->line_spacing = 0.9f;
   text->color = {1.0f, 1.0f, 0.96f, 0.62f};
@@ -126,14 +126,14 @@ gw::GameObject* build_start_guide(gw::Scene& scene) {
   dot->transform().set_local_scale({1, 1, 0.05f});
   // Two arrows for the two diagonals the taps swing between.
   auto arrow = kit::flat_arrow(1.0f, 0.5f, palette::kSignal);
-  kit::mesh_object(scene, "arrow_left", guide, arrow, glow, {-1.15f, 1.2f, -0.02f}, {0, 0, 135});
-  kit::mesh_object(scene, "arrow_right", guide, arrow, glow, {1.15f, 1.2f, -0.02f}, {0, 0, 45});
+  kit::mesh_object(scene, "arrow_up", guide, arrow, glow, {0, 1.75f, -0.02f}, {0, 0, 90});
+  kit::mesh_object(scene, "arrow_right", guide, arrow, glow, {1.2f, 0.55f, -0.02f}, {0, 0, 0});
   auto* text_obj = scene.create("text", guide);
   text_obj->transform().set_local_position({0, -0.45f, -0.02f});
   auto* text = text_obj->add_component<gw::TextMesh>();
   text->text = "TAP TO RIDE";
   text->font_size = 80;
-  text->character_size = 0.16f;
+  text->character_size = 0.06f;
   text->bold = true;
   text->color = {1, 1, 0.95f, 0.95f};
   text->shared_material = kit::transparent("guide_text", ShaderKind::Text, Color::white());

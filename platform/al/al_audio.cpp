@@ -6,6 +6,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 
 #include <algorithm>
 #include <cmath>
@@ -38,7 +39,10 @@ class SilentAudio : public AudioBackend {
 
 class OpenAlAudio : public AudioBackend {
  public:
-  OpenAlAudio(ALCdevice* device, ALCcontext* context) : device_(device), context_(context) {}
+  OpenAlAudio(ALCdevice* device, ALCcontext* context, Log& log)
+      : device_(device), context_(context), log_(log) {
+    can_disconnect_ = alcIsExtensionPresent(device, "ALC_EXT_disconnect") == ALC_TRUE;
+  }
   ~OpenAlAudio() override;
 
   void update(Scene& scene) override;
@@ -71,8 +75,13 @@ class OpenAlAudio : public AudioBackend {
   void collect_buffers();
   void place_listener(Scene& scene);
 
+  bool device_lost();
+
   ALCdevice* device_;
   ALCcontext* context_;
+  Log& log_;
+  bool can_disconnect_ = false;
+  bool lost_ = false;
   std::unordered_map<const AudioSource*, Voice> voices_;
   std::unordered_map<const AudioClip*, Buffer> buffers_;
   std::vector<ALuint> free_sources_;
@@ -97,9 +106,23 @@ OpenAlAudio::~OpenAlAudio() {
   alcCloseDevice(device_);
 }
 
+// A device can go away while the game runs (headphones unplugged): then say so once and carry
+// on silently, as when there was no device at all.
+bool OpenAlAudio::device_lost() {
+  if (lost_ || !can_disconnect_ || frame_ % 30 != 0) return lost_;
+  ALCint connected = 1;
+  alcGetIntegerv(device_, ALC_CONNECTED, 1, &connected);
+  if (!connected) {
+    lost_ = true;
+    log_.warning("the audio device was lost: the game runs silent");
+  }
+  return lost_;
+}
+
 void OpenAlAudio::update(Scene& scene) {
   alcMakeContextCurrent(context_);
   ++frame_;
+  if (device_lost()) return;
   place_listener(scene);
   for (AudioSource* s : scene.audio_sources())
     if (s && s->is_active()) sync(*s);
@@ -306,7 +329,7 @@ std::unique_ptr<AudioBackend> open(Log& log, const char* device_name) {
     return std::make_unique<SilentAudio>();
   }
   alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
-  return std::make_unique<OpenAlAudio>(device, context);
+  return std::make_unique<OpenAlAudio>(device, context, log);
 }
 
 }  // namespace

@@ -93,13 +93,14 @@ void Engine::step(float frame_seconds) {
 void Engine::deliver_triggers() {
   // An overlap is new (enter) when its pair was not there in the previous step; every step it is
   // there counts as a stay. Pairs are keyed by creation serials, which are never reused.
+  // A pair with an inactive collider is no overlap at all: it enters once both are active.
   pairs_now_.clear();
   for (auto& p : overlaps_)
-    if (p.a && p.b) pairs_now_.push_back(pair_key(p));
+    if (p.a && p.b && p.a->is_active() && p.b->is_active()) pairs_now_.push_back(pair_key(p));
   std::sort(pairs_now_.begin(), pairs_now_.end());
   for (size_t i = 0; i < overlaps_.size(); ++i) {
     TriggerPair p = overlaps_[i];
-    if (!p.a || !p.b) continue;
+    if (!p.a || !p.b || !p.a->is_active() || !p.b->is_active()) continue;
     bool enter = !std::binary_search(pairs_before_.begin(), pairs_before_.end(), pair_key(p));
     scene_->deliver_trigger(*p.a, *p.b, enter);
     scene_->deliver_trigger(*p.b, *p.a, enter);

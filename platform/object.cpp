@@ -77,6 +77,13 @@ GameObject::GameObject(Scene& scene, std::string name)
 
 GameObject::~GameObject() = default;
 
+void GameObject::set_name(std::string n) {
+  if (n == name_) return;
+  std::string old = std::move(name_);
+  name_ = std::move(n);
+  if (!template_ && !removed_) scene_.rename(this, old);
+}
+
 void GameObject::set_tag(std::string t) {
   if (t == tag_) return;
   std::string old = std::move(tag_);

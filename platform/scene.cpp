@@ -23,6 +23,27 @@ void collect_subtree(GameObject* o, std::vector<GameObject*>& out) {
   for (size_t i = 0; i < o->children().size(); ++i) collect_subtree(o->children()[i], out);
 }
 
+using Index = std::unordered_map<std::string, std::vector<GameObject*>>;
+
+// Adds an object to one list of an index, keeping creation order.
+void index(std::vector<GameObject*>& v, GameObject* o) {
+  if (v.empty() || v.back()->id() < o->id()) {
+    v.push_back(o);
+    return;
+  }
+  auto at = std::lower_bound(v.begin(), v.end(), o,
+                             [](GameObject* a, GameObject* b) { return a->id() < b->id(); });
+  v.insert(at, o);
+}
+
+void unindex(Index& idx, const std::string& key, GameObject* o) {
+  auto it = idx.find(key);
+  if (it == idx.end()) return;
+  auto& v = it->second;
+  v.erase(std::remove(v.begin(), v.end(), o), v.end());
+  if (v.empty()) idx.erase(it);
+}
+
 template <class T>
 void drop_removed(std::vector<T*>& v) {
   v.erase(std::remove_if(v.begin(), v.end(),
@@ -46,7 +67,10 @@ GameObject* Scene::make_object(std::string name, GameObject* parent, bool is_tem
     parent->children_.push_back(raw);
   }
   raw->refresh_hierarchy_active();
-  if (!raw->template_) ++scene_object_count_;
+  if (!raw->template_) {
+    ++scene_object_count_;
+    index(by_name_[raw->name_], raw);
+  }
   objects_.push_back(std::move(o));
   return raw;
 }
@@ -64,27 +88,20 @@ GameObject* Scene::create_template(std::string name) {
 
 void Scene::retag(GameObject* o, const std::string& old_tag) {
   // "Untagged" is not indexed: almost every object carries it and nothing searches for it often.
-  if (old_tag != kUntagged) {
-    auto it = by_tag_.find(old_tag);
-    if (it != by_tag_.end()) {
-      auto& v = it->second;
-      v.erase(std::remove(v.begin(), v.end(), o), v.end());
-    }
-  }
-  if (o->tag_ == kUntagged) return;
-  auto& v = by_tag_[o->tag_];
-  if (v.empty() || v.back()->id_ < o->id_) {
-    v.push_back(o);
-  } else {
-    auto at = std::lower_bound(v.begin(), v.end(), o,
-                               [](GameObject* a, GameObject* b) { return a->id_ < b->id_; });
-    v.insert(at, o);
-  }
+  if (old_tag != kUntagged) unindex(by_tag_, old_tag, o);
+  if (o->tag_ != kUntagged) index(by_tag_[o->tag_], o);
+}
+
+void Scene::rename(GameObject* o, const std::string& old_name) {
+  unindex(by_name_, old_name, o);
+  index(by_name_[o->name_], o);
 }
 
 GameObject* Scene::find(std::string_view name) const {
-  for (auto& o : objects_)
-    if (!o->template_ && !o->removed_ && o->hier_active_ && o->name_ == name) return o.get();
+  auto it = by_name_.find(std::string(name));
+  if (it == by_name_.end()) return nullptr;
+  for (auto* o : it->second)
+    if (!o->removed_ && o->hier_active_) return o;
   return nullptr;
 }
 
@@ -264,8 +281,13 @@ void Scene::compact() {
   drop_removed(animators_);
   drop_removed(emitters_);
   drop_removed(audio_sources_);
-  for (auto& [tag, v] : by_tag_)
-    v.erase(std::remove_if(v.begin(), v.end(), [](GameObject* o) { return o->removed_; }), v.end());
+  for (Index* idx : {&by_tag_, &by_name_})
+    for (auto it = idx->begin(); it != idx->end();) {
+      auto& v = it->second;
+      v.erase(std::remove_if(v.begin(), v.end(), [](GameObject* o) { return o->destroyed(); }),
+              v.end());
+      it = v.empty() ? idx->erase(it) : std::next(it);
+    }
   // Components destroyed alone leave their (surviving) objects' lists.
   for (auto& o : objects_) {
     if (o->removed_) continue;

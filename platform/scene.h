@@ -91,6 +91,7 @@ class Scene {
   void component_activation_changed(Component* c);
   void object_activation_changed(GameObject* o);
   void retag(GameObject* o, const std::string& old_tag);
+  void rename(GameObject* o, const std::string& old_name);
   void remove_object_now(GameObject* o);
   void remove_component_now(Component* c);
   void queue_first_run(Component* c);
@@ -111,6 +112,8 @@ class Scene {
   std::vector<GameObject*> pending_destroy_;
   std::vector<Component*> pending_destroy_components_;
   std::unordered_map<std::string, std::vector<GameObject*>> by_tag_;
+  // Scene objects by name, each list in creation order, so name finds do not walk the scene.
+  std::unordered_map<std::string, std::vector<GameObject*>> by_name_;
   bool compact_needed_ = false;
   size_t scene_object_count_ = 0;
   uint64_t next_serial_ = 1;

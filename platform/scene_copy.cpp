@@ -151,7 +151,7 @@ GameObject* Scene::copy_tree(const GameObject& original, GameObject* parent, boo
     return o;
   };
   GameObject* root = copy_one(&original, parent, copy_one);
-  root->name_ += "(Clone)";
+  root->set_name(root->name_ + "(Clone)");
   if (place) {
     root->transform_.set_position(position);
     root->transform_.set_rotation(rotation);

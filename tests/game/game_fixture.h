@@ -1,0 +1,162 @@
+// A small game scene for controller tests: GAME with two ground planes, a path piece template,
+// lava with its four children, a camera rig with the fade, signs and zone label, an effect pool,
+// five zone colours and a minimal bike skin. Headless, no physics backend, settings in memory.
+//
+// Use: GameScene s; (optionally write s.store() first) s.launch(); then s.frame() / s.tap().
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bike/motobike.h"
+#include "core/game.h"
+#include "platform/engine.h"
+
+namespace game_test {
+
+inline std::vector<gw::Color> test_zone_colors() {
+  return {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 0, 1}, {0, 1, 1, 1}};
+}
+
+class GameScene {
+ public:
+  explicit GameScene(uint64_t seed = 3, const std::string& data_dir = "") {
+    gw::EngineConfig cfg;
+    cfg.seed = seed;
+    cfg.data_dir = data_dir;
+    engine_ = std::make_unique<gw::Engine>(cfg);
+    engine_->log().set_quiet(true);
+    engine_->log().set_sink([this](gw::LogLevel l, const std::string& line) {
+      if (l == gw::LogLevel::Warning) warnings.push_back(line);
+    });
+  }
+
+  gw::Engine& engine() { return *engine_; }
+  gw::Scene& scene() { return engine_->scene(); }
+  gw::SettingsStore& store() { return engine_->settings(); }
+  game::GAME& game() { return *game_; }
+  game::motobike& bike() { return *game_->_moto.get(); }
+  gw::GameObject& plane(int i) { return *game_->gr_planes[i]; }
+  gw::GameObject& fade() { return *game_->fon; }
+  gw::Color color1(int i) { return material(i).color("_Color1"); }
+  gw::Color color2(int i) { return material(i).color("_Color2"); }
+  gw::Material& material(int i) { return plane(i).get_component<gw::Renderer>()->material(); }
+  std::string label_text() { return game_->gr_number->get_component<gw::TextMesh>()->text; }
+
+  // Builds the scene and lets the controller run its creation and first-run steps (one frame).
+  // `tweak` may change designer values before the controller is created.
+  template <class F>
+  void launch(F tweak) {
+    auto& sc = scene();
+    // Ground planes, 20 long, tagged as the bike's collision rule expects.
+    std::vector<gw::GameObject*> planes;
+    for (int i = 0; i < 2; ++i) {
+      auto* p = sc.create("gr_plane" + std::to_string(i));
+      p->set_tag("plate");
+      p->add_component<gw::MeshRenderer>();
+      p->transform().set_position({-20.0f * i, 0, 0});
+      planes.push_back(p);
+    }
+    auto* path = sc.create_template("path");
+    path->set_tag("path");
+    auto* lava = sc.create("lava");
+    for (const char* n : {"lava1", "lava2", "lava1_add", "lava2_add"}) sc.create(n, lava);
+    auto* rig = sc.create("cam");
+    auto* cam = sc.create("Main Camera", rig);
+    cam->set_tag("MainCamera");
+    cam->add_component<gw::Camera>();
+    auto* fon = sc.create("fon", cam);
+    fon->transform().set_local_position({0, 25, 1.5f});  // hidden
+    auto* label = sc.create("gr_number");
+    label->add_component<gw::TextMesh>();
+    auto* guide = sc.create("start_guide");
+    auto* hearts = sc.create("cam_hearts", rig);
+    hearts->add_component<gw::ParticleEmitter>()->emission_rate = 30;
+    auto* trail = sc.create("hearts_trail");
+    trail->add_component<gw::ParticleEmitter>()->emission_rate = 0;
+
+    auto* bike = sc.create_template("bike");
+    bike->set_tag("bike");
+    bike->add_component<game::motobike>();
+    auto* rider = sc.create("rider", bike);
+    bike->get_component<game::motobike>()->rider = rider;
+
+    auto* tmpl = sc.create_template("GAME");
+    auto* g = tmpl->add_component<game::GAME>();
+    auto* voices = sc.create("sfx", tmpl);
+    for (int i = 0; i < 3; ++i) g->audio_src.push_back(voices->add_component<gw::AudioSource>());
+    for (auto* p : planes) g->gr_planes.push_back(p);
+    g->zone_color = test_zone_colors();
+    g->path = path;
+    g->gr_lava = lava;
+    g->cam = rig;
+    g->fon = fon;
+    g->gr_number = label;
+    g->start_guide = guide;
+    g->cam_hearts = hearts;
+    g->hearts_trail = trail;
+    for (const char* n : {"sign_left", "sign_right", "sign_alarm"}) {
+      gw::ObjRef o = sc.create(n, cam);
+      if (std::string(n) == "sign_left") g->sign_left = o;
+      if (std::string(n) == "sign_right") g->sign_right = o;
+      if (std::string(n) == "sign_alarm") g->sign_alarm = o;
+    }
+    g->snd.s_turn_angle = clip("turn");
+    g->snd.s_start_game = clip("start");
+    g->snd.s_menubtn = clip("click");
+    g->snd.s_use_heart = clip("heart");
+    game::GAME::_skin skin;
+    skin.name = "test";
+    skin.go = bike;
+    g->shop.skin.push_back(skin);
+    tweak(*g);
+    auto* obj = sc.instantiate(*tmpl);
+    obj->set_name("GAME");
+    game_ = game::find_game(sc);
+    frame();
+  }
+  void launch() {
+    launch([](game::GAME&) {});
+  }
+
+  // One frame at 60 per second; `press` puts a tap at (x, y) in screen fractions.
+  void frame(bool press = false, float x = 0.75f, float y = 0.5f) {
+    auto& in = engine_->input();
+    in.begin_frame();
+    if (release_pending_) {
+      in.release(0);
+      release_pending_ = false;
+    }
+    if (press) {
+      in.move_pointer({in.screen_width() * x, in.screen_height() * y});
+      in.press(0);
+      release_pending_ = true;
+    }
+    engine_->step(1.0f / 60.0f);
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) frame();
+  }
+  void tap(float x = 0.75f, float y = 0.5f) { frame(true, x, y); }
+
+  // Lays a path piece by hand in `slot` at (x, z).
+  void put_piece(int slot, float x, float z) {
+    game_->paths[slot]->transform().set_position({x, 0, z});
+  }
+
+  std::vector<std::string> warnings;
+
+ private:
+  static std::shared_ptr<gw::AudioClip> clip(const char* name) {
+    auto c = std::make_shared<gw::AudioClip>();
+    c->name = name;
+    c->samples.assign(4410, 0.0f);
+    return c;
+  }
+  std::unique_ptr<gw::Engine> engine_;
+  game::GAME* game_ = nullptr;
+  bool release_pending_ = false;
+};
+
+}  // namespace game_test

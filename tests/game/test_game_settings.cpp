@@ -1,0 +1,194 @@
+// The keys kept between launches: what a fresh install and odd stored values give at launch,
+// what each writer leaves in the store, and which writes a save makes permanent.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/stored_settings.h"
+#include "platform/log.h"
+#include "platform/settings.h"
+#include "tests/game/game_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using game_test::GameScene;
+
+TEST(GameSettings, AFreshInstall) {
+  GameScene s;
+  s.launch();
+  auto& g = s.game();
+  EXPECT_EQ(g.checkpoint_zone, 0);
+  EXPECT_EQ(g.checkpoint_type, 3);
+  EXPECT_TRUE(s.store().has("checkpoint_type")) << "written back at launch";
+  EXPECT_EQ(s.store().get_int("checkpoint_type"), 3);
+  EXPECT_EQ(g.Spe.lifes, 1);
+  EXPECT_FALSE(g.Spe.megabomb);
+  EXPECT_EQ(g.shop.cur_player, 0);
+  EXPECT_TRUE(g.music_on);
+  EXPECT_TRUE(g.sound_on);
+  EXPECT_EQ(g.stat_max_score, 0);
+  EXPECT_FALSE(g.game_rated4);
+  EXPECT_EQ(g.promo_show_limit, 3);
+  EXPECT_FALSE(g.shop.skin[0].enable);
+  EXPECT_EQ(g.stat_cur_zones, 0);
+  EXPECT_EQ(g._cur_zone, 0) << "the first run begins in the scene's own zone";
+  EXPECT_TRUE(s.warnings.empty());
+}
+
+TEST(GameSettings, StoredValuesAtLaunch) {
+  GameScene s;
+  auto& st = s.store();
+  st.set_int("Spe_lifes", 3);
+  st.set_int("Spe_megabomb", 1);
+  st.set_int("max_score", 42);
+  st.set_int("game_rated4", 1);
+  st.set_int("shop.player_on0", 1);
+  st.set_string("music", "off");
+  st.set_string("sound", "on");
+  st.set_int("checkpoint_zone", 0);
+  st.set_int("checkpoint_type", 1);  // rewritten: no checkpoint means colour index 3
+  st.set_int("promo_show_limit_" + s.engine().app().version(), 1);
+  st.set_int("promo_show_limit_0.9", 0);  // an older version's count does not matter
+  s.launch();
+  auto& g = s.game();
+  EXPECT_EQ(g.Spe.lifes, 3);
+  EXPECT_TRUE(g.Spe.megabomb);
+  EXPECT_EQ(g.stat_max_score, 42);
+  EXPECT_TRUE(g.game_rated4);
+  EXPECT_TRUE(g.shop.skin[0].enable);
+  EXPECT_FALSE(g.music_on);
+  EXPECT_TRUE(g.sound_on);
+  EXPECT_EQ(g.checkpoint_type, 3);
+  EXPECT_EQ(st.get_int("checkpoint_type"), 3);
+  EXPECT_EQ(g.promo_show_limit, 1);
+}
+
+TEST(GameSettings, OddStoredValuesReadSafely) {
+  gw::SettingsStore st("", nullptr);
+  // Heart slots: 0 or less is one slot.
+  for (auto [v, want] : {std::pair{-5, 1}, {0, 1}, {1, 1}, {2, 2}}) {
+    st.set_int("Spe_lifes", v);
+    EXPECT_EQ(game::stored::spe_lifes(st), want) << v;
+  }
+  // The mega bomb is owned for exactly 1.
+  for (auto [v, want] : {std::pair{2, false}, {-1, false}, {0, false}, {1, true}}) {
+    st.set_int("Spe_megabomb", v);
+    EXPECT_EQ(game::stored::spe_megabomb(st), want) << v;
+  }
+  // A switch is on unless it reads exactly "off".
+  for (auto [v, want] : {std::pair{"off", false}, {"on", true}, {"", true}, {"OFF", true}}) {
+    st.set_string("music", v);
+    EXPECT_EQ(game::stored::switch_on(st, "music"), want) << v;
+  }
+  EXPECT_TRUE(game::stored::switch_on(st, "sound")) << "absent";
+}
+
+TEST(GameSettings, ABrokenCheckpointIsReadAsNoneWithAWarning) {
+  struct Case {
+    int zone, type, want_zone, want_type;
+  } cases[] = {{-4, 2, 0, 3}, {6, 9, 6, 3}, {6, -1, 6, 3}, {6, 4, 6, 4}};
+  for (const auto& c : cases) {
+    gw::SettingsStore st("", nullptr);
+    gw::Log log;
+    int warnings = 0;
+    log.set_quiet(true);
+    log.set_sink(
+        [&](gw::LogLevel l, const std::string&) { warnings += l == gw::LogLevel::Warning; });
+    st.set_int("checkpoint_zone", c.zone);
+    st.set_int("checkpoint_type", c.type);
+    auto cp = game::stored::read_checkpoint(st, &log);
+    EXPECT_EQ(cp.zone, c.want_zone) << c.zone << "/" << c.type;
+    EXPECT_EQ(cp.type, c.want_type) << c.zone << "/" << c.type;
+    EXPECT_EQ(warnings > 0, c.zone != c.want_zone || c.type != c.want_type);
+  }
+}
+
+TEST(GameSettings, AnUnknownSelectedSkinFallsBackToTheFirst) {
+  for (int stored : {5, -2}) {
+    GameScene s;
+    s.store().set_int("shop.cur_player", stored);
+    s.launch();
+    EXPECT_EQ(s.game().shop.cur_player, 0);
+    ASSERT_TRUE(s.game().player);
+    EXPECT_NE(s.game()._moto.get(), nullptr);
+    EXPECT_EQ(s.warnings.size(), 1u);
+  }
+}
+
+// A store on disk, to see which writes a save made permanent.
+class SavedStore : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("gw_settings_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    file = (dir / "settings.txt").string();
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+  gw::SettingsStore reopen() { return gw::SettingsStore(file, nullptr); }
+  fs::path dir;
+  std::string file;
+};
+
+TEST_F(SavedStore, TheResetSavesBeforeTheSpecials) {
+  gw::SettingsStore st(file, nullptr);
+  st.set_int("checkpoint_zone", 9);
+  st.set_int("checkpoint_type", 2);
+  st.set_int("shop.player_on0", 1);
+  st.set_int("shop.player_on1", 1);
+  st.set_int("max_score", 77);
+  st.set_int("shop.cur_player", 1);
+  st.set_int("game_rated4", 1);
+  st.set_int("Spe_lifes", 3);
+  st.set_int("Spe_megabomb", 1);
+  st.save();
+  game::stored::reset_scores(st, 2);
+  // In memory, every reset value.
+  EXPECT_EQ(st.get_int("checkpoint_zone"), 0);
+  EXPECT_EQ(st.get_int("checkpoint_type"), 3);
+  EXPECT_EQ(st.get_int("shop.player_on0"), 0);
+  EXPECT_EQ(st.get_int("shop.player_on1"), 0);
+  EXPECT_EQ(st.get_int("max_score"), 0);
+  EXPECT_EQ(st.get_int("Spe_lifes"), 1);
+  EXPECT_EQ(st.get_int("Spe_megabomb"), 0);
+  // The selected skin and the rating are not part of a reset.
+  EXPECT_EQ(st.get_int("shop.cur_player"), 1);
+  EXPECT_EQ(st.get_int("game_rated4"), 1);
+  // On disk: the save came before the two specials keys.
+  auto disk = reopen();
+  EXPECT_EQ(disk.get_int("checkpoint_zone"), 0);
+  EXPECT_EQ(disk.get_int("max_score"), 0);
+  EXPECT_EQ(disk.get_int("shop.player_on1"), 0);
+  EXPECT_EQ(disk.get_int("Spe_lifes"), 3);
+  EXPECT_EQ(disk.get_int("Spe_megabomb"), 1);
+}
+
+TEST_F(SavedStore, WritersAndTheirSaves) {
+  gw::SettingsStore st(file, nullptr);
+  game::stored::save_checkpoint(st, 12, 4);
+  game::stored::save_switch(st, "sound", false);
+  game::stored::save_skin_reward(st, 2);
+  game::stored::write_specials(st, 2, false);     // not saved; a mega bomb never written as 0
+  game::stored::write_promo_limit(st, "1.0", 2);  // not saved
+  EXPECT_FALSE(st.has("Spe_megabomb"));
+  auto disk = reopen();
+  EXPECT_EQ(disk.get_int("checkpoint_zone"), 12);
+  EXPECT_EQ(disk.get_int("checkpoint_type"), 4);
+  EXPECT_EQ(disk.get_string("sound"), "off");
+  EXPECT_EQ(disk.get_int("shop.player_on2"), 1);
+  EXPECT_EQ(disk.get_int("shop.cur_player"), 2);
+  EXPECT_FALSE(disk.has("Spe_lifes"));
+  EXPECT_FALSE(disk.has("promo_show_limit_1.0"));
+  game::stored::save_max_score(st, 5);  // the next save takes the unsaved rows along
+  disk = reopen();
+  EXPECT_EQ(disk.get_int("Spe_lifes"), 2);
+  EXPECT_EQ(disk.get_int("promo_show_limit_1.0"), 2);
+  EXPECT_EQ(disk.get_int("max_score"), 5);
+}
+
+}  // namespace

@@ -110,16 +110,16 @@ Quat Quat::look_rotation(Vec3 forward, Vec3 up) {
 Vec3 Quat::euler_angles() const {
   float r[3][3];
   quat_to_rows(normalized(), r);
-  // R = Ry * Rx * Rz: r[1][2] = -sin(x); r[0][2], r[2][2] carry y; r[1][0], r[1][1] carry z.
+  // R = Ry * Rx * Rz: r[1][2] = -sin(x); r[0][2], r[2][2] carry y and |cos(x)|; r[1][0],
+  // r[1][1] carry z. Taking x from atan2 keeps it accurate close to straight up or down.
   float sx = clampf(-r[1][2], -1.0f, 1.0f);
-  float x, y, z;
-  if (std::fabs(sx) < 0.99999f) {
-    x = std::asin(sx);
+  float cx = std::sqrt(r[0][2] * r[0][2] + r[2][2] * r[2][2]);
+  float x = std::atan2(sx, cx), y, z;
+  if (cx > 1e-6f) {
     y = std::atan2(r[0][2], r[2][2]);
     z = std::atan2(r[1][0], r[1][1]);
   } else {
     // Pitch at +-90: yaw and roll turn about the same axis; put it all in yaw.
-    x = sx > 0 ? kPi / 2 : -kPi / 2;
     z = 0;
     y = sx > 0 ? std::atan2(r[0][1], r[0][0]) : std::atan2(-r[0][1], r[0][0]);
   }

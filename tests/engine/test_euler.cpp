@@ -97,6 +97,16 @@ TEST(Euler, StraightUpOrDownStaysFinite) {
     }
 }
 
+TEST(Euler, NearlyStraightUpKeepsItsAngles) {
+  for (float pitch : {89.5f, -89.5f, 88.0f}) {
+    SCOPED_TRACE(pitch);
+    Vec3 e = Quat::euler(pitch, 30, 20).euler_angles();
+    EXPECT_LT(circle_gap(e.x, pitch), 0.01f);
+    EXPECT_LT(circle_gap(e.y, 30), 0.05f);
+    EXPECT_LT(circle_gap(e.z, 20), 0.05f);
+  }
+}
+
 TEST(LookRotation, FacesTheTargetWithUpKeptUp) {
   Vec3 dirs[] = {{1, 0, 0}, {0, 0, -1}, {1, 0, 1}, {1, 1, 0}, {-2, -1, 3}};
   for (Vec3 d : dirs) {

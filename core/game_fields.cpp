@@ -73,11 +73,6 @@ void visit_btns(gw::FieldVisitor& v, GAME::Menu_btns& b) {
 
 }  // namespace
 
-void GROUND_zones::visit_fields(gw::FieldVisitor& v) {
-  v.field("zone_color", zone_color);
-  v.field("zone_length", zone_length);
-}
-
 void GAME::visit_fields(gw::FieldVisitor& v) {
   // Run flow.
   v.field("busy", busy);

@@ -16,6 +16,11 @@ constexpr float kRecycleBehind = 17;  // a plane further behind the bike than th
 constexpr float kLeap = 40;           // two planes of 20
 }  // namespace
 
+void GROUND_zones::visit_fields(gw::FieldVisitor& v) {
+  v.field("zone_color", zone_color);
+  v.field("zone_length", zone_length);
+}
+
 gw::Color GAME::zone_color_at(int index) const {
   if (zone_color.empty()) return gw::Color::white();
   if (index < 0) index = 0;

@@ -266,3 +266,27 @@ TEST(GameSound, ThePoolRotatesAndPitchedEffectsKeepTheBaseLoudness) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GamePointer, MotionIsTrackedOnThePlane25UnitsInFrontOfTheCamera) {
+  game_test::GameScene s;
+  s.launch();
+  auto* cam = gw::main_camera(s.scene());
+  ASSERT_NE(cam, nullptr);
+  auto& in = s.engine().input();
+  in.move_pointer({100, 200});
+  s.frame();
+  gw::Vec3 a = cam->screen_to_world_point({100, 200, 25});
+  EXPECT_EQ(s.game().OldCMP, a);
+  in.move_pointer({300, 250});
+  s.frame();
+  gw::Vec3 b = cam->screen_to_world_point({300, 250, 25});
+  EXPECT_EQ(s.game().OldCMP, b);
+  EXPECT_NEAR(s.game().DeltaCMP.x, (b - a).x, 1e-4f);
+  EXPECT_NEAR(s.game().DeltaCMP.y, (b - a).y, 1e-4f);
+  EXPECT_NEAR(s.game().DeltaCMP.z, (b - a).z, 1e-4f);
+  EXPECT_NEAR(gw::distance(a, cam->object().transform().position()), 25, 10) << "in front";
+}
+
+}  // namespace

@@ -271,3 +271,50 @@ TEST(BikeRestart, RinchiRiderIsResetFromAJumpInProgress) {
 }
 
 }  // namespace
+
+namespace {
+
+// The fallen rider of a crashed boss bike is picked up once, for a bonus that grows with the
+// bosses beaten and is capped.
+TEST(BikeFallenRider, IsCollectedOnceForACappedBonus) {
+  struct Case {
+    const char* what;
+    int bosses;
+    gw::Vec3 rider_at;
+    int bonus;  // 0: not collected
+  };
+  const Case cases[] = {
+      {"next to the player", 0, {0.5f, 0.5f, 0.3f}, 5},
+      {"in the lava", 10, {20, 0.5f, -4.5f}, 55},
+      {"capped", 50, {0.2f, 0.5f, 0}, 200},
+      {"out of reach", 3, {2, 0.5f, 1}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    World w;
+    gw::GameObject* label = w.scene().create_template("boss_score");
+    label->add_component<gw::TextMesh>();
+    w.game->boss_score = label;
+    w.game->skelet_prts2 = w.scene().create_template("burst");
+    w.game->stat_cur_boss = c.bosses;
+    w.game->stat_cur_score = 7;
+    w.add_bike("rinchi", true);
+    auto* boss = w.add_bike("boss", false);
+    boss->stay = false;
+    boss->kill({});
+    boss->rider->transform().set_position(c.rider_at);
+    boss->rider->get_component<gw::RigidBody>()->is_kinematic = true;  // lying still
+    w.step();
+    w.step();
+    EXPECT_EQ(w.game->stat_cur_score, 7 + c.bonus);
+    EXPECT_EQ(boss->rider->active_self(), c.bonus == 0);
+    gw::GameObject* shown = w.scene().find("boss_score(Clone)");
+    ASSERT_EQ(shown != nullptr, c.bonus > 0);
+    if (shown) {
+      EXPECT_EQ(shown->get_component<gw::TextMesh>()->text, "+" + std::to_string(c.bonus));
+      EXPECT_NEAR(shown->transform().position().y, c.rider_at.y + 1.5f, 1e-4f);
+    }
+  }
+}
+
+}  // namespace

@@ -92,9 +92,11 @@ gw::GameObject* fade_panel(gw::Scene& scene, gw::GameObject* camera) {
   parts.push_back(kit::part(q, {0, 0, 0}, palette::kSky, {}, {3.2f, 10.0f, 1}));
   // Molten seams at both edges, and a darker band inside each, so the sweep reads as a curtain.
   for (float s : {-1.0f, 1.0f}) {
-    parts.push_back(kit::part(q, {0, s * 4.93f, -0.002f}, palette::kLavaHot, {}, {3.2f, 0.14f, 1}));
     parts.push_back(
-        kit::part(q, {0, s * 4.72f, -0.001f}, palette::kLavaDeep, {}, {3.2f, 0.28f, 1}));
+        kit::part(q, {0, s * 4.975f, -0.002f}, palette::kLavaHot, {}, {3.2f, 0.05f, 1}));
+    parts.push_back(kit::part(q, {0, s * 4.9f, -0.001f}, palette::kLavaDeep, {}, {3.2f, 0.1f, 1}));
+    parts.push_back(
+        kit::part(q, {0, s * 4.8f, -0.001f}, {0.3f, 0.1f, 0.14f, 1}, {}, {3.2f, 0.1f, 1}));
   }
   // A faint wheel emblem in the middle.
   parts.push_back(kit::part(kit::flat_ring(0.42f, 0.07f, 40, {0.35f, 0.2f, 0.3f, 1}),

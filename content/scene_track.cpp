@@ -23,12 +23,17 @@ constexpr float kPlaneWidth = 44;    // across z: reaches well under both lava w
 constexpr float kSurfaceY = -0.02f;  // just below y = 0, so labels laid at 0 never flicker
 
 // The ground mesh of one plane: a flat sheet with a scatter of low pebbles baked in. Vertex
-// colours below white darken the zone colour, so pebbles always match the ground.
+// colours below white darken the zone colour, so pebbles always match the ground. A skirt one
+// plane long reaches out behind and ahead, a little lower: where the neighbouring plane lies it
+// stays hidden beneath it; behind the last plane and ahead of the first it keeps the ground
+// going as far as the view reaches, whichever way the camera has turned.
 std::shared_ptr<gw::Mesh> ground_mesh(uint32_t seed) {
   gw::Rng rng(seed);
   std::vector<meshes::MeshPart> parts;
-  parts.push_back(kit::part(meshes::plane(kPlaneLength, kPlaneWidth, 10, 22), {0, kSurfaceY, 0},
-                            Color::white()));
+  auto sheet = meshes::plane(kPlaneLength, kPlaneWidth, 10, 22);
+  parts.push_back(kit::part(sheet, {0, kSurfaceY, 0}, Color::white()));
+  parts.push_back(kit::part(sheet, {-kPlaneLength, kSurfaceY - 0.04f, 0}, Color::white()));
+  parts.push_back(kit::part(sheet, {kPlaneLength, kSurfaceY - 0.02f, 0}, Color::white()));
   auto pebble = meshes::sphere(0.5f, 7, 4);
   auto slab = meshes::cylinder(0.5f, 1.0f, 7);
   for (int i = 0; i < 70; ++i) {
@@ -46,6 +51,12 @@ std::shared_ptr<gw::Mesh> ground_mesh(uint32_t seed) {
                                 {s * 1.3f, s * 0.55f, s}));
   }
   auto m = meshes::merge(parts);
+  // The ground's colour blend runs along the texture's u: make it the place along the plane for
+  // every vertex (pebbles included), and the grain tiles seamlessly across the skirts too.
+  for (auto& v : m->vertices) {
+    v.uv.x = v.position.x / kPlaneLength + 0.5f;
+    v.uv.y = v.position.z / kPlaneWidth + 0.5f;
+  }
   m->name = "ground";
   return m;
 }
@@ -144,7 +155,7 @@ gw::GameObject* build_start_guide(gw::Scene& scene) {
 
 TrackParts build_track(gw::Scene& scene) {
   TrackParts t;
-  auto grain = textures::noise({0.86f, 0.86f, 0.86f, 1}, {1, 1, 1, 1}, 128, 6.0f, 71u);
+  auto grain = textures::noise({0.88f, 0.88f, 0.88f, 1}, {1, 1, 1, 1}, 128, 11.0f, 71u);
   for (int i = 0; i < 2; ++i) t.planes.push_back(build_plane(scene, i, grain));
   t.ground = scene.create("GROUND");
   t.path = build_path_template(scene);

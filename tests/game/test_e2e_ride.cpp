@@ -1,0 +1,204 @@
+// End-to-end rides of the real game scene, headless with real physics: what a player does with
+// one tap, what a run rebuilt after a game over looks like, and a long ride of the built-in
+// player through the command line.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <regex>
+#include <string>
+
+#include "app/autoplay.h"
+#include "bike/motobike.h"
+#include "content/content.h"
+#include "core/game.h"
+#include "platform/bullet/bullet_physics.h"
+#include "platform/engine.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh data folder per test, removed afterwards.
+struct TempDir {
+  fs::path path;
+  TempDir() {
+    char tmpl[] = "/tmp/gw_e2e_XXXXXX";
+    const char* p = mkdtemp(tmpl);
+    path = p ? p : "/tmp";
+  }
+  ~TempDir() {
+    std::error_code ec;
+    if (path != "/tmp") fs::remove_all(path, ec);
+  }
+};
+
+// The game scene in an engine, driven frame by frame at 60 frames per second.
+class Ride {
+ public:
+  explicit Ride(const std::string& data_dir, uint64_t seed = 7) {
+    gw::EngineConfig cfg;
+    cfg.seed = seed;
+    cfg.data_dir = data_dir;
+    engine_ = std::make_unique<gw::Engine>(cfg);
+    engine_->log().set_quiet(true);
+    engine_->set_physics_backend(gw::create_bullet_physics());
+    content::build_game_scene(*engine_);
+  }
+
+  void frame(bool press = false) {
+    auto& in = engine_->input();
+    in.begin_frame();
+    if (released_pending_) {
+      in.release(0);
+      released_pending_ = false;
+    }
+    if (press) {
+      in.move_pointer({in.screen_width() * 0.75f, in.screen_height() * 0.5f});
+      in.press(0);
+      released_pending_ = true;
+    }
+    engine_->step(1.0f / 60.0f);
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) frame();
+  }
+  void tap() { frame(true); }
+  // Steps until the predicate holds or the frame budget is spent; true when it held.
+  template <class P>
+  bool run_until(P pred, int budget) {
+    for (int i = 0; i < budget; ++i) {
+      if (pred()) return true;
+      frame();
+    }
+    return pred();
+  }
+
+  game::GAME& game() {
+    auto* g = game::find_game(engine_->scene());
+    EXPECT_NE(g, nullptr);
+    return *g;
+  }
+  game::motobike& bike() { return *game()._moto.get(); }
+  gw::Engine& engine() { return *engine_; }
+
+ private:
+  std::unique_ptr<gw::Engine> engine_;
+  bool released_pending_ = false;
+};
+
+TEST(E2eRide, OneTapRidesIntoTheLavaAndATapAfterASecondRebuildsTheRun) {
+  TempDir dir;
+  Ride ride(dir.path.string());
+  ride.frames(60);  // the opening fade rises away
+  ASSERT_TRUE(ride.bike().rides);
+  ASSERT_TRUE(ride.bike().stay);
+  EXPECT_EQ(ride.game()._cur_zone, 3);
+
+  ride.tap();
+  ride.frames(2);
+  EXPECT_FALSE(ride.bike().stay);
+  EXPECT_EQ(ride.bike().move_to_angle, 135.0f);  // the first tap also swings the heading
+
+  // No further taps: the bike drifts toward -z until it meets the lava.
+  ASSERT_TRUE(ride.run_until([&] { return !ride.bike().rides; }, 10 * 60));
+  float z = ride.bike().object().transform().position().z;
+  EXPECT_LT(z, -ride.game().lava_border + 0.5f) << "the crash is at the -z lava wall";
+  EXPECT_GT(ride.bike().object().transform().position().x, 2.0f);
+
+  // A tap in the first second after the crash does nothing.
+  ride.frames(20);
+  ride.tap();
+  ride.frames(10);
+  EXPECT_FALSE(ride.game().fon->active_in_hierarchy());
+  EXPECT_FALSE(ride.bike().rides);
+
+  // After a second the tap starts the fade, which rebuilds the run behind it.
+  ride.frames(60);
+  ride.tap();
+  ride.frames(2);
+  EXPECT_TRUE(ride.game().fon->active_in_hierarchy());
+  ASSERT_TRUE(ride.run_until([&] { return !ride.game().fon->active_in_hierarchy(); }, 4 * 60));
+  auto& g = ride.game();
+  EXPECT_EQ(g.stat_cur_zones, 0);
+  EXPECT_EQ(g._cur_zone, 3);
+  EXPECT_EQ(g.stat_cur_score, 0);
+  EXPECT_FLOAT_EQ(g.lava_border, 4.2f);
+  EXPECT_TRUE(ride.bike().rides);
+  EXPECT_TRUE(ride.bike().stay);
+  gw::Vec3 p = ride.bike().object().transform().position();
+  EXPECT_LT(std::abs(p.z), g.lava_border - 0.5f) << "the bike is back inside the corridor";
+  EXPECT_LT(std::abs(p.y), 0.01f) << "and on its wheels";
+
+  // And the next tap sets off again.
+  ride.frames(30);
+  ride.tap();
+  ride.frames(30);
+  EXPECT_TRUE(ride.bike().rides);
+  EXPECT_FALSE(ride.bike().stay);
+}
+
+// The zone count of the controller in the last line of a state dump, or -1.
+int last_zone_count(const std::string& dump_path, int* lines, bool* always_riding) {
+  std::ifstream in(dump_path);
+  std::string line, last;
+  *lines = 0;
+  *always_riding = true;
+  const std::regex rides("\"rides\":(true|false)");
+  while (std::getline(in, line)) {
+    if (line.empty()) continue;
+    ++*lines;
+    last = line;
+    std::smatch m;
+    if (std::regex_search(line, m, rides) && m[1] == "false") *always_riding = false;
+  }
+  std::smatch m;
+  if (!std::regex_search(last, m, std::regex("\"stat_cur_zones\":(-?[0-9]+)"))) return -1;
+  return std::stoi(m[1]);
+}
+
+TEST(E2eRide, TenMinutesOfAutoplayNeverCrashAndReachZoneTwentyFive) {
+  TempDir dir;
+  std::string dump = (dir.path / "dump.jsonl").string();
+  std::string cmd = std::string(GW_BINARY) +
+                    " --headless --autoplay --set GAME.boss_dist=1000 --frames 36000"
+                    " --dump-every 3000 --dump " +
+                    dump + " --data-dir " + dir.path.string() + " > /dev/null 2>&1";
+  ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  int lines = 0;
+  bool always_riding = false;
+  int zones = last_zone_count(dump, &lines, &always_riding);
+  EXPECT_GE(lines, 12);
+  EXPECT_GE(zones, 25);
+  EXPECT_TRUE(always_riding) << "a dump caught the bike crashed";
+}
+
+TEST(E2eRide, AutoplayKeepsTheBikeInsideTheCorridorFrameByFrame) {
+  // The same ten minutes in-process, checked in every frame rather than every few thousand.
+  TempDir dir;
+  Ride ride(dir.path.string(), 3);
+  ride.game().boss_dist = 1000;  // boss zones cannot end yet: keep them out of the ride
+  app::Autoplay player(3);
+  auto& in = ride.engine().input();
+  int frames_riding = 0;
+  for (int f = 0; f < 36000; ++f) {
+    in.begin_frame();
+    player.feed(ride.engine());
+    ride.engine().step(1.0f / 60.0f);
+    auto& bike = ride.bike();
+    if (!bike.stay) {
+      ASSERT_TRUE(bike.rides) << "crashed at frame " << f;
+      float z = bike.object().transform().position().z;
+      ASSERT_LT(std::abs(z), ride.game().lava_border) << "frame " << f;
+      ++frames_riding;
+    }
+  }
+  EXPECT_GT(frames_riding, 35000);
+  EXPECT_GE(ride.game().stat_cur_zones, 25);
+  EXPECT_EQ(player.crashes_seen(), 0);
+}
+
+}  // namespace

@@ -49,9 +49,11 @@ TEST(Lifecycle, CopyCreatesEverythingBeforeAnyFirstRun) {
     SCOPED_TRACE(w);
     int first = index_of(j, w + ":first");
     ASSERT_GE(first, 0);
-    for (const char* other : {"a", "b", "c"})
+    // Every component of the copy exists before any of them is enabled or runs.
+    for (const char* other : {"a", "b", "c"}) {
       EXPECT_LT(index_of(j, std::string(other) + ":created"), first);
-    EXPECT_LT(index_of(j, w + ":created"), index_of(j, w + ":enabled"));
+      EXPECT_LT(index_of(j, std::string(other) + ":created"), index_of(j, w + ":enabled"));
+    }
     EXPECT_LT(first, index_of(j, w + ":frame"));
     EXPECT_EQ(count_of(j, w + ":first"), 1);
     EXPECT_EQ(count_of(j, w + ":frame"), 2);

@@ -192,3 +192,47 @@ TEST_F(SavedStore, WritersAndTheirSaves) {
 }
 
 }  // namespace
+
+namespace {
+
+// Start-up parks the front end: panels hidden until their step shows them, the score reset
+// hidden while the game service is in use, and no promotion overlay without a picture.
+TEST(GameStartup, TheFrontEndStartsParked) {
+  game_test::GameScene s;
+  std::vector<gw::GameObject*> hidden;
+  gw::GameObject *content = nullptr, *menu3 = nullptr;
+  s.launch([&](game::GAME& g) {
+    auto make = [&](gw::ObjRef& field, const char* name) {
+      field = s.scene().create(name);
+      hidden.push_back(field.get());
+    };
+    make(g.btn_gw2_promo, "btn_gw2_promo");
+    make(g.btns.btn_reset_score, "btn_reset_score");
+    make(g.Queting, "Queting");
+    make(g._pause, "_pause");
+    make(g.menu, "menu");
+    make(g.FB_share, "FB_share");
+    make(g.FB_shot, "FB_shot");
+    make(g.life4late_GO, "life4late_GO");
+    make(g.shop.special, "special");
+    make(g.shop.no_zone, "no_zone");
+    content = s.scene().create("btn_gw2_promo_content");
+    g.btn_gw2_promo_content = content;
+    menu3 = s.scene().create("menu3");
+    g.menu3 = menu3;
+  });
+  for (auto* o : hidden) EXPECT_FALSE(o->active_self()) << o->name();
+  EXPECT_EQ(content->transform().local_scale(), gw::Vec3(0, 0, 0));
+  EXPECT_EQ(menu3->transform().local_position(), gw::Vec3(0, 0, 2));
+  EXPECT_EQ(s.game().GetAudioSource(), s.game().audio_src[1].get()) << "no effect played yet";
+  EXPECT_EQ(s.game().cam_hearts->get_component<gw::ParticleEmitter>()->emission_rate, 0.0f);
+  int parked = 0;
+  for (auto& p : s.game().paths) {
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->parent(), &s.game().object());
+    parked += p->transform().position().x == -100.0f;
+  }
+  EXPECT_EQ(parked, 20) << "the other 20 were laid on the plane recycled in the first frame";
+}
+
+}  // namespace

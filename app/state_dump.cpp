@@ -16,6 +16,7 @@ void put_float(std::string& out, float v) {
     out += "null";
     return;
   }
+  if (v == 0.0f) v = 0.0f;  // no "-0" in the output
   char buf[32];
   std::snprintf(buf, sizeof buf, "%.6g", static_cast<double>(v));
   out += buf;

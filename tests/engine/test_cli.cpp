@@ -221,7 +221,7 @@ TEST(StateDump, WritesObjectsAndFieldsAsJson) {
   gw::Engine engine{gw::EngineConfig{}};
   auto* parent = engine.scene().create("rig");
   auto* child = engine.scene().create("eye \"1\"", parent);
-  child->transform().set_local_position({1.5f, 0, -2});
+  child->transform().set_local_position({1.5f, -0.0f, -2});  // negative zero prints as 0
   auto* cam = child->add_component<gw::Camera>();
   cam->field_of_view = NAN;
   std::string line = app::dump_line(engine, 7);

@@ -318,3 +318,33 @@ TEST(BikeFallenRider, IsCollectedOnceForACappedBonus) {
 }
 
 }  // namespace
+
+namespace {
+
+// A trail copy that lacks a piece must neither crash the crash nor stay on the bike, where the
+// next respawn's copy would pile up beside it.
+TEST(BikeCrash, ATrailWithAMissingPieceStillGoes) {
+  struct Case {
+    const char* what;
+    const char* removed;
+  };
+  for (const Case& c : {Case{"no trail2", "trail2"}, Case{"no trail1", "trail1"}}) {
+    SCOPED_TRACE(c.what);
+    World w;
+    auto* moto = w.add_bike();
+    moto->stay = false;
+    gw::GameObject* trails = moto->trails.get();
+    w.scene().destroy_immediate(trails->find_child(c.removed));
+    moto->kill({});
+    EXPECT_FALSE(moto->trails);
+    EXPECT_TRUE(trails->pending_destroy());
+    w.step();
+    moto->restart();
+    int holders = 0;
+    for (auto* ch : moto->object().children())
+      if (ch->name() == "rinchi_trails(Clone)") ++holders;
+    EXPECT_EQ(holders, 1);
+  }
+}
+
+}  // namespace

@@ -10,8 +10,7 @@ namespace gw {
 
 namespace {
 
-constexpr int kAllGroups = BulletWorld::kStaticSolid | BulletWorld::kStaticTrigger |
-                           BulletWorld::kBodySolid | BulletWorld::kBodyTrigger;
+constexpr int kSolids = BulletWorld::kStaticSolid | BulletWorld::kBodySolid;
 
 // Drag as a fraction of speed lost per second: v(t) = v0 * exp(-drag * t).
 float damping_of(float drag) { return clampf(1.0f - std::exp(-std::max(drag, 0.0f)), 0, 1); }
@@ -152,7 +151,7 @@ void BulletWorld::rebuild_body(BodyEntry& b) {
   b.angular_drag = rb.angular_drag;
   b.bt->setDamping(damping_of(b.drag), damping_of(b.angular_drag));
 
-  world_->addRigidBody(b.bt.get(), kBodySolid, n > 0 ? kAllGroups : 0);
+  world_->addRigidBody(b.bt.get(), kBodySolid, n > 0 ? kSolids : 0);
   b.in_world = true;
   b.bt->forceActivationState(b.kinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
   b.bt->activate(true);

@@ -5,13 +5,7 @@
 
 namespace gw {
 
-namespace {
-
-constexpr int kAllGroups = BulletWorld::kStaticSolid | BulletWorld::kStaticTrigger |
-                           BulletWorld::kBodySolid | BulletWorld::kBodyTrigger;
-constexpr int kBodyGroups = BulletWorld::kBodySolid | BulletWorld::kBodyTrigger;
-
-}  // namespace
+namespace {}  // namespace
 
 // The collider's own fields, without the scale (the object checks cover that).
 bool same_fields(const Collider& c, const ShapeParams& p) {
@@ -52,6 +46,8 @@ bool BulletWorld::build(ColliderEntry& e) {
   RigidBody* rb = c.attached_body();
   BodyEntry* b = rb && !rb->object().is_template() ? &body_entry(*rb) : nullptr;
   e.params = current_params(c);
+  e.order_object = e.object->id();
+  e.order_component = c.serial();
   e.shape = make_shape(e.params);
   e.body = b;
   e.child_index = -1;
@@ -66,18 +62,18 @@ bool BulletWorld::build(ColliderEntry& e) {
     e.own->setCollisionFlags(flags);
     collider_pose(c, &e.pose_position, &e.pose_rotation);
     e.own->setWorldTransform(make_transform(e.pose_position, e.pose_rotation));
-    int group, mask;
-    if (b) {
-      group = kBodyTrigger;
-      mask = kAllGroups;
-    } else {
-      group = e.params.trigger ? kStaticTrigger : kStaticSolid;
-      mask = kBodyGroups;
+    take_aabb(e);
+    if (!b) {
+      add_statics_slot(e);
+      grid_.insert(e);
     }
-    world_->addCollisionObject(e.own.get(), group, mask);
-    // Its bounding box is updated by hand when it moves.
-    e.own->setActivationState(ISLAND_SLEEPING);
-    if (!b) add_statics_slot(e);
+    // Static solids stand in the world for bodies to collide with. Triggers stay out of it:
+    // their overlaps are found by the trigger pass, which asks the grid for candidates.
+    if (!b && !e.params.trigger) {
+      world_->addCollisionObject(e.own.get(), kStaticSolid, kBodySolid);
+      // Its bounding box is updated by hand when it moves.
+      e.own->setActivationState(ISLAND_SLEEPING);
+    }
   }
   if (b) {
     b->colliders.push_back(&e);
@@ -99,7 +95,19 @@ void BulletWorld::place_own(ColliderEntry& e) {
   e.pose_position = p;
   e.pose_rotation = q;
   e.own->setWorldTransform(make_transform(p, q));
-  world_->updateSingleAabb(e.own.get());
+  if (e.own->getBroadphaseHandle()) world_->updateSingleAabb(e.own.get());
+  take_aabb(e);
+  if (e.static_slot != SIZE_MAX) {
+    grid_.remove(e);
+    grid_.insert(e);
+  }
+}
+
+void BulletWorld::take_aabb(ColliderEntry& e) {
+  btVector3 lo, hi;
+  e.shape->getAabb(e.own->getWorldTransform(), lo, hi);
+  e.aabb_min = from_bt(lo);
+  e.aabb_max = from_bt(hi);
 }
 
 }  // namespace gw

@@ -88,6 +88,31 @@ bool BulletWorld::raycast(const Ray& ray, float max_distance, uint32_t layer_mas
   btVector3 from = to_bt(ray.origin), to = to_bt(ray.origin + dir * max_distance);
   LayerRayCallback cb(*this, layer_mask);
   world_->rayTest(from, to, cb);
+  // Triggers live outside the world: each one in the mask whose box the ray crosses is tested.
+  btTransform from_t(btQuaternion::getIdentity(), from), to_t(btQuaternion::getIdentity(), to);
+  btVector3 d = to - from, inv_dir;
+  for (int i = 0; i < 3; ++i) inv_dir[i] = d[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / d[i];
+  unsigned sign[3] = {inv_dir.x() < 0, inv_dir.y() < 0, inv_dir.z() < 0};
+  for (auto& [key, entry] : colliders_) {
+    ColliderEntry& e = *entry;
+    if (!e.built || !e.own || e.own->getBroadphaseHandle() || e.alive.expired()) continue;
+    if (!in_mask(e.object->layer(), layer_mask) || !e.collider->is_active()) continue;
+    btVector3 bounds[2] = {to_bt(e.aabb_min), to_bt(e.aabb_max)};
+    btScalar enter = 0;
+    if (!btRayAabb2(from, inv_dir, sign, bounds, enter, 0, cb.m_closestHitFraction)) continue;
+    btCollisionWorld::ClosestRayResultCallback single(from, to);
+    single.m_closestHitFraction = cb.m_closestHitFraction;
+    btCollisionWorld::rayTestSingle(from_t, to_t, e.own.get(), e.shape.get(),
+                                    e.own->getWorldTransform(), single);
+    if (!single.hasHit() || single.m_closestHitFraction > cb.m_closestHitFraction) continue;
+    // Equally near hits go to the earlier collider, whatever order the table keeps.
+    if (cb.collider && single.m_closestHitFraction == cb.m_closestHitFraction &&
+        cb.collider->serial() < e.collider->serial())
+      continue;
+    cb.m_closestHitFraction = single.m_closestHitFraction;
+    cb.collider = e.collider;
+    cb.normal = single.m_hitNormalWorld;
+  }
   if (!cb.collider) return false;
   fill_hit(ray, max_distance, cb.m_closestHitFraction, cb.normal, cb.collider, hit);
   return true;

@@ -84,6 +84,8 @@ void BulletWorld::add_statics_slot(ColliderEntry& e) {
   e.static_slot = statics_.size();
   StaticSlot s;
   s.entry = &e;
+  s.collider = e.collider;
+  s.alive = e.alive;
   s.link.take(e.object);
   s.parent_node = acquire_node(e.object->parent());
   statics_.push_back(s);
@@ -103,13 +105,23 @@ void BulletWorld::refresh_statics() {
   ++stamp_;
   moved_nodes_.clear();
   std::vector<ColliderEntry*> rebuild;
-  for (StaticSlot& s : statics_) {
+  const size_t n = statics_.size();
+  for (size_t i = 0; i < n; ++i) {
+    // The objects and colliders lie all over memory: ask for the ones a few slots ahead early.
+    if (i + 8 < n) {
+      __builtin_prefetch(statics_[i + 8].link.object);
+      __builtin_prefetch(reinterpret_cast<const char*>(statics_[i + 8].link.object) + 64);
+      __builtin_prefetch(reinterpret_cast<const char*>(statics_[i + 8].link.object) + 128);
+      __builtin_prefetch(statics_[i + 8].collider);
+      __builtin_prefetch(reinterpret_cast<const char*>(statics_[i + 8].collider) + 64);
+    }
+    StaticSlot& s = statics_[i];
     ColliderEntry* e = s.entry;
-    if (e->alive.expired()) {
+    if (s.alive.expired()) {
       rebuild.push_back(e);
       continue;
     }
-    const Collider& c = *e->collider;
+    const Collider& c = *s.collider;
     bool moved = s.link.changed() || node_moved(s.parent_node);
     bool fields = same_fields(c, e->params);
     if (!moved && fields && c.enabled()) continue;

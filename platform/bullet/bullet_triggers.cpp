@@ -1,7 +1,7 @@
-// Trigger overlaps. The broadphase keeps every pair whose bounding boxes (with margins) touch;
-// those are only candidates. Each candidate that involves a trigger is tested on the real
-// shapes, and only shapes that really penetrate count, so no margin makes an overlap start
-// early or end late.
+// Trigger overlaps, found after the step. Every collider of a rigid body (trigger or solid) is
+// paired with the static colliders whose boxes its box touches (from the grid) and with the
+// other bodies' colliders (a sweep along x); a pair counts when at least one side is a trigger
+// and the real shapes penetrate. Static colliders never pair with each other.
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -13,74 +13,99 @@ namespace gw {
 
 namespace {
 
-// One collider's shape where it is now.
-struct Part {
+// A body's collider where it is now.
+struct Mover {
   ColliderEntry* entry;
   const btCollisionShape* shape;
   btTransform pose;
+  Vec3 lo, hi;
 };
 
-void parts_of(const btCollisionObject* o, std::vector<Part>* out) {
-  out->clear();
-  if (o->getUserIndex() == 1) {
-    auto* e = static_cast<ColliderEntry*>(o->getUserPointer());
-    out->push_back({e, o->getCollisionShape(), o->getWorldTransform()});
-  } else if (o->getUserIndex() == 2) {
-    auto* b = static_cast<BodyEntry*>(o->getUserPointer());
-    for (ColliderEntry* e : b->colliders)
-      if (!e->own && e->child_index >= 0 && b->compound)
-        out->push_back({e, e->shape.get(),
-                        o->getWorldTransform() * b->compound->getChildTransform(e->child_index)});
+// A found overlap with its sort key: object creation order, then component creation order
+// (the order on the object), of the first collider, then of the second.
+struct Found {
+  uint64_t key[4];
+  TriggerPair pair;
+  bool operator<(const Found& o) const {
+    for (int i = 0; i < 4; ++i)
+      if (key[i] != o.key[i]) return key[i] < o.key[i];
+    return false;
   }
+  bool operator==(const Found& o) const {
+    return key[0] == o.key[0] && key[1] == o.key[1] && key[2] == o.key[2] && key[3] == o.key[3];
+  }
+};
+
+Found found(const ColliderEntry* x, const ColliderEntry* y) {
+  bool swap = x->order_object != y->order_object ? y->order_object < x->order_object
+                                                 : y->order_component < x->order_component;
+  if (swap) std::swap(x, y);
+  return {{x->order_object, x->order_component, y->order_object, y->order_component},
+          {x->collider, y->collider}};
 }
 
-// Object creation order, then component creation order (the order on the object).
-bool comes_before(const Collider* x, const Collider* y) {
-  uint64_t ix = x->object().id(), iy = y->object().id();
-  if (ix != iy) return ix < iy;
-  return x->serial() < y->serial();
-}
-
-bool pair_before(const TriggerPair& p, const TriggerPair& q) {
-  if (p.a != q.a) return comes_before(p.a, q.a);
-  if (p.b != q.b) return comes_before(p.b, q.b);
-  return false;
+bool boxes_touch(const Mover& a, const Mover& b) {
+  return a.lo.x <= b.hi.x && b.lo.x <= a.hi.x && a.lo.y <= b.hi.y && b.lo.y <= a.hi.y &&
+         a.lo.z <= b.hi.z && b.lo.z <= a.hi.z;
 }
 
 }  // namespace
 
 void BulletWorld::find_overlaps() {
-  overlaps_.clear();
-  btOverlappingPairCache* cache = world_->getPairCache();
-  int n = cache->getNumOverlappingPairs();
-  btBroadphasePair* pairs = cache->getOverlappingPairArrayPtr();
-  std::vector<Part> parts0, parts1;
-  for (int i = 0; i < n; ++i) {
-    auto* o0 = static_cast<btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
-    auto* o1 = static_cast<btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
-    // Solid pairs are the solver's business; triggers have no contact response.
-    if (o0->hasContactResponse() && o1->hasContactResponse()) continue;
-    parts_of(o0, &parts0);
-    parts_of(o1, &parts1);
-    for (const Part& p0 : parts0)
-      for (const Part& p1 : parts1) {
-        ColliderEntry* e0 = p0.entry;
-        ColliderEntry* e1 = p1.entry;
-        if (e0 == e1 || (!e0->params.trigger && !e1->params.trigger)) continue;
-        if (!e0->body && !e1->body) continue;            // two static colliders never report
-        if (e0->body && e0->body == e1->body) continue;  // parts of one body
-        if (!shapes_overlap(p0.shape, p0.pose, p1.shape, p1.pose)) continue;
-        TriggerPair tp{e0->collider, e1->collider};
-        if (comes_before(tp.b, tp.a)) std::swap(tp.a, tp.b);
-        overlaps_.push_back(tp);
+  std::vector<Mover> movers;
+  for (BodyEntry* b : body_order_) {
+    if (b->alive.expired()) continue;
+    for (ColliderEntry* e : b->colliders) {
+      Mover m{e, e->shape.get(), btTransform::getIdentity(), e->aabb_min, e->aabb_max};
+      if (e->own) {
+        m.pose = e->own->getWorldTransform();
+      } else if (b->in_world && b->compound && e->child_index >= 0) {
+        m.pose = b->bt->getWorldTransform() * b->compound->getChildTransform(e->child_index);
+        btVector3 lo, hi;
+        m.shape->getAabb(m.pose, lo, hi);
+        m.lo = from_bt(lo);
+        m.hi = from_bt(hi);
+      } else {
+        continue;
       }
+      movers.push_back(m);
+    }
   }
-  std::sort(overlaps_.begin(), overlaps_.end(), pair_before);
-  overlaps_.erase(std::unique(overlaps_.begin(), overlaps_.end(),
-                              [](const TriggerPair& p, const TriggerPair& q) {
-                                return p.a == q.a && p.b == q.b;
-                              }),
-                  overlaps_.end());
+
+  std::vector<Found> all;
+  std::vector<ColliderEntry*> near;
+  for (const Mover& m : movers) {
+    near.clear();
+    grid_.query(m.lo, m.hi, &near);
+    for (ColliderEntry* s : near) {
+      if (!m.entry->params.trigger && !s->params.trigger) continue;
+      if (shapes_overlap(m.shape, m.pose, s->shape.get(), s->own->getWorldTransform()))
+        all.push_back(found(m.entry, s));
+    }
+  }
+
+  // Body against body: sorted by the low x of their boxes, each only meets those that start
+  // before it ends.
+  std::vector<size_t> order(movers.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](size_t a, size_t b) { return movers[a].lo.x < movers[b].lo.x; });
+  for (size_t i = 0; i < order.size(); ++i) {
+    const Mover& a = movers[order[i]];
+    for (size_t j = i + 1; j < order.size(); ++j) {
+      const Mover& b = movers[order[j]];
+      if (b.lo.x > a.hi.x) break;
+      if (a.entry->body == b.entry->body) continue;  // parts of one body
+      if (!a.entry->params.trigger && !b.entry->params.trigger) continue;
+      if (!boxes_touch(a, b)) continue;
+      if (shapes_overlap(a.shape, a.pose, b.shape, b.pose)) all.push_back(found(a.entry, b.entry));
+    }
+  }
+
+  std::sort(all.begin(), all.end());
+  all.erase(std::unique(all.begin(), all.end()), all.end());
+  overlaps_.clear();
+  for (const Found& f : all) overlaps_.push_back(f.pair);
 }
 
 }  // namespace gw

@@ -85,6 +85,7 @@ void BulletWorld::collider_removed(Collider& c) {
 }
 
 void BulletWorld::unbuild(ColliderEntry& e) {
+  grid_.remove(e);
   if (e.own) {
     if (e.own->getBroadphaseHandle()) world_->removeCollisionObject(e.own.get());
     e.own.reset();
@@ -171,20 +172,32 @@ void BulletWorld::step(Scene& scene, float dt, std::vector<TriggerPair>* overlap
   refresh_statics();
   refresh_bodies();
   if (dt > 0) {
-    // Everything whose pose the scene decides is in place before the step, so the step's own
-    // broadphase pass pairs it.
     place_body_triggers(true);
-    // One fixed step of exactly the frame time: the same inputs give the same results.
-    world_->stepSimulation(dt, 0);
-    // Dynamic bodies moved in the step: their few boxes pair at once, not at the next step.
-    broadphase_->m_deferedcollide = false;
+    simulate(dt);
     write_back_dynamics();
     place_body_triggers(false);
-    broadphase_->m_deferedcollide = true;
     find_overlaps();
   }
   // Paused (dt 0): nothing moved, so the overlaps of the last step still hold; none begins.
   if (overlaps) *overlaps = overlaps_;
+}
+
+void BulletWorld::simulate(float dt) {
+  bool dynamic = false;
+  for (const BodyEntry* b : body_order_)
+    if (b->in_world && !b->kinematic) dynamic = true;
+  if (dynamic) {
+    // One fixed step of exactly the frame time: the same inputs give the same results.
+    world_->stepSimulation(dt, 0);
+    return;
+  }
+  // Nothing to integrate or solve: only the boxes of what moved and the broadphase pairs are
+  // needed. Kinematic bodies still record this pose, so that a dynamic body arriving later
+  // does not see them jump from an old one.
+  for (BodyEntry* b : body_order_)
+    if (b->in_world) b->bt->saveKinematicState(dt);
+  world_->updateAabbs();
+  world_->computeOverlappingPairs();
 }
 
 ColliderEntry* BulletWorld::entry_of(const btCollisionObject* obj, int child) const {

@@ -4,11 +4,12 @@
 // How the scene maps onto Bullet:
 // - every rigid body is one btRigidBody whose shape is a compound of the solid colliders on its
 //   object and on its children (empty when it has none);
-// - every trigger collider, and every solid collider without a rigid body (a static one), is a
-//   collision object of its own, placed at the collider's world pose;
-// - trigger overlaps are found after the step: the broadphase pairs are only candidates, each
-//   one is confirmed by the narrowphase (real penetration), so no bounding-box margin ever
-//   makes an overlap start early or end late.
+// - every static solid collider (no rigid body above it) is a collision object of its own in
+//   the world, placed at the collider's world pose;
+// - triggers have collision objects too (shape and pose), but outside the world: the trigger
+//   pass after the step pairs every body collider with the static colliders a grid names and
+//   with the other body colliders, and only shapes that really penetrate count, so no
+//   bounding-box margin ever makes an overlap start early or end late.
 #pragma once
 
 #include <cstdint>
@@ -78,6 +79,8 @@ struct StaticSlot {
   ObjectLink link;
   int parent_node = -1;
   ColliderEntry* entry = nullptr;
+  const Collider* collider = nullptr;  // copies of the entry's, read without touching it
+  std::weak_ptr<Component> alive;
 };
 
 struct ColliderEntry {
@@ -92,9 +95,11 @@ struct ColliderEntry {
   bool queued = false;        // waits in BulletWorld::pending_ to be built at the next step
 
   ShapeParams params;
+  // Where overlaps of this collider sort: its object's creation index, then its own.
+  uint64_t order_object = 0, order_component = 0;
   std::unique_ptr<btCollisionShape> shape;
-  // Triggers and static solids: their own collision object. Solids of a body: none, they are
-  // child `child_index` of the body's compound.
+  // Triggers and static solids: their own collision object (in the world for static solids
+  // only). Solids of a body: none, they are child `child_index` of the body's compound.
   std::unique_ptr<btCollisionObject> own;
   int child_index = -1;
   // Compound children: the pose in the body's frame. Own objects: the world pose last placed.
@@ -102,6 +107,13 @@ struct ColliderEntry {
   Quat pose_rotation;
 
   size_t static_slot = SIZE_MAX;  // static colliders: index in BulletWorld::statics_
+
+  // Own objects: the world bounding box of the shape where it was last placed; static ones
+  // are filed under it in the grid.
+  Vec3 aabb_min, aabb_max;
+  std::vector<int64_t> grid_cells;
+  bool grid_big = false;
+  uint32_t grid_stamp = 0;
 };
 
 struct BodyEntry {
@@ -130,6 +142,22 @@ struct BodyEntry {
   Vec3 velocity, angular_velocity;
 };
 
+// Static colliders by the ground-plane cells (x, z) their bounding boxes cover.
+class StaticGrid {
+ public:
+  void insert(ColliderEntry& e);  // files e under e.aabb_min / e.aabb_max
+  void remove(ColliderEntry& e);
+  // Appends the filed colliders whose boxes touch lo-hi, each once.
+  void query(Vec3 lo, Vec3 hi, std::vector<ColliderEntry*>* out);
+
+ private:
+  static constexpr float kCell = 2.0f;
+  bool range(Vec3 lo, Vec3 hi, int* x0, int* x1, int* z0, int* z1) const;
+  std::unordered_map<int64_t, std::vector<ColliderEntry*>> cells_;
+  std::vector<ColliderEntry*> big_;
+  uint32_t stamp_ = 0;
+};
+
 class BulletWorld final : public PhysicsBackend {
  public:
   BulletWorld();
@@ -145,9 +173,7 @@ class BulletWorld final : public PhysicsBackend {
   // Collision groups: static colliders never pair with each other in the broadphase.
   enum Group : int {
     kStaticSolid = 1 << 6,
-    kStaticTrigger = 1 << 7,
     kBodySolid = 1 << 8,
-    kBodyTrigger = 1 << 9,
   };
 
   // Which collider a ray or contact on `obj` (child `child` of a compound) belongs to.
@@ -167,6 +193,7 @@ class BulletWorld final : public PhysicsBackend {
   void build_pending();
   bool build(ColliderEntry& e);
   void place_own(ColliderEntry& e);
+  void take_aabb(ColliderEntry& e);
 
   // Static colliders (bullet_statics.cpp).
   void refresh_statics();
@@ -188,6 +215,9 @@ class BulletWorld final : public PhysicsBackend {
   void place_body_triggers(bool kinematic);
   void destroy_body(BodyEntry& b);
 
+  // Steps the world, or only its broadphase when no body is dynamic.
+  void simulate(float dt);
+
   // Overlaps (bullet_triggers.cpp).
   void find_overlaps();
 
@@ -205,6 +235,7 @@ class BulletWorld final : public PhysicsBackend {
   std::vector<BodyEntry*> body_order_;
   std::vector<ColliderEntry*> pending_;
   std::vector<StaticSlot> statics_;
+  StaticGrid grid_;
   std::vector<AncestorNode> nodes_;
   std::vector<int> free_nodes_;
   std::unordered_map<const GameObject*, int> node_index_;

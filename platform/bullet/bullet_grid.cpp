@@ -1,0 +1,92 @@
+// A uniform grid over the ground plane (x and z) holding the bounding boxes of static
+// colliders, for finding which of them a moving trigger or body may touch. Statics rarely move,
+// so updates are cheap; a query looks at the few cells under a box.
+#include <cmath>
+
+#include "platform/bullet/bullet_world.h"
+
+namespace gw {
+
+namespace {
+
+constexpr int kMaxCells = 64;  // larger boxes go on the list every query looks at
+
+int64_t cell_key(int x, int z) {
+  return (static_cast<int64_t>(x) << 32) ^ static_cast<int64_t>(static_cast<uint32_t>(z));
+}
+
+bool boxes_touch(Vec3 alo, Vec3 ahi, Vec3 blo, Vec3 bhi) {
+  return alo.x <= bhi.x && blo.x <= ahi.x && alo.y <= bhi.y && blo.y <= ahi.y && alo.z <= bhi.z &&
+         blo.z <= ahi.z;
+}
+
+}  // namespace
+
+bool StaticGrid::range(Vec3 lo, Vec3 hi, int* x0, int* x1, int* z0, int* z1) const {
+  *x0 = static_cast<int>(std::floor(lo.x / kCell));
+  *x1 = static_cast<int>(std::floor(hi.x / kCell));
+  *z0 = static_cast<int>(std::floor(lo.z / kCell));
+  *z1 = static_cast<int>(std::floor(hi.z / kCell));
+  return static_cast<int64_t>(*x1 - *x0 + 1) * (*z1 - *z0 + 1) <= kMaxCells;
+}
+
+void StaticGrid::insert(ColliderEntry& e) {
+  int x0, x1, z0, z1;
+  if (!(std::isfinite(e.aabb_min.x) && std::isfinite(e.aabb_max.x) && std::isfinite(e.aabb_min.z) &&
+        std::isfinite(e.aabb_max.z)) ||
+      !range(e.aabb_min, e.aabb_max, &x0, &x1, &z0, &z1)) {
+    e.grid_big = true;
+    big_.push_back(&e);
+    return;
+  }
+  for (int x = x0; x <= x1; ++x)
+    for (int z = z0; z <= z1; ++z) {
+      int64_t k = cell_key(x, z);
+      cells_[k].push_back(&e);
+      e.grid_cells.push_back(k);
+    }
+}
+
+void StaticGrid::remove(ColliderEntry& e) {
+  auto drop = [&e](std::vector<ColliderEntry*>& v) {
+    for (size_t i = 0; i < v.size(); ++i)
+      if (v[i] == &e) {
+        v[i] = v.back();
+        v.pop_back();
+        return;
+      }
+  };
+  if (e.grid_big) drop(big_);
+  for (int64_t k : e.grid_cells) {
+    auto it = cells_.find(k);
+    if (it == cells_.end()) continue;
+    drop(it->second);
+    if (it->second.empty()) cells_.erase(it);
+  }
+  e.grid_cells.clear();
+  e.grid_big = false;
+}
+
+void StaticGrid::query(Vec3 lo, Vec3 hi, std::vector<ColliderEntry*>* out) {
+  ++stamp_;
+  auto visit = [&](ColliderEntry* e) {
+    if (e->grid_stamp == stamp_) return;  // spans several cells
+    e->grid_stamp = stamp_;
+    if (boxes_touch(lo, hi, e->aabb_min, e->aabb_max)) out->push_back(e);
+  };
+  for (ColliderEntry* e : big_) visit(e);
+  int x0, x1, z0, z1;
+  if (!range(lo, hi, &x0, &x1, &z0, &z1)) {
+    for (auto& [k, v] : cells_)
+      for (ColliderEntry* e : v) visit(e);
+    return;
+  }
+  for (int x = x0; x <= x1; ++x)
+    for (int z = z0; z <= z1; ++z) {
+      auto it = cells_.find(cell_key(x, z));
+      if (it == cells_.end()) continue;
+      for (ColliderEntry* e : it->second) visit(e);
+    }
+}
+
+}  // namespace gw

@@ -66,8 +66,8 @@ TEST(GameGround, ZoneEndsAndColourIndices) {
       {"last plane ends the zone", 4, 2, 1, 3, 0, 1, 3, 1, 1},
       {"a tie moves the colour up by one", 4, 2, 2, 2, 0, 1, 3, 2, 1},
       {"a tie at 4 wraps to 0", 4, 2, 4, 4, 0, 1, 0, 4, 1},
-      {"a boss zone holds its part at 2", 2, 0, 1, 3, 2, 0, 1, 1, 0},
-      {"a boss zone at part 4 still does not end", 4, -1, 1, 3, 2, -1, 1, 1, 0},
+      {"a boss zone holds its plane counter at 2", 2, 0, 1, 3, 2, 0, 1, 1, 0},
+      {"a boss zone on its fifth plane still does not end", 4, -1, 1, 3, 2, -1, 1, 1, 0},
   };
   for (const auto& c : cases) {
     GameScene s;

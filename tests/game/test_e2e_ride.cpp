@@ -94,6 +94,7 @@ TEST(E2eRide, OneTapRidesIntoTheLavaAndATapAfterASecondRebuildsTheRun) {
   TempDir dir;
   Ride ride(dir.path.string());
   ride.frames(60);  // the opening fade rises away
+  const size_t objects_at_start = ride.engine().scene().object_count();
   ASSERT_TRUE(ride.bike().rides);
   ASSERT_TRUE(ride.bike().stay);
   EXPECT_EQ(ride.game()._cur_zone, 3);
@@ -133,12 +134,44 @@ TEST(E2eRide, OneTapRidesIntoTheLavaAndATapAfterASecondRebuildsTheRun) {
   EXPECT_LT(std::abs(p.z), g.lava_border - 0.5f) << "the bike is back inside the corridor";
   EXPECT_LT(std::abs(p.y), 0.01f) << "and on its wheels";
 
+  // The trail left behind at the crash has faded and gone; the bike carries a new one.
+  ride.frames(4 * 60);
+  EXPECT_EQ(ride.engine().scene().object_count(), objects_at_start);
+  ASSERT_TRUE(ride.bike().trails);
+  EXPECT_NE(ride.bike().trails->find_child("trail1"), nullptr);
+
   // And the next tap sets off again.
-  ride.frames(30);
   ride.tap();
   ride.frames(30);
   EXPECT_TRUE(ride.bike().rides);
   EXPECT_FALSE(ride.bike().stay);
+}
+
+TEST(E2eRide, AutoplayTapsThroughACrashToTheNextRun) {
+  TempDir dir;
+  Ride ride(dir.path.string(), 5);
+  app::Autoplay player(5);
+  auto frame = [&] {
+    ride.engine().input().begin_frame();
+    player.feed(ride.engine());
+    ride.engine().step(1.0f / 60.0f);
+  };
+  for (int f = 0; f < 300; ++f) frame();
+  ASSERT_FALSE(ride.bike().stay);
+  ride.bike().kill({0, 0, 0});  // something knocks the bike over
+  ASSERT_FALSE(ride.bike().rides);
+  // It waits out the second in which taps do nothing, starts the fade, lets the run be rebuilt
+  // and sets off again.
+  bool rebuilt = false, riding_again = false;
+  for (int f = 0; f < 8 * 60 && !riding_again; ++f) {
+    frame();
+    if (ride.bike().rides && ride.bike().stay) rebuilt = true;
+    if (rebuilt && !ride.bike().stay) riding_again = true;
+  }
+  EXPECT_TRUE(rebuilt);
+  EXPECT_TRUE(riding_again);
+  EXPECT_EQ(player.crashes_seen(), 1);
+  EXPECT_EQ(ride.game().stat_cur_zones, 0);
 }
 
 // The zone count of the controller in the last line of a state dump, or -1.

@@ -44,6 +44,13 @@ void GlRenderer::gather(Scene& scene) {
       item.material = mr->shared_material ? mr->shared_material.get() : &default_material_;
       const Mesh& m = *mr->mesh;
       item.centre = item.model.transform_point((m.bounds_min + m.bounds_max) * 0.5f);
+      // The sphere around the bounds, grown by the largest axis scale.
+      float s2 = 0;
+      for (int c = 0; c < 3; ++c) {
+        const float* col = item.model.m + c * 4;
+        s2 = std::max(s2, col[0] * col[0] + col[1] * col[1] + col[2] * col[2]);
+      }
+      item.radius = ((m.bounds_max - m.bounds_min) * 0.5f).length() * std::sqrt(s2);
       normal_matrix(item.model, item.normal, &item.model_det);
     } else if (auto* tm = dynamic_cast<TextMesh*>(r)) {
       if (tm->text.empty()) continue;
@@ -126,7 +133,11 @@ void GlRenderer::bind_texture(unsigned tex, const CameraPass& pass) {
   state_.texture = tex;
 }
 
-void GlRenderer::set_material_uniforms(const Program& p, const Material& m, float two_sided) {
+void GlRenderer::set_material_uniforms(ShaderKind program, const Material& m, float two_sided) {
+  int k = shader_index(program);
+  if (material_set_[k] == &m) return;  // materials do not change while a frame is drawn
+  material_set_[k] = &m;
+  const Program& p = programs_[k];
   Color main = m.main_color();
   if (m.has_color("_TintColor")) {
     Color t = m.tint_color();
@@ -144,45 +155,121 @@ void GlRenderer::set_material_uniforms(const Program& p, const Material& m, floa
   }
 }
 
+namespace {
+
+const Mesh* mesh_of(const DrawItem& item) {
+  return static_cast<const MeshRenderer*>(item.renderer)->mesh.get();
+}
+
+// Items drawn together in one instanced call: same mesh, material and facing.
+bool same_batch(const DrawItem& a, const DrawItem& b) {
+  return a.kind == ItemKind::Mesh && b.kind == ItemKind::Mesh && a.material == b.material &&
+         mesh_of(a) == mesh_of(b) && (a.model_det > 0) == (b.model_det > 0);
+}
+
+// Whether the item's bounding sphere lies wholly outside one side of the view volume.
+bool outside(const CameraPass& pass, const DrawItem& item) {
+  if (item.radius < 0) return false;
+  const Vec3 c = item.centre;
+  for (const auto& p : pass.planes)
+    if (p[0] * c.x + p[1] * c.y + p[2] * c.z + p[3] < -item.radius) return true;
+  return false;
+}
+
+}  // namespace
+
+void set_view_planes(CameraPass& pass) {
+  // Rows of the view-projection matrix added and subtracted give the six sides.
+  const float* m = pass.view_proj.m;
+  auto row = [m](int r, int c) { return m[c * 4 + r]; };
+  for (int i = 0; i < 6; ++i) {
+    int axis = i / 2;
+    float sign = i % 2 ? -1.0f : 1.0f;
+    float* p = pass.planes[i];
+    for (int c = 0; c < 4; ++c) p[c] = row(3, c) + sign * row(axis, c);
+    float len = std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]);
+    if (len > 0)
+      for (int c = 0; c < 4; ++c) p[c] /= len;
+  }
+}
+
 void GlRenderer::draw_items(const CameraPass& pass, uint32_t mask) {
   opaque_.clear();
   blended_.clear();
-  std::vector<DrawItem*> particles;
+  particle_items_.clear();
   for (DrawItem& item : items_) {
-    if (!(item.layer_bit & mask)) continue;
+    if (!(item.layer_bit & mask) || outside(pass, item)) continue;
     item.depth = dot(item.centre - pass.position, pass.forward);
     (item.blended ? blended_ : opaque_).push_back(&item);
-    if (item.kind == ItemKind::Particles) particles.push_back(&item);
+    if (item.kind == ItemKind::Particles) particle_items_.push_back(&item);
   }
   std::stable_sort(opaque_.begin(), opaque_.end(), [](const DrawItem* a, const DrawItem* b) {
     const Material &ma = *a->material, &mb = *b->material;
     if (ma.render_queue != mb.render_queue) return ma.render_queue < mb.render_queue;
     if (ma.shader != mb.shader) return ma.shader < mb.shader;
-    return a->material < b->material;
+    if (a->material != b->material) return a->material < b->material;
+    if (mesh_of(*a) != mesh_of(*b)) return mesh_of(*a) < mesh_of(*b);
+    return (a->model_det > 0) < (b->model_det > 0);
   });
   std::stable_sort(blended_.begin(), blended_.end(), [](const DrawItem* a, const DrawItem* b) {
     const Material &ma = *a->material, &mb = *b->material;
     if (ma.render_queue != mb.render_queue) return ma.render_queue < mb.render_queue;
     return a->depth > b->depth;
   });
-  build_particles(particles, pass);
-  for (DrawItem* item : opaque_) draw_mesh(*item, pass);
-  for (DrawItem* item : blended_) {
-    switch (item->kind) {
+  build_particles(particle_items_, pass);
+  upload_instances();
+  draw_list(opaque_, pass);
+  draw_list(blended_, pass);
+}
+
+void GlRenderer::upload_instances() {
+  instance_data_.clear();
+  uint32_t n = 0;
+  for (auto* list : {&opaque_, &blended_}) {
+    for (DrawItem* item : *list) {
+      if (item->kind != ItemKind::Mesh) continue;
+      item->instance = n++;
+      instance_data_.insert(instance_data_.end(), item->model.m, item->model.m + 16);
+      instance_data_.insert(instance_data_.end(), item->normal, item->normal + 9);
+    }
+  }
+  if (instance_data_.empty()) return;
+  if (!instance_vbo_) glGenBuffers(1, &instance_vbo_);
+  glBindBuffer(GL_ARRAY_BUFFER, instance_vbo_);
+  if (instance_data_.size() > instance_capacity_) {
+    size_t cap = instance_capacity_ ? instance_capacity_ : 256 * kInstanceFloats;
+    while (cap < instance_data_.size()) cap *= 2;
+    instance_capacity_ = cap;
+  }
+  // Orphan the old storage so the driver need not wait for the previous frame's draws.
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instance_capacity_ * sizeof(float)),
+               nullptr, GL_STREAM_DRAW);
+  glBufferSubData(GL_ARRAY_BUFFER, 0,
+                  static_cast<GLsizeiptr>(instance_data_.size() * sizeof(float)),
+                  instance_data_.data());
+}
+
+void GlRenderer::draw_list(const std::vector<DrawItem*>& list, const CameraPass& pass) {
+  for (size_t i = 0; i < list.size();) {
+    const DrawItem& item = *list[i];
+    size_t j = i + 1;
+    switch (item.kind) {
       case ItemKind::Mesh:
-        draw_mesh(*item, pass);
+        while (j < list.size() && same_batch(*list[j], item)) ++j;
+        draw_meshes(item, static_cast<uint32_t>(j - i), pass);
         break;
       case ItemKind::Text:
-        draw_text(*item, pass);
+        draw_text(item, pass);
         break;
       case ItemKind::Particles:
-        draw_particles(*item, pass);
+        draw_particles(item, pass);
         break;
     }
+    i = j;
   }
 }
 
-void GlRenderer::draw_mesh(const DrawItem& item, const CameraPass& pass) {
+void GlRenderer::draw_meshes(const DrawItem& item, uint32_t count, const CameraPass& pass) {
   auto* mr = static_cast<MeshRenderer*>(item.renderer);
   const GpuMesh* g = res_->mesh(mr->mesh);
   if (!g) return;
@@ -191,7 +278,6 @@ void GlRenderer::draw_mesh(const DrawItem& item, const CameraPass& pass) {
   ShaderKind kind = m.shader == ShaderKind::Text ? ShaderKind::Unlit : m.shader;
   if (kind == ShaderKind::Particle) kind = ShaderKind::Unlit;
   use_program(kind);
-  const Program& p = programs_[shader_index(kind)];
   int blend = item.additive ? 2 : item.blended ? 1 : 0;
   bool depth_write = item.additive ? false : m.depth_write;
   // Outward counter-clockwise triangles stay front-facing unless view and model together
@@ -199,11 +285,12 @@ void GlRenderer::draw_mesh(const DrawItem& item, const CameraPass& pass) {
   bool front_ccw = pass.view_det * item.model_det > 0;
   set_state(blend, depth_write, !m.double_sided, front_ccw);
   bind_texture(res_->texture(m.main_texture), pass);
-  glUniformMatrix4fv(p.model, 1, GL_FALSE, item.model.m);
-  glUniformMatrix3fv(p.normal_mat, 1, GL_FALSE, item.normal);
-  set_material_uniforms(p, m, m.double_sided ? 1.0f : 0.0f);
+  set_material_uniforms(kind, m, m.double_sided ? 1.0f : 0.0f);
   glBindVertexArray(g->vao);
-  glDrawElements(GL_TRIANGLES, g->index_count, GL_UNSIGNED_INT, nullptr);
+  glBindBuffer(GL_ARRAY_BUFFER, instance_vbo_);
+  bind_instance_layout(item.instance);
+  glDrawElementsInstanced(GL_TRIANGLES, g->index_count, GL_UNSIGNED_INT, nullptr,
+                          static_cast<GLsizei>(count));
 }
 
 }  // namespace gw::gl

@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/engine.h"
 #include "platform/gl/gl_renderer_impl.h"
@@ -42,6 +43,7 @@ GlRenderer::GlRenderer()
 GlRenderer::~GlRenderer() {
   if (!ok_) return;
   free_sprites();
+  if (instance_vbo_) glDeleteBuffers(1, &instance_vbo_);
   res_.reset();
   delete_programs(programs_);
 }
@@ -52,6 +54,7 @@ void GlRenderer::render(Scene& scene) {
   fonts_.set_log(&engine.log());
   ++frame_;
   state_ = GlState{};
+  std::fill(std::begin(material_set_), std::end(material_set_), nullptr);
   gather(scene);
 
   std::vector<Camera*> all, screen;
@@ -117,6 +120,7 @@ void GlRenderer::draw_camera(Camera& cam, Engine& engine, int width, int height,
   Mat4 view = cam.view_matrix();
   pass.view_proj = proj * view;
   pass.view_det = det3(view);
+  set_view_planes(pass);
   const Transform& t = cam.transform();
   pass.position = t.position();
   Quat r = t.rotation();
@@ -161,6 +165,8 @@ std::unique_ptr<RenderBackend> create_gl_renderer(std::string* error) {
   }
   return r;
 }
+
+void finish_gl_work() { glFinish(); }
 
 std::unique_ptr<RenderBackend> create_gl_renderer(Engine& engine) {
   std::string error;

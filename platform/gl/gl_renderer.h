@@ -13,4 +13,7 @@ class Engine;
 std::unique_ptr<RenderBackend> create_gl_renderer(Engine& engine);
 std::unique_ptr<RenderBackend> create_gl_renderer(std::string* error = nullptr);
 
+// Waits until the current context has finished all drawing asked of it (for timing).
+void finish_gl_work();
+
 }  // namespace gw

@@ -32,10 +32,12 @@ struct DrawItem {
   float normal[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};  // inverse transpose of the model's 3x3
   float model_det = 1;  // sign tells whether the object's scale mirrors it
   Vec3 centre;          // world point used for back-to-front order
+  float radius = -1;    // meshes: bounding sphere about centre; negative for never culled
   uint32_t layer_bit = 1;
   bool blended = false, additive = false;
   float depth = 0;                // along the current camera's view
   uint32_t first = 0, count = 0;  // particles: index range in this camera's batch
+  uint32_t instance = 0;          // meshes: slot in this camera's instance buffer
 };
 
 // Cached quads of one text mesh, rebuilt when anything that shapes them changes.
@@ -59,6 +61,7 @@ struct CameraPass {
   Mat4 view_proj;
   Vec3 position, forward, right, up;
   float view_det = 1;
+  float planes[6][4] = {};      // the view volume's sides, normals pointing inward
   unsigned target_texture = 0;  // the texture being drawn into (never sampled meanwhile)
 };
 
@@ -79,11 +82,14 @@ class GlRenderer : public RenderBackend {
   void gather(Scene& scene);
   void set_camera_uniforms(const CameraPass& pass, const RenderSettings& rs);
   void draw_items(const CameraPass& pass, uint32_t mask);
-  void draw_mesh(const DrawItem& item, const CameraPass& pass);
+  void upload_instances();
+  void draw_list(const std::vector<DrawItem*>& list, const CameraPass& pass);
+  // Draws `count` copies of the item's mesh and material in one call, one per instance slot.
+  void draw_meshes(const DrawItem& item, uint32_t count, const CameraPass& pass);
   void use_program(ShaderKind k);
   void set_state(int blend, bool depth_write, bool cull, bool front_ccw);
   void bind_texture(unsigned tex, const CameraPass& pass);
-  void set_material_uniforms(const Program& p, const Material& m, float two_sided);
+  void set_material_uniforms(ShaderKind program, const Material& m, float two_sided);
   // gl_sprites.cpp
   void build_particles(std::vector<DrawItem*>& items, const CameraPass& pass);
   void draw_particles(const DrawItem& item, const CameraPass& pass);
@@ -100,7 +106,11 @@ class GlRenderer : public RenderBackend {
   uint64_t frame_ = 0;
 
   std::vector<DrawItem> items_;
-  std::vector<DrawItem*> opaque_, blended_;
+  std::vector<DrawItem*> opaque_, blended_, particle_items_;
+  std::vector<float> instance_data_;
+  unsigned instance_vbo_ = 0;
+  size_t instance_capacity_ = 0;                     // floats the buffer holds
+  const Material* material_set_[kShaderKinds] = {};  // last material each program was given
   Material default_material_, default_text_, default_particle_;
   std::shared_ptr<Texture> spot_;
 
@@ -109,6 +119,9 @@ class GlRenderer : public RenderBackend {
   size_t particle_capacity_ = 0;  // quads the buffers hold
   std::vector<Vertex> particle_vertices_;
 };
+
+// Fills the pass's view volume sides from its view-projection matrix.
+void set_view_planes(CameraPass& pass);
 
 // Sign-aware inverse transpose of the upper 3x3 of m (column-major), for normals.
 void normal_matrix(const Mat4& m, float out[9], float* det);

@@ -22,6 +22,28 @@ void bind_vertex_layout() {
                         reinterpret_cast<void*>(offsetof(Vertex, color)));
 }
 
+void bind_instance_layout(uint32_t first) {
+  const auto stride = static_cast<GLsizei>(kInstanceFloats * sizeof(float));
+  const size_t base = static_cast<size_t>(first) * kInstanceFloats * sizeof(float);
+  for (int c = 0; c < 4; ++c) {
+    glEnableVertexAttribArray(4 + c);
+    glVertexAttribDivisor(4 + c, 1);
+    glVertexAttribPointer(4 + c, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(base + c * 4 * sizeof(float)));
+  }
+  for (int c = 0; c < 3; ++c) {
+    glEnableVertexAttribArray(8 + c);
+    glVertexAttribDivisor(8 + c, 1);
+    glVertexAttribPointer(8 + c, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(base + (16 + c * 3) * sizeof(float)));
+  }
+}
+
+void set_constant_instance(const float model[16], const float normal[9]) {
+  for (int c = 0; c < 4; ++c) glVertexAttrib4fv(4 + c, model + c * 4);
+  for (int c = 0; c < 3; ++c) glVertexAttrib3fv(8 + c, normal + c * 3);
+}
+
 Resources::Resources() {
   const uint8_t px[4] = {255, 255, 255, 255};
   glGenTextures(1, &white_);
@@ -90,7 +112,7 @@ void Resources::upload(GpuTexture& g, const Texture& t) {
   bool mips = has_pixels && t.filter_linear && t.width > 4 && t.height > 4;
   if (mips) glGenerateMipmap(GL_TEXTURE_2D);
   GLint mag = t.filter_linear ? GL_LINEAR : GL_NEAREST;
-  GLint min = mips ? GL_LINEAR_MIPMAP_LINEAR : mag;
+  GLint min = mips ? GL_LINEAR_MIPMAP_NEAREST : mag;
   GLint wrap = t.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);

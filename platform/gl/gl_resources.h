@@ -54,4 +54,12 @@ class Resources {
 // bound vertex array.
 void bind_vertex_layout();
 
+// Per-instance data: the model matrix (16 floats) and the normal matrix (9), column-major.
+constexpr int kInstanceFloats = 25;
+// Points the instance slots 4 to 10 of the bound vertex array at the bound array buffer,
+// starting at instance `first`.
+void bind_instance_layout(uint32_t first);
+// Sets the value the instance slots take in a vertex array that has no instance data.
+void set_constant_instance(const float model[16], const float normal[9]);
+
 }  // namespace gw::gl

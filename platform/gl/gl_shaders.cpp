@@ -7,28 +7,60 @@
 namespace gw::gl {
 namespace {
 
+// Lighting is worked out per vertex: the game's shapes are low-poly, and the software
+// rasteriser spends its time per pixel, so the fragment stage keeps to a texture fetch, a
+// multiply and the fog.
 const char* kVertex = R"(
 layout(location = 0) in vec3 a_pos;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec2 a_uv;
 layout(location = 3) in vec4 a_color;
-uniform mat4 u_model;
+// Per instance (or one constant value for text and particles): the model matrix's columns and
+// the normal matrix's columns.
+layout(location = 4) in vec4 i_model0;
+layout(location = 5) in vec4 i_model1;
+layout(location = 6) in vec4 i_model2;
+layout(location = 7) in vec4 i_model3;
+layout(location = 8) in vec3 i_normal0;
+layout(location = 9) in vec3 i_normal1;
+layout(location = 10) in vec3 i_normal2;
 uniform mat4 u_view_proj;
-uniform mat3 u_normal_mat;
 uniform vec4 u_uv_st;  // offset in xy, scale in zw
 uniform vec3 u_camera_pos;
-out vec3 v_normal;
+uniform vec4 u_color;  // main colour times tint
+uniform float u_emission;
+uniform vec4 u_color1;
+uniform vec4 u_color2;
+uniform vec3 u_light_dir;  // toward the light
+uniform vec3 u_light_color;
+uniform vec3 u_ambient;
 out vec2 v_uv;
-out float v_along;  // the mesh's own u, for the ground's colour blend
 out vec4 v_color;
+out vec3 v_light;       // light reaching the front side (and glow)
+out vec3 v_light_back;  // the same for the back side of double-sided surfaces
 out float v_dist;
 void main() {
-  vec4 world = u_model * vec4(a_pos, 1.0);
+  vec4 world = mat4(i_model0, i_model1, i_model2, i_model3) * vec4(a_pos, 1.0);
   gl_Position = u_view_proj * world;
-  v_normal = u_normal_mat * a_normal;
+#if defined(KIND_TEXT)
+  v_uv = a_uv;  // exact corners in the glyph atlas
+#else
   v_uv = a_uv * u_uv_st.zw + u_uv_st.xy;
-  v_along = a_uv.x;
-  v_color = a_color;
+#endif
+  v_color = a_color * u_color;
+#if defined(KIND_GROUND)
+  // The blend is linear along u, so interpolating it between vertices is exact.
+  v_color *= mix(u_color1, u_color2, clamp(a_uv.x, 0.0, 1.0));
+#endif
+#if defined(KIND_LIT) || defined(KIND_GROUND)
+  vec3 n = normalize(mat3(i_normal0, i_normal1, i_normal2) * a_normal);
+  float d = dot(n, u_light_dir);
+  v_light = u_ambient + u_light_color * max(d, 0.0) + vec3(u_emission);
+  v_light_back = u_ambient + u_light_color * max(-d, 0.0) + vec3(u_emission);
+#else
+  v_light = vec3(1.0 + u_emission);
+  v_light_back = v_light;
+#endif
   v_dist = distance(world.xyz, u_camera_pos);
 }
 )";
@@ -36,21 +68,14 @@ void main() {
 // Every kind writes premultiplied colour, so one blend function serves alpha blending
 // (ONE, ONE_MINUS_SRC_ALPHA) and another additive glow (ONE, ONE).
 const char* kFragment = R"(
-in vec3 v_normal;
 in vec2 v_uv;
-in float v_along;
 in vec4 v_color;
+in vec3 v_light;
+in vec3 v_light_back;
 in float v_dist;
 out vec4 o_color;
 uniform sampler2D u_tex;
-uniform vec4 u_color;  // main colour times tint
-uniform float u_emission;
-uniform vec4 u_color1;
-uniform vec4 u_color2;
 uniform float u_two_sided;
-uniform vec3 u_light_dir;  // toward the light
-uniform vec3 u_light_color;
-uniform vec3 u_ambient;
 uniform vec3 u_fog_color;
 uniform vec3 u_fog;  // start, end, on
 
@@ -59,29 +84,18 @@ float fog_amount() {
   return clamp((v_dist - u_fog.x) / max(u_fog.y - u_fog.x, 1e-4), 0.0, 1.0);
 }
 
-vec3 shade(vec3 albedo) {
-  vec3 n = normalize(v_normal);
-  if (u_two_sided > 0.5 && !gl_FrontFacing) n = -n;
-  float diffuse = max(dot(n, u_light_dir), 0.0);
-  return albedo * (u_ambient + u_light_color * diffuse) + albedo * u_emission;
-}
-
 void main() {
 #if defined(KIND_TEXT)
-  float coverage = texture(u_tex, v_uv).r;
-  vec4 base = v_color * u_color;
-  base.a *= coverage;
-  vec3 rgb = mix(base.rgb, u_fog_color, fog_amount());
-  o_color = vec4(rgb * base.a, base.a);
+  vec4 base = v_color;
+  base.a *= texture(u_tex, v_uv).r;
+  vec3 rgb = base.rgb;
 #else
-  vec4 base = u_color * texture(u_tex, v_uv) * v_color;
-#if defined(KIND_GROUND)
-  base *= mix(u_color1, u_color2, clamp(v_along, 0.0, 1.0));
-#endif
+  vec4 base = texture(u_tex, v_uv) * v_color;
 #if defined(KIND_LIT) || defined(KIND_GROUND)
-  vec3 rgb = shade(base.rgb);
+  vec3 rgb = base.rgb * (u_two_sided > 0.5 && !gl_FrontFacing ? v_light_back : v_light);
 #else
-  vec3 rgb = base.rgb * (1.0 + u_emission);
+  vec3 rgb = base.rgb * v_light;
+#endif
 #endif
 #if defined(KIND_ADDITIVE)
   // Glow fades into the fog instead of tinting it.
@@ -89,7 +103,6 @@ void main() {
 #else
   rgb = mix(rgb, u_fog_color, fog_amount());
   o_color = vec4(rgb * base.a, base.a);
-#endif
 #endif
 }
 )";
@@ -144,9 +157,7 @@ bool build_programs(Program (&out)[kShaderKinds], std::string* error) {
     Program& pr = out[k];
     pr.id = p;
     auto loc = [p](const char* n) { return glGetUniformLocation(p, n); };
-    pr.model = loc("u_model");
     pr.view_proj = loc("u_view_proj");
-    pr.normal_mat = loc("u_normal_mat");
     pr.uv_st = loc("u_uv_st");
     pr.camera_pos = loc("u_camera_pos");
     pr.color = loc("u_color");

@@ -1,5 +1,6 @@
 // The renderer's shader programs: one per shader kind, all sharing one vertex layout
-// (position, normal, uv, colour) and one set of uniform names.
+// (position, normal, uv, colour, then per-instance model and normal matrices) and one set of
+// uniform names.
 #pragma once
 
 #include <string>
@@ -11,7 +12,7 @@ namespace gw::gl {
 // Uniform locations of one program (-1 where the program does not use it).
 struct Program {
   unsigned id = 0;
-  int model = -1, view_proj = -1, normal_mat = -1, uv_st = -1, camera_pos = -1;
+  int view_proj = -1, uv_st = -1, camera_pos = -1;
   int color = -1, emission = -1, color1 = -1, color2 = -1, two_sided = -1, tex = -1;
   int light_dir = -1, light_color = -1, ambient = -1, fog_color = -1, fog = -1;
 };

@@ -74,13 +74,10 @@ void GlRenderer::draw_text(const DrawItem& item, const CameraPass& pass) {
   TextCache* c = text_cache(t);
   if (c->batches.empty()) return;
   use_program(ShaderKind::Text);
-  const Program& p = programs_[shader_index(ShaderKind::Text)];
   set_state(item.additive ? 2 : 1, false, false, true);
-  glUniformMatrix4fv(p.model, 1, GL_FALSE, item.model.m);
-  glUniformMatrix3fv(p.normal_mat, 1, GL_FALSE, kIdentity3);
-  set_material_uniforms(p, *item.material, 1.0f);
-  glUniform4f(p.uv_st, 0, 0, 1, 1);  // atlas corners are exact
+  set_material_uniforms(ShaderKind::Text, *item.material, 1.0f);
   glBindVertexArray(c->vao);
+  set_constant_instance(item.model.m, kIdentity3);
   for (const TextBatch& b : c->batches) {
     bind_texture(b.atlas->texture, pass);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.index_count), GL_UNSIGNED_INT,
@@ -147,13 +144,11 @@ void GlRenderer::draw_particles(const DrawItem& item, const CameraPass& pass) {
   if (item.count == 0 || !particle_vao_) return;
   const Material& m = *item.material;
   use_program(ShaderKind::Particle);
-  const Program& p = programs_[shader_index(ShaderKind::Particle)];
   set_state(item.additive ? 2 : 1, false, false, true);
   bind_texture(res_->texture(m.main_texture ? m.main_texture : spot_), pass);
-  glUniformMatrix4fv(p.model, 1, GL_FALSE, kIdentity);
-  glUniformMatrix3fv(p.normal_mat, 1, GL_FALSE, kIdentity3);
-  set_material_uniforms(p, m, 1.0f);
+  set_material_uniforms(ShaderKind::Particle, m, 1.0f);
   glBindVertexArray(particle_vao_);
+  set_constant_instance(kIdentity, kIdentity3);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.count), GL_UNSIGNED_INT,
                  reinterpret_cast<void*>(static_cast<uintptr_t>(item.first) * 4));
 }

@@ -21,10 +21,11 @@ float folded_target(float move_to_angle) { return move_to_angle > 135 ? 45 : mov
 
 }  // namespace
 
-BikeForecast forecast_bike(const game::motobike& bike, float seconds, float dt) {
+BikeForecast forecast_bike(const game::motobike& bike, float seconds, float dt, bool tap_now) {
   const auto& pos = bike.object().transform().position();
   float x = pos.x, z = pos.z;
   float angle = bike.move_angle, target = folded_target(bike.move_to_angle);
+  if (tap_now) target = folded_target(target + 90);
   float speed = bike.speed, twist = bike.oil_twist;
   for (float t = 0; t < seconds; t += dt) {
     float s = dt * bike.turn_speed * (twist > 0 ? 0.5f : 1.0f);
@@ -63,14 +64,20 @@ bool Autoplay::wants_steering_tap(game::GAME& g, game::motobike& bike) {
   if (g.turn_timer >= 2 && g.turn_timer < 3) return false;
   if (bike.bomb) return false;  // a carried bomb guides the bike; a tap would throw it
 
+  const float dt = 1.0f / 60.0f;
   float dir = folded_target(bike.move_to_angle) < 90 ? 1.0f : -1.0f;  // +1: drifting to +z
-  BikeForecast f = forecast_bike(bike, look_ahead, 1.0f / 60.0f);
+  BikeForecast f = forecast_bike(bike, look_ahead, dt);
   // The corridor may be narrowing: plan against where its edge is heading.
   float border = g.lava_border;
   if (g.Set_lava_border < border) border -= 0.5f;
-  if (dir * f.z > border - lava_margin) return true;
-  float centre = g.find_z_path(f.x);
-  return dir * (f.z - centre) > swing;
+  if (dir * f.z > border - lava_margin) return true;  // about to reach the lava: turn away
+  // Follow the path, but never closer to the lava than the line margin.
+  float limit = std::max(border - line_margin, 0.0f);
+  float aim = gw::clampf(g.find_z_path(f.x), -limit, limit);
+  if (dir * (f.z - aim) <= swing) return false;
+  // Swinging back toward the line must not carry the bike into the lava on the other side.
+  BikeForecast back = forecast_bike(bike, 2 * look_ahead, dt, true);
+  return -dir * back.z < border - lava_margin;
 }
 
 void Autoplay::feed(gw::Engine& engine) {

@@ -22,11 +22,13 @@ class motobike;
 namespace app {
 
 // The bike's lateral motion, as a player would anticipate it: where will it be after `seconds`
-// if nobody taps? Mirrors the bike's steering and drift.
+// if nobody taps (or if the player taps once now, with `tap_now`)? Mirrors the bike's steering
+// and drift.
 struct BikeForecast {
   float x = 0, z = 0;
 };
-BikeForecast forecast_bike(const game::motobike& bike, float seconds, float dt);
+BikeForecast forecast_bike(const game::motobike& bike, float seconds, float dt,
+                           bool tap_now = false);
 
 class Autoplay {
  public:
@@ -37,11 +39,14 @@ class Autoplay {
   int taps() const { return taps_; }
   int crashes_seen() const { return crashes_; }
 
-  // How far ahead the player looks, and how far off the centre line it lets the bike swing
-  // before it taps (units), and how close to the lava it ever lets the forecast come.
+  // How far ahead the player looks, how far off the centre line it lets the bike swing before
+  // it taps (units), how close to the lava it ever lets the forecast come, and how far from the
+  // lava it keeps the line it follows where the path runs closer than that (while the corridor
+  // is still widening toward the width the path was laid for).
   float look_ahead = 0.3f;
   float swing = 0.85f;
   float lava_margin = 0.4f;
+  float line_margin = 1.3f;
 
  private:
   bool wants_steering_tap(game::GAME& g, game::motobike& bike);

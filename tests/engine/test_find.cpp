@@ -68,3 +68,25 @@ TEST(Find, ChildLookupsIncludeInactiveChildren) {
   EXPECT_TRUE(leaves->active_self());
   EXPECT_EQ(s.find("leavs"), nullptr);
 }
+
+TEST(Find, RenamedAndCopiedObjectsAreFoundByTheirNewNames) {
+  Engine e(EngineConfig{});
+  Scene& s = e.scene();
+  GameObject* early = s.create("bike");
+  GameObject* late = s.create("other");
+  late->set_name("bike");
+  EXPECT_EQ(s.find("other"), nullptr);
+  EXPECT_EQ(s.find("bike"), early) << "the earlier object first";
+  early->set_name("old bike");
+  EXPECT_EQ(s.find("bike"), late);
+  EXPECT_EQ(s.find("old bike"), early);
+
+  GameObject* t = s.create_template("skelet");
+  EXPECT_EQ(s.find("skelet"), nullptr);
+  GameObject* copy = s.instantiate(*t, {}, Quat::identity());
+  EXPECT_EQ(s.find("skelet(Clone)"), copy);
+  EXPECT_EQ(s.find("skelet"), nullptr);
+  s.destroy(copy);
+  e.step(0.02f);
+  EXPECT_EQ(s.find("skelet(Clone)"), nullptr);
+}

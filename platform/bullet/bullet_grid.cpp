@@ -12,7 +12,8 @@ namespace {
 constexpr int kMaxCells = 64;  // larger boxes go on the list every query looks at
 
 int64_t cell_key(int x, int z) {
-  return (static_cast<int64_t>(x) << 32) ^ static_cast<int64_t>(static_cast<uint32_t>(z));
+  uint64_t k = (static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) | static_cast<uint32_t>(z);
+  return static_cast<int64_t>(k);
 }
 
 bool boxes_touch(Vec3 alo, Vec3 ahi, Vec3 blo, Vec3 bhi) {

@@ -30,10 +30,14 @@ void lava_flow::on_frame() {
   float breath = 0.5f + 0.5f * std::sin(t * breath_rate);
   for (size_t i = 0; i < materials_.size(); ++i) {
     auto& m = *materials_[i];
-    // Alternate directions a little per layer so the glow and the crust slide past each other.
-    float dir = (i % 2 == 0) ? 1.0f : -0.6f;
-    m.texture_offset.x = std::fmod(m.texture_offset.x + flow_speed.x * dir * dt, 1.0f);
-    m.texture_offset.y = std::fmod(m.texture_offset.y + flow_speed.y * dt, 1.0f);
+    // Only tiling pictures flow; a gradient that must stay where it is (a glow fading into the
+    // corridor) only breathes. Directions alternate a little per layer, so the molten crust and
+    // its sheen slide past each other.
+    if (m.main_texture && m.main_texture->repeat) {
+      float dir = (i % 2 == 0) ? 1.0f : -0.6f;
+      m.texture_offset.x = std::fmod(m.texture_offset.x + flow_speed.x * dir * dt, 1.0f);
+      m.texture_offset.y = std::fmod(m.texture_offset.y + flow_speed.y * dt, 1.0f);
+    }
     if (base_emission_[i] > 0)
       m.emission = base_emission_[i] * glow_base + glow_swing * breath * base_emission_[i];
   }

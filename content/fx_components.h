@@ -10,8 +10,8 @@
 
 namespace content {
 
-// Scrolls the texture of every renderer below its object, so the lava seems to flow, and
-// breathes its glow.
+// Scrolls the tiling textures of the renderers below its object, so the lava seems to flow, and
+// breathes the glow of those that shine.
 class lava_flow : public gw::Component {
   GW_COMPONENT(lava_flow)
  public:

@@ -61,6 +61,14 @@ std::shared_ptr<gw::Mesh> glow_strip(float side) {
                                   {kCentreX, 0, 0}, Color::white())});
 }
 
+// The scorch lies on the ground from under the wall's edge into the corridor, fading out.
+std::shared_ptr<gw::Mesh> scorch_strip(float side) {
+  float z0 = -side * 1.85f + side * 0.3f;
+  float z1 = -side * 1.85f - side * 1.3f;
+  return meshes::merge({kit::part(kit::ground_strip(kLength, z0, z1, 0, 11, kPeriod),
+                                  {kCentreX, 0, 0}, Color::white())});
+}
+
 void add_embers(gw::Scene& scene, gw::GameObject* wall, float side,
                 std::shared_ptr<gw::Material> mat) {
   for (int i = 0; i < 3; ++i) {
@@ -101,6 +109,9 @@ gw::GameObject* build_lava(gw::Scene& scene) {
   glow->emission = 1;
   auto ember =
       kit::material("ember", ShaderKind::Particle, Color::white(), textures::soft_spot(32));
+  auto scorch_tex =
+      textures::gradient({0.08f, 0.03f, 0.04f, 0.55f}, {0.08f, 0.03f, 0.04f, 0}, 4, 64);
+  auto scorch = kit::transparent("scorch", ShaderKind::Unlit, Color::white(), scorch_tex);
 
   for (int i = 1; i <= 2; ++i) {
     float side = i == 1 ? -1.0f : 1.0f;  // lava1 bounds -z, lava2 bounds +z
@@ -110,8 +121,10 @@ gw::GameObject* build_lava(gw::Scene& scene) {
     kit::mesh_object(scene, "sheen", wall, wall_surface(edge, side), sheen, {0, 0.01f, 0});
     kit::mesh_object(scene, "bank", wall, wall_bank(edge, side), bank);
     add_embers(scene, wall, side, ember);
-    kit::mesh_object(scene, "lava" + std::to_string(i) + "_add", lava, glow_strip(side), glow,
-                     {0, 0.15f, side * 6.05f});
+    auto* layer = kit::mesh_object(scene, "lava" + std::to_string(i) + "_add", lava,
+                                   glow_strip(side), glow, {0, 0.15f, side * 6.05f});
+    // Scorched ground along the edge, under the glow: the corridor darkens toward the lava.
+    kit::mesh_object(scene, "scorch", layer, scorch_strip(side), scorch, {0, -0.16f, 0});
   }
   lava->add_component<lava_flow>();
   return lava;

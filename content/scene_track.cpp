@@ -30,7 +30,7 @@ constexpr float kSurfaceY = -0.02f;  // just below y = 0, so labels laid at 0 ne
 std::shared_ptr<gw::Mesh> ground_mesh(uint32_t seed) {
   gw::Rng rng(seed);
   std::vector<meshes::MeshPart> parts;
-  auto sheet = meshes::plane(kPlaneLength, kPlaneWidth, 10, 22);
+  auto sheet = meshes::plane(kPlaneLength, kPlaneWidth, 20, 44);
   parts.push_back(kit::part(sheet, {0, kSurfaceY, 0}, Color::white()));
   parts.push_back(kit::part(sheet, {-kPlaneLength, kSurfaceY - 0.04f, 0}, Color::white()));
   parts.push_back(kit::part(sheet, {kPlaneLength, kSurfaceY - 0.02f, 0}, Color::white()));
@@ -51,6 +51,18 @@ std::shared_ptr<gw::Mesh> ground_mesh(uint32_t seed) {
                                 {s * 1.3f, s * 0.55f, s}));
   }
   auto m = meshes::merge(parts);
+  // Soft, broad patches of lighter and darker ground, different on each plane.
+  float ph[4];
+  for (float& p : ph) p = rng.float_from_to(0, 6.283f);
+  size_t sheet_vertices = sheet->vertices.size() * 3;  // the sheet and its two skirts come first
+  for (size_t i = 0; i < sheet_vertices && i < m->vertices.size(); ++i) {
+    auto& v = m->vertices[i];
+    float n = std::sin(v.position.x * 0.45f + ph[0]) * std::sin(v.position.z * 0.6f + ph[1]) +
+              0.5f * std::sin(v.position.x * 1.1f + v.position.z * 0.8f + ph[2]) +
+              0.3f * std::sin(v.position.z * 1.7f - v.position.x * 0.3f + ph[3]);
+    float shade = 0.95f + 0.045f * n;
+    v.color = {shade, shade, shade, 1};
+  }
   // The ground's colour blend runs along the texture's u: make it the place along the plane for
   // every vertex (pebbles included), and the grain tiles seamlessly across the skirts too.
   for (auto& v : m->vertices) {

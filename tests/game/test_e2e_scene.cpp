@@ -1,0 +1,122 @@
+// The game scene as built for the controller: the names, tags, children and parts its code
+// looks up. A renamed child or a missing collider here would not fail loudly in a ride; it
+// would quietly leave a feature without its object.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "bike/motobike.h"
+#include "bike/rider_ridja.h"
+#include "bike/shadow.h"
+#include "content/content.h"
+#include "core/effects.h"
+#include "core/game.h"
+#include "platform/bullet/bullet_physics.h"
+#include "platform/engine.h"
+
+namespace {
+
+class GameScene : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine_ = std::make_unique<gw::Engine>(gw::EngineConfig{});
+    engine_->log().set_quiet(true);
+    engine_->set_physics_backend(gw::create_bullet_physics());
+    content::build_game_scene(*engine_);
+    engine_->step(1.0f / 60.0f);  // first runs: path pieces laid out, bike set up
+    game_ = game::find_game(engine_->scene());
+    ASSERT_NE(game_, nullptr);
+  }
+  gw::Scene& scene() { return engine_->scene(); }
+  std::unique_ptr<gw::Engine> engine_;
+  game::GAME* game_ = nullptr;
+};
+
+TEST_F(GameScene, ControllerObjectsCarryTheNamesAndChildrenItsCodeFinds) {
+  auto& g = *game_;
+  EXPECT_EQ(g.object().name(), "GAME");
+  ASSERT_NE(scene().find("GROUND"), nullptr);
+  EXPECT_NE(scene().find("GROUND")->get_component<game::GROUND_zones>(), nullptr);
+
+  ASSERT_EQ(g.gr_planes.size(), 2u);
+  for (auto& p : g.gr_planes) {
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->tag(), "plate");
+    auto* r = p->get_component<gw::MeshRenderer>();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->material().shader, gw::ShaderKind::Ground);
+    EXPECT_NE(p->get_component<gw::BoxCollider>(), nullptr) << "thrown bikes land on it";
+  }
+  ASSERT_GE(g.zone_color.size(), 5u);
+  for (size_t i = 0; i < 5; ++i)
+    for (size_t j = i + 1; j < 5; ++j) EXPECT_NE(g.zone_color[i], g.zone_color[j]);
+
+  for (const char* name : {"lava1", "lava2", "lava1_add", "lava2_add"})
+    EXPECT_NE(g.gr_lava->find_child(name), nullptr) << name;
+  ASSERT_TRUE(g.cam);
+  EXPECT_NE(g.cam->find_child("cam_root"), nullptr);
+  auto* cam = gw::main_camera(scene());
+  ASSERT_NE(cam, nullptr);
+  EXPECT_EQ(cam->object().name(), "Main Camera");
+  EXPECT_TRUE(cam->object().is_descendant_of(g.cam.get()));
+  for (auto* o : {&g.sign_left, &g.sign_right, &g.sign_alarm, &g.start_guide, &g.fon, &g.gr_number,
+                  &g.cam_hearts, &g.hearts_trail})
+    EXPECT_TRUE(*o);
+  EXPECT_NE(g.gr_number->get_component<gw::TextMesh>(), nullptr);
+  EXPECT_NE(g.cam_hearts->get_component<gw::ParticleEmitter>(), nullptr);
+  EXPECT_NE(g.hearts_trail->get_component<gw::ParticleEmitter>(), nullptr);
+
+  // The 40 path pieces, each tagged and with a collider for decor to keep away from.
+  auto pieces = scene().find_all_with_tag("path");
+  EXPECT_EQ(pieces.size(), 40u);
+  for (auto* p : pieces) EXPECT_NE(p->get_component<gw::BoxCollider>(), nullptr);
+
+  EXPECT_EQ(g.audio_src.size(), 8u);
+  for (auto& s : g.audio_src) EXPECT_TRUE(s);
+  EXPECT_TRUE(g.snd.s_crash && g.snd.s_turn_angle && g.snd.s_start_game);
+  EXPECT_FALSE(g.music.empty());
+  ASSERT_NE(game::F::X, nullptr);
+  EXPECT_TRUE(game::F::X->dirt);
+}
+
+TEST_F(GameScene, EverySkinIsACompleteBike) {
+  auto& g = *game_;
+  ASSERT_GE(g.shop.skin.size(), 1u);
+  EXPECT_EQ(g.shop.skin[0].name, "rinchi");
+  // The player's bike is a copy of skin 0; the other skins must copy as well as it does.
+  for (auto& skin : g.shop.skin) {
+    SCOPED_TRACE(skin.name);
+    ASSERT_TRUE(skin.go);
+    auto* bike = scene().instantiate(*skin.go, {0, 0, -30}, gw::Quat::identity());
+    EXPECT_EQ(bike->tag(), "bike");
+    auto* moto = bike->get_component<game::motobike>();
+    ASSERT_NE(moto, nullptr);
+    auto* body = bike->get_component<gw::RigidBody>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_TRUE(body->is_kinematic);
+    auto* col = bike->get_component<gw::BoxCollider>();
+    ASSERT_NE(col, nullptr);
+    EXPECT_TRUE(col->is_trigger);
+    auto* engine_sound = bike->get_component<gw::AudioSource>();
+    ASSERT_NE(engine_sound, nullptr);
+    EXPECT_TRUE(engine_sound->loop && engine_sound->clip);
+
+    for (auto* ref : {&moto->rider, &moto->wheel1, &moto->wheel2, &moto->oil}) {
+      ASSERT_TRUE(*ref);
+      EXPECT_TRUE((*ref)->is_descendant_of(bike)) << "points into the copy, not the template";
+    }
+    EXPECT_NE(moto->oil->get_component<gw::ParticleEmitter>(), nullptr);
+    ASSERT_NE(moto->rider->get_component<gw::RigidBody>(), nullptr);
+    EXPECT_TRUE(moto->rider->get_component<gw::RigidBody>()->is_kinematic);
+    EXPECT_GE(moto->rider->child_count(), 2);
+    ASSERT_TRUE(moto->trails_source);
+    EXPECT_NE(moto->trails_source->find_child("trail1"), nullptr);
+    EXPECT_NE(moto->trails_source->find_child("trail2"), nullptr);
+    EXPECT_FALSE(bike->get_components_in_children<game::shadow>().empty());
+  }
+  EXPECT_NE(g._moto->rider->get_component<game::rider_ridja>(), nullptr)
+      << "rinchi's rider somersaults";
+}
+
+}  // namespace

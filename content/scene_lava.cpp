@@ -75,17 +75,17 @@ void add_embers(gw::Scene& scene, gw::GameObject* wall, float side,
     auto* e = scene.create("embers", wall);
     e->transform().set_local_position({-4.0f + 11.0f * i, 0.1f, side * 3.0f});
     auto* em = e->add_component<gw::ParticleEmitter>();
-    em->emission_rate = 7;
-    em->lifetime = 1.4f;
-    em->start_speed = 1.1f;
+    em->emission_rate = 10;
+    em->lifetime = 1.6f;
+    em->start_speed = 1.2f;
     em->speed_spread = 0.8f;
-    em->start_size = 0.13f;
+    em->start_size = 0.2f;
     em->end_size_factor = 0.2f;
     em->start_color = {1.0f, 0.6f, 0.2f, 1};
     em->gravity = -0.04f;
     em->cone_angle = 20;
     em->sphere_radius = 3.2f;
-    em->max_particles = 24;
+    em->max_particles = 32;
     em->space = gw::SimulationSpace::World;
     em->shared_material = mat;
   }
@@ -108,7 +108,7 @@ gw::GameObject* build_lava(gw::Scene& scene) {
   auto glow = kit::material("lava_glow", ShaderKind::Additive, {0.55f, 0.24f, 0.08f, 1}, glow_tex);
   glow->emission = 1;
   auto ember =
-      kit::material("ember", ShaderKind::Particle, Color::white(), textures::soft_spot(32));
+      kit::material("ember", ShaderKind::Additive, Color::white(), textures::soft_spot(32));
   auto scorch_tex =
       textures::gradient({0.08f, 0.03f, 0.04f, 0.55f}, {0.08f, 0.03f, 0.04f, 0}, 4, 64);
   auto scorch = kit::transparent("scorch", ShaderKind::Unlit, Color::white(), scorch_tex);

@@ -38,7 +38,7 @@ void BulletWorld::remove_body_from_world(BodyEntry& b) {
   b.in_world = false;
 }
 
-bool BulletWorld::refresh_body_colliders(BodyEntry& b) {
+void BulletWorld::refresh_body_colliders(BodyEntry& b) {
   std::vector<ColliderEntry*> list = b.colliders;
   for (ColliderEntry* e : list) {
     if (e->alive.expired()) {
@@ -65,7 +65,6 @@ bool BulletWorld::refresh_body_colliders(BodyEntry& b) {
       }
     }
   }
-  return true;
 }
 
 void BulletWorld::refresh_bodies() {

@@ -176,7 +176,7 @@ class BulletWorld final : public PhysicsBackend {
     kBodySolid = 1 << 8,
   };
 
-  // Which collider a ray or contact on `obj` (child `child` of a compound) belongs to.
+  // Which collider a ray hit on `obj` (child `child` of a compound) belongs to.
   ColliderEntry* entry_of(const btCollisionObject* obj, int child) const;
 
  private:
@@ -206,7 +206,7 @@ class BulletWorld final : public PhysicsBackend {
 
   // Bodies (bullet_bodies.cpp).
   void refresh_bodies();
-  bool refresh_body_colliders(BodyEntry& b);
+  void refresh_body_colliders(BodyEntry& b);
   void rebuild_body(BodyEntry& b);
   void remove_body_from_world(BodyEntry& b);
   void sync_body_in(BodyEntry& b);
@@ -227,10 +227,9 @@ class BulletWorld final : public PhysicsBackend {
   std::unique_ptr<btConstraintSolver> solver_;
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
 
-  // Lookup by pointer; every iteration goes through the ordered vectors so that runs with the
-  // same inputs do the same work in the same order.
+  // Lookup by pointer. Work that Bullet's results depend on goes through the ordered vectors,
+  // so that runs with the same inputs do the same work in the same order.
   std::unordered_map<const Collider*, std::unique_ptr<ColliderEntry>> colliders_;
-  std::vector<ColliderEntry*> collider_order_;
   std::unordered_map<const RigidBody*, std::unique_ptr<BodyEntry>> bodies_;
   std::vector<BodyEntry*> body_order_;
   std::vector<ColliderEntry*> pending_;

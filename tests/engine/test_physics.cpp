@@ -66,21 +66,53 @@ class PhysicsTest : public ::testing::Test {
 
 // --- trigger overlaps -------------------------------------------------------------------------
 
-// Every shape below is 1 unit wide along x; the obstacle is a unit box at x = 3, so the shapes
-// really overlap for 2 < x < 4. Bounding-box margins are several hundredths wide: the steps at
-// 1.99 and 4.01 catch an entry or exit that follows the boxes instead of the shapes.
-struct TriggerShapeCase {
+// Every trigger below is 1 unit wide along x, and so is the obstacle, a unit box whose centre
+// ends at x = 3: the shapes really overlap for 2 < x < 4. Bounding-box margins are several
+// hundredths wide: the steps at 1.99 and 4.01 catch an entry or exit that follows the boxes
+// instead of the shapes.
+gw::Collider* add_box_trigger(gw::GameObject* o) { return o->add_component<gw::BoxCollider>(); }
+gw::Collider* add_sphere_trigger(gw::GameObject* o) {
+  return o->add_component<gw::SphereCollider>();
+}
+
+// The obstacle's collider sits on the object it returns, named "tree".
+gw::GameObject* static_tree(gw::Scene& s) {
+  gw::GameObject* t = s.create("tree");
+  t->transform().set_position({3, 0, 0});
+  t->add_component<gw::BoxCollider>();
+  return t;
+}
+gw::GameObject* body_tree(gw::Scene& s, bool kinematic, bool trigger) {
+  gw::GameObject* t = static_tree(s);
+  auto* rb = t->add_component<gw::RigidBody>();
+  rb->is_kinematic = kinematic;
+  rb->use_gravity = false;
+  t->get_component<gw::BoxCollider>()->is_trigger = trigger;
+  return t;
+}
+// A solid on a child of a kinematic body: its place comes from the body's pose and its own.
+gw::GameObject* tree_on_a_body_child(gw::Scene& s) {
+  gw::GameObject* holder = s.create("holder");
+  holder->transform().set_position({1, 0, 0});
+  holder->add_component<gw::RigidBody>()->is_kinematic = true;
+  gw::GameObject* t = s.create("tree", holder);
+  t->transform().set_local_position({2, 0, 0});
+  t->add_component<gw::BoxCollider>();
+  return t;
+}
+
+struct TriggerCase {
   const char* name;
   std::function<gw::Collider*(gw::GameObject*)> add;
+  std::function<gw::GameObject*(gw::Scene&)> obstacle;
 };
 
-void PrintTo(const TriggerShapeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TriggerCase& c, std::ostream* os) { *os << c.name; }
 
-class TriggerShapes : public PhysicsTest, public ::testing::WithParamInterface<TriggerShapeCase> {};
+class TriggerCases : public PhysicsTest, public ::testing::WithParamInterface<TriggerCase> {};
 
-TEST_P(TriggerShapes, EnterOnceAndStayEveryStepOfARealOverlap) {
-  gw::GameObject* tree = make("tree", {3, 0, 0});
-  add_box(tree);
+TEST_P(TriggerCases, EnterOnceAndStayEveryStepOfARealOverlap) {
+  gw::GameObject* tree = GetParam().obstacle(scene());
   auto* tree_log = tree->add_component<TriggerLog>();
   gw::GameObject* bike = make("bike", {0, 0, 0});
   add_body(bike, true);
@@ -95,48 +127,50 @@ TEST_P(TriggerShapes, EnterOnceAndStayEveryStepOfARealOverlap) {
                           {2.03f, true, true},   {3.0f, false, true},   {3.97f, false, true},
                           {4.01f, false, false}, {4.2f, false, false},  {3.5f, true, true},
                           {3.5f, false, true}};
+  const std::vector<std::string> none, tree_name{"tree"}, bike_name{"bike"};
   for (const Frame& f : frames) {
     bike->transform().set_position({f.x, 0, 0});
     bike_log->clear();
     tree_log->clear();
     step();
     SCOPED_TRACE("bike at x = " + std::to_string(f.x));
-    EXPECT_EQ(bike_log->enters,
-              f.enter ? std::vector<std::string>{"tree"} : std::vector<std::string>{});
-    EXPECT_EQ(bike_log->stays,
-              f.stay ? std::vector<std::string>{"tree"} : std::vector<std::string>{});
-    EXPECT_EQ(tree_log->enters,
-              f.enter ? std::vector<std::string>{"bike"} : std::vector<std::string>{});
-    EXPECT_EQ(tree_log->stays,
-              f.stay ? std::vector<std::string>{"bike"} : std::vector<std::string>{});
+    EXPECT_EQ(bike_log->enters, f.enter ? tree_name : none);
+    EXPECT_EQ(bike_log->stays, f.stay ? tree_name : none);
+    EXPECT_EQ(tree_log->enters, f.enter ? bike_name : none);
+    EXPECT_EQ(tree_log->stays, f.stay ? bike_name : none);
   }
+  // Nothing else moved the obstacle.
+  EXPECT_EQ(tree->transform().position(), Vec3(3, 0, 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Shapes, TriggerShapes,
-    ::testing::Values(TriggerShapeCase{"box",
-                                       [](gw::GameObject* o) -> gw::Collider* {
-                                         return o->add_component<gw::BoxCollider>();
-                                       }},
-                      TriggerShapeCase{"sphere",
-                                       [](gw::GameObject* o) -> gw::Collider* {
-                                         return o->add_component<gw::SphereCollider>();
-                                       }},
-                      TriggerShapeCase{"capsule",
-                                       [](gw::GameObject* o) -> gw::Collider* {
-                                         auto* c = o->add_component<gw::CapsuleCollider>();
-                                         c->radius = 0.5f;
-                                         c->height = 2.0f;
-                                         return c;
-                                       }},
-                      TriggerShapeCase{"scaled box",
-                                       [](gw::GameObject* o) -> gw::Collider* {
-                                         o->transform().set_local_scale({0.5f, 3, 3});
-                                         auto* b = o->add_component<gw::BoxCollider>();
-                                         b->size = {2, 0.2f, 0.2f};
-                                         return b;
-                                       }}),
-    [](const ::testing::TestParamInfo<TriggerShapeCase>& info) {
+    Pairs, TriggerCases,
+    ::testing::Values(TriggerCase{"box", add_box_trigger, static_tree},
+                      TriggerCase{"sphere", add_sphere_trigger, static_tree},
+                      TriggerCase{"capsule",
+                                  [](gw::GameObject* o) -> gw::Collider* {
+                                    auto* c = o->add_component<gw::CapsuleCollider>();
+                                    c->radius = 0.5f;
+                                    c->height = 2.0f;
+                                    return c;
+                                  },
+                                  static_tree},
+                      TriggerCase{"scaled box",
+                                  [](gw::GameObject* o) -> gw::Collider* {
+                                    o->transform().set_local_scale({0.5f, 3, 3});
+                                    auto* b = o->add_component<gw::BoxCollider>();
+                                    b->size = {2, 0.2f, 0.2f};
+                                    return b;
+                                  },
+                                  static_tree},
+                      TriggerCase{"kinematic body", add_sphere_trigger,
+                                  [](gw::Scene& s) { return body_tree(s, true, false); }},
+                      TriggerCase{"dynamic body", add_sphere_trigger,
+                                  [](gw::Scene& s) { return body_tree(s, false, false); }},
+                      TriggerCase{"two triggers", add_box_trigger,
+                                  [](gw::Scene& s) { return body_tree(s, true, true); }},
+                      TriggerCase{"body child", add_box_trigger, tree_on_a_body_child}),
+    [](const ::testing::TestParamInfo<TriggerCase>& info) {
       std::string n = info.param.name;
       for (char& ch : n)
         if (ch == ' ') ch = '_';
@@ -343,12 +377,14 @@ TEST_F(PhysicsTest, DynamicBodyFallsUnderGravityAndRestsOnAStaticBox) {
     bool gravity;
     bool collider_on_child;
     bool under_parent;
+    float collider_y;  // the collider's centre offset, or its child's height on the body
     float rest_y;
   };
-  const Case cases[] = {{"plain", true, false, false, 0.5f},
-                        {"collider on a child", true, true, false, 0.5f},
-                        {"under a turned parent", true, false, true, 0.5f},
-                        {"without gravity", false, false, false, 3.0f}};
+  const Case cases[] = {{"plain", true, false, false, 0, 0.5f},
+                        {"centre offset", true, false, false, 0.5f, 0},
+                        {"collider on a child", true, true, false, 0.25f, 0.25f},
+                        {"under a turned parent", true, false, true, 0, 0.5f},
+                        {"without gravity", false, false, false, 0, 3.0f}};
   ground();
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
@@ -361,7 +397,10 @@ TEST_F(PhysicsTest, DynamicBodyFallsUnderGravityAndRestsOnAStaticBox) {
     if (parent) crate->transform().set_position({5, 3, 0});
     gw::RigidBody* rb = add_body(crate, false);
     rb->use_gravity = k.gravity;
-    add_box(k.collider_on_child ? make("shell", {0, 3, 0}, crate) : crate);
+    if (k.collider_on_child)
+      add_box(make("shell", {0, 3 + k.collider_y, 0}, crate));
+    else
+      add_box(crate)->center = {0, k.collider_y, 0};
 
     step(15);  // a quarter second
     float y = crate->transform().position().y;

@@ -66,8 +66,8 @@ gw::GameObject* crate_template(gw::Scene& scene) {
   std::vector<meshes::MeshPart> parts = {
       kit::part(meshes::box({0.7f, 0.7f, 0.7f}), {}, Color::white()),
       // Dark bands along the edges, drawn in the same mesh.
-      kit::part(meshes::box({0.74f, 0.1f, 0.74f}), {0, 0.3f, 0}, {0.3f, 0.18f, 0.1f, 1}),
-      kit::part(meshes::box({0.74f, 0.1f, 0.74f}), {0, -0.3f, 0}, {0.3f, 0.18f, 0.1f, 1}),
+      kit::part(meshes::box({0.74f, 0.1f, 0.74f}), {0, 0.29f, 0}, {0.3f, 0.18f, 0.1f, 1}),
+      kit::part(meshes::box({0.74f, 0.1f, 0.74f}), {0, -0.29f, 0}, {0.3f, 0.18f, 0.1f, 1}),
   };
   auto* r = crate->add_component<gw::MeshRenderer>();
   r->mesh = meshes::merge(parts);

@@ -100,7 +100,11 @@ void GlRenderer::set_state(int blend, bool depth_write, bool cull, bool front_cc
   if (state_.blend != blend) {
     if (blend == 0) {
       glDisable(GL_BLEND);
+      // Opaque surfaces keep the alpha the camera cleared to, so pictures read back whole even
+      // where a texture has transparent texels.
+      glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
     } else {
+      glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
       glEnable(GL_BLEND);
       // Shaders write premultiplied colour.
       glBlendFunc(GL_ONE, blend == 2 ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
@@ -127,17 +131,20 @@ void GlRenderer::set_state(int blend, bool depth_write, bool cull, bool front_cc
 void GlRenderer::bind_texture(unsigned tex, const CameraPass& pass) {
   // A camera drawing into a texture cannot also sample it.
   if (tex == pass.target_texture && tex != 0) tex = res_->white();
-  if (state_.texture == tex) return;
+  if (state_.texture == tex && state_.resource_changes == res_->binding_changes()) return;
+  state_.resource_changes = res_->binding_changes();
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, tex);
   state_.texture = tex;
 }
 
-void GlRenderer::set_material_uniforms(ShaderKind program, const Material& m, float two_sided) {
+void GlRenderer::set_material_uniforms(ShaderKind program, const Material& m, float two_sided,
+                                       bool blended) {
   int k = shader_index(program);
   if (material_set_[k] == &m) return;  // materials do not change while a frame is drawn
   material_set_[k] = &m;
   const Program& p = programs_[k];
+  glUniform1f(p.blended, blended ? 1.0f : 0.0f);
   Color main = m.main_color();
   if (m.has_color("_TintColor")) {
     Color t = m.tint_color();
@@ -285,7 +292,7 @@ void GlRenderer::draw_meshes(const DrawItem& item, uint32_t count, const CameraP
   bool front_ccw = pass.view_det * item.model_det > 0;
   set_state(blend, depth_write, !m.double_sided, front_ccw);
   bind_texture(res_->texture(m.main_texture), pass);
-  set_material_uniforms(kind, m, m.double_sided ? 1.0f : 0.0f);
+  set_material_uniforms(kind, m, m.double_sided ? 1.0f : 0.0f, blend != 0);
   glBindVertexArray(g->vao);
   glBindBuffer(GL_ARRAY_BUFFER, instance_vbo_);
   bind_instance_layout(item.instance);

@@ -73,6 +73,7 @@ void GlRenderer::render(Scene& scene) {
   glViewport(0, 0, w, h);
   if (screen.empty()) {
     glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
@@ -130,7 +131,9 @@ void GlRenderer::draw_camera(Camera& cam, Engine& engine, int width, int height,
   pass.target_texture = target_texture;
 
   glDepthMask(GL_TRUE);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   state_.depth_write = 1;
+  state_.blend = -1;
   Color c = cam.clear_color;
   glClearColor(c.r, c.g, c.b, c.a);
   glClear(cam.clear_depth_only ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

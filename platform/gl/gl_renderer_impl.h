@@ -54,6 +54,7 @@ struct GlState {
   int blend = -1;  // 0 none, 1 alpha, 2 additive
   int depth_write = -1, cull = -1, front_ccw = -1;
   unsigned texture = ~0u;
+  uint64_t resource_changes = 0;
 };
 
 // What the current camera needs for every draw.
@@ -89,7 +90,8 @@ class GlRenderer : public RenderBackend {
   void use_program(ShaderKind k);
   void set_state(int blend, bool depth_write, bool cull, bool front_ccw);
   void bind_texture(unsigned tex, const CameraPass& pass);
-  void set_material_uniforms(ShaderKind program, const Material& m, float two_sided);
+  // `blended`: the draw blends (premultiplied colour); opaque draws ignore alpha.
+  void set_material_uniforms(ShaderKind program, const Material& m, float two_sided, bool blended);
   // gl_sprites.cpp
   void build_particles(std::vector<DrawItem*>& items, const CameraPass& pass);
   void draw_particles(const DrawItem& item, const CameraPass& pass);

@@ -99,6 +99,7 @@ const GpuMesh* Resources::mesh(const std::shared_ptr<Mesh>& m) {
 }
 
 void Resources::upload(GpuTexture& g, const Texture& t) {
+  ++binding_changes_;
   glBindTexture(GL_TEXTURE_2D, g.texture);
   size_t need = static_cast<size_t>(t.width) * t.height * 4;
   bool has_pixels = t.width > 0 && t.height > 0 && t.rgba.size() >= need;
@@ -149,6 +150,10 @@ const GpuTexture* Resources::target(const std::shared_ptr<Texture>& t) {
   GpuTexture& g = textures_[t.get()];
   bool stale = g.owner.lock() != t;
   if (g.fbo && !stale && g.width == t->width && g.height == t->height) return &g;
+  ++binding_changes_;
+  // Called in the middle of drawing: the framebuffer being drawn into stays bound afterwards.
+  GLint drawing_into = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawing_into);
   if (!g.texture) glGenTextures(1, &g.texture);
   glBindTexture(GL_TEXTURE_2D, g.texture);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width, t->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -165,10 +170,21 @@ const GpuTexture* Resources::target(const std::shared_ptr<Texture>& t) {
   glBindFramebuffer(GL_FRAMEBUFFER, g.fbo);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, g.texture, 0);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, g.depth);
-  // Until a camera draws into it, the target shows transparent black.
-  glClearColor(0, 0, 0, 0);
+  // Until a camera draws into it, the target shows black.
+  GLfloat clear[4];
+  glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
+  GLboolean depth_mask = GL_TRUE;
+  glGetBooleanv(GL_DEPTH_WRITEMASK, &depth_mask);
+  GLboolean color_mask[4];
+  glGetBooleanv(GL_COLOR_WRITEMASK, color_mask);
+  glDepthMask(GL_TRUE);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glClearColor(clear[0], clear[1], clear[2], clear[3]);
+  glColorMask(color_mask[0], color_mask[1], color_mask[2], color_mask[3]);
+  glDepthMask(depth_mask);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawing_into));
   g.width = t->width;
   g.height = t->height;
   g.version = t->version;

@@ -41,6 +41,8 @@ class Resources {
   // The render target holding this texture, if any.
   const GpuTexture* find_target(const Texture& t) const;
   unsigned white() const { return white_; }
+  // Counts uploads and target creations, which change the bound texture behind the caller.
+  uint64_t binding_changes() const { return binding_changes_; }
   void sweep();
 
  private:
@@ -48,6 +50,7 @@ class Resources {
   std::unordered_map<const Mesh*, GpuMesh> meshes_;
   std::unordered_map<const Texture*, GpuTexture> textures_;
   unsigned white_ = 0;
+  uint64_t binding_changes_ = 0;
 };
 
 // Binds position, normal, uv and colour of gw::Vertex to the attribute slots 0 to 3 of the

@@ -76,6 +76,7 @@ in float v_dist;
 out vec4 o_color;
 uniform sampler2D u_tex;
 uniform float u_two_sided;
+uniform float u_blended;  // 1: premultiply by alpha; 0: opaque, alpha ignored
 uniform vec3 u_fog_color;
 uniform vec3 u_fog;  // start, end, on
 
@@ -102,7 +103,7 @@ void main() {
   o_color = vec4(rgb * base.a * (1.0 - fog_amount()), base.a);
 #else
   rgb = mix(rgb, u_fog_color, fog_amount());
-  o_color = vec4(rgb * base.a, base.a);
+  o_color = vec4(rgb * mix(1.0, base.a, u_blended), base.a);
 #endif
 }
 )";
@@ -165,6 +166,7 @@ bool build_programs(Program (&out)[kShaderKinds], std::string* error) {
     pr.color1 = loc("u_color1");
     pr.color2 = loc("u_color2");
     pr.two_sided = loc("u_two_sided");
+    pr.blended = loc("u_blended");
     pr.tex = loc("u_tex");
     pr.light_dir = loc("u_light_dir");
     pr.light_color = loc("u_light_color");

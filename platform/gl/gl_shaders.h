@@ -13,7 +13,7 @@ namespace gw::gl {
 struct Program {
   unsigned id = 0;
   int view_proj = -1, uv_st = -1, camera_pos = -1;
-  int color = -1, emission = -1, color1 = -1, color2 = -1, two_sided = -1, tex = -1;
+  int color = -1, emission = -1, color1 = -1, color2 = -1, two_sided = -1, blended = -1, tex = -1;
   int light_dir = -1, light_color = -1, ambient = -1, fog_color = -1, fog = -1;
 };
 

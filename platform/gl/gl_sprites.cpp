@@ -75,7 +75,7 @@ void GlRenderer::draw_text(const DrawItem& item, const CameraPass& pass) {
   if (c->batches.empty()) return;
   use_program(ShaderKind::Text);
   set_state(item.additive ? 2 : 1, false, false, true);
-  set_material_uniforms(ShaderKind::Text, *item.material, 1.0f);
+  set_material_uniforms(ShaderKind::Text, *item.material, 1.0f, true);
   glBindVertexArray(c->vao);
   set_constant_instance(item.model.m, kIdentity3);
   for (const TextBatch& b : c->batches) {
@@ -146,7 +146,7 @@ void GlRenderer::draw_particles(const DrawItem& item, const CameraPass& pass) {
   use_program(ShaderKind::Particle);
   set_state(item.additive ? 2 : 1, false, false, true);
   bind_texture(res_->texture(m.main_texture ? m.main_texture : spot_), pass);
-  set_material_uniforms(ShaderKind::Particle, m, 1.0f);
+  set_material_uniforms(ShaderKind::Particle, m, 1.0f, true);
   glBindVertexArray(particle_vao_);
   set_constant_instance(kIdentity, kIdentity3);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.count), GL_UNSIGNED_INT,

@@ -99,11 +99,13 @@ std::string Render::error_;
 TEST_F(Render, LitBoxShowsItsLitFrontAndXIsOnTheRight) {
   // The lit face toward the camera must be the box's outside: a culling or winding mistake
   // shows the inside of the far face instead, which gets ambient light only.
+  // An opaque material ignores its colour's alpha, and the picture stays opaque.
   auto* cam = camera({0, 0, -4});
-  object(gw::meshes::box({1, 1, 1}), {0.8f, 0, 0}, ShaderKind::Lit, {0.5f, 0.25f, 0.1f, 1});
+  object(gw::meshes::box({1, 1, 1}), {0.8f, 0, 0}, ShaderKind::Lit, {0.5f, 0.25f, 0.1f, 0.5f});
   auto tex = shoot(cam);
   Color lit{0.6f, 0.3f, 0.12f, 1};  // colour x (ambient 0.2 + full light)
   expect_near(tex->pixel(kSize * 3 / 4, kSize / 2), lit, 0.03f, "box, right of centre");
+  EXPECT_EQ(tex->pixel(kSize * 3 / 4, kSize / 2).a, 1.0f);
   expect_near(tex->pixel(kSize / 4, kSize / 2), {0, 0, 0, 1}, 0.01f, "empty left half");
   expect_near(tex->pixel(kSize * 3 / 4, 1), {0, 0, 0, 1}, 0.01f, "clear colour at the bottom");
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bike/motobike.h"
 #include "platform/scene.h"
 #include "platform/time.h"
 
@@ -64,6 +65,19 @@ void pulse::on_first_run() { base_scale_ = transform().local_scale(); }
 void pulse::on_frame() {
   float k = 1.0f + amplitude * std::sin(time().time_since_start() * rate);
   transform().set_local_scale(base_scale_ * k);
+}
+
+void crash_burst::visit_fields(gw::FieldVisitor& v) {
+  v.field("sparks", sparks);
+  v.field("count", count);
+}
+
+void crash_burst::on_frame() {
+  auto* bike = get_component<game::motobike>();
+  if (!bike) return;
+  if (was_riding_ && !bike->rides && sparks)
+    if (auto* em = sparks->get_component<gw::ParticleEmitter>()) em->emit(count);
+  was_riding_ = bike->rides;
 }
 
 }  // namespace content

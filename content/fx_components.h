@@ -58,4 +58,18 @@ class pulse : public gw::Component {
   gw::Vec3 base_scale_ = gw::Vec3::one();
 };
 
+// On a bike: the moment the bike stops riding (a crash), its spark emitter bursts once.
+class crash_burst : public gw::Component {
+  GW_COMPONENT(crash_burst)
+ public:
+  gw::ObjRef sparks;  // a child with a particle emitter
+  int count = 45;     // sparks per crash
+
+  void visit_fields(gw::FieldVisitor& v) override;
+  void on_frame() override;
+
+ private:
+  bool was_riding_ = true;
+};
+
 }  // namespace content

@@ -52,7 +52,8 @@ EffectParts build_effects(gw::Scene& scene) {
   // scene gets a copy once the controller exists.
   e.fx = scene.create_template("FX");
   e.dirt = scene.create("dirt", e.fx);
-  auto* dirt = emitter(e.dirt, kit::material("dirt", ShaderKind::Particle, {0.72f, 0.68f, 0.66f, 1}, spot));
+  auto* dirt =
+      emitter(e.dirt, kit::material("dirt", ShaderKind::Particle, {0.72f, 0.68f, 0.66f, 1}, spot));
   dirt->emission_rate = 0;
   dirt->lifetime = 0.55f;
   dirt->start_speed = 1.6f;

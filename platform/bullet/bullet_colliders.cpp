@@ -7,22 +7,6 @@ namespace gw {
 
 namespace {}  // namespace
 
-// The collider's own fields, without the scale (the object checks cover that).
-bool same_fields(const Collider& c, const ShapeParams& p) {
-  if (c.is_trigger != p.trigger || c.center != p.center) return false;
-  switch (p.kind) {
-    case ColliderShape::Box:
-      return static_cast<const BoxCollider&>(c).size == p.dims;
-    case ColliderShape::Sphere:
-      return static_cast<const SphereCollider&>(c).radius == p.dims.x;
-    case ColliderShape::Capsule: {
-      auto& cap = static_cast<const CapsuleCollider&>(c);
-      return cap.radius == p.dims.x && cap.height == p.dims.y;
-    }
-  }
-  return false;
-}
-
 void BulletWorld::build_pending() {
   std::vector<ColliderEntry*> list;
   list.swap(pending_);

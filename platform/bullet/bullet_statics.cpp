@@ -86,6 +86,7 @@ void BulletWorld::add_statics_slot(ColliderEntry& e) {
   s.entry = &e;
   s.collider = e.collider;
   s.alive = e.alive;
+  s.params = e.params;
   s.link.take(e.object);
   s.parent_node = acquire_node(e.object->parent());
   statics_.push_back(s);
@@ -123,12 +124,12 @@ void BulletWorld::refresh_statics() {
     }
     const Collider& c = *s.collider;
     bool moved = s.link.changed() || node_moved(s.parent_node);
-    bool fields = same_fields(c, e->params);
+    bool fields = same_fields(c, s.params);
     if (!moved && fields && c.enabled()) continue;
     // Anything but a plain move (a new scale, shape, trigger switch, a parent with a body,
     // deactivation) builds the collider again.
     if (!fields || !c.is_active() || c.attached_body() ||
-        c.object().transform().lossy_scale() != e->params.scale) {
+        c.object().transform().lossy_scale() != s.params.scale) {
       rebuild.push_back(e);
       continue;
     }

@@ -11,9 +11,8 @@ namespace gw {
 
 namespace {
 
-// Trigger pairs never get contacts (they are confirmed separately after the step), and pairs of
-// two static or kinematic objects could never respond, so the narrowphase of the step skips
-// both.
+// Pairs of two static or kinematic objects could never respond, so the step's narrowphase skips
+// them. (Triggers never enter the world; the trigger pass finds their overlaps.)
 void solid_pairs_only(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
                       const btDispatcherInfo& info) {
   auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);

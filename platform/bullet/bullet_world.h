@@ -79,8 +79,10 @@ struct StaticSlot {
   ObjectLink link;
   int parent_node = -1;
   ColliderEntry* entry = nullptr;
-  const Collider* collider = nullptr;  // copies of the entry's, read without touching it
+  // Copies of the entry's, read without touching it.
+  const Collider* collider = nullptr;
   std::weak_ptr<Component> alive;
+  ShapeParams params;
 };
 
 struct ColliderEntry {
@@ -253,7 +255,21 @@ btTransform make_transform(Vec3 p, Quat q);
 // The collider's parameters as they stand now (reads the object's lossy scale).
 ShapeParams current_params(const Collider& c);
 // Whether the collider's own fields (not the scale) still match what its shape was built from.
-bool same_fields(const Collider& c, const ShapeParams& p);
+// Inline: it runs for every static collider in every step.
+inline bool same_fields(const Collider& c, const ShapeParams& p) {
+  if (c.is_trigger != p.trigger || c.center != p.center) return false;
+  switch (p.kind) {
+    case ColliderShape::Box:
+      return static_cast<const BoxCollider&>(c).size == p.dims;
+    case ColliderShape::Sphere:
+      return static_cast<const SphereCollider&>(c).radius == p.dims.x;
+    case ColliderShape::Capsule: {
+      auto& cap = static_cast<const CapsuleCollider&>(c);
+      return cap.radius == p.dims.x && cap.height == p.dims.y;
+    }
+  }
+  return false;
+}
 // Like current_params, with a scale already known.
 ShapeParams params_with_scale(const Collider& c, Vec3 scale);
 std::unique_ptr<btCollisionShape> make_shape(const ShapeParams& p);

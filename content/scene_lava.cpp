@@ -104,9 +104,11 @@ gw::GameObject* build_lava(gw::Scene& scene) {
   sheen->emission = 1;
   auto bank = kit::material("lava_bank", ShaderKind::Lit, Color::white());
   bank->emission = 0.25f;
-  auto glow_tex = textures::gradient(palette::kLavaGlow, {0, 0, 0, 1}, 4, 64);
-  auto glow = kit::material("lava_glow", ShaderKind::Additive, {0.55f, 0.24f, 0.08f, 1}, glow_tex);
-  glow->emission = 1;
+  // The glow on the corridor's floor is blended rather than added, so it reads as warm light on
+  // any ground colour instead of bleaching pale grounds.
+  auto glow_tex = textures::gradient({1.0f, 0.42f, 0.08f, 0.7f}, {1.0f, 0.3f, 0.05f, 0}, 4, 64);
+  auto glow = kit::transparent("lava_glow", ShaderKind::Unlit, Color::white(), glow_tex);
+  glow->emission = 0.6f;
   auto ember =
       kit::material("ember", ShaderKind::Additive, Color::white(), textures::soft_spot(32));
   auto scorch_tex =

@@ -417,6 +417,14 @@ TEST_F(PhysicsTest, DynamicBodyFallsUnderGravityAndRestsOnAStaticBox) {
     EXPECT_NEAR(p.x, k.under_parent ? 5.0f : 0.0f, 1e-3f);
     EXPECT_NEAR(rb->velocity.length(), 0, 0.05f);
     EXPECT_GT(crate->transform().up().y, 0.999f);
+
+    // Game code places the resting body elsewhere and kicks it: both take effect.
+    crate->transform().set_position({k.under_parent ? 5.0f : 0.0f, 3, 0});
+    rb->velocity = {2, 0, 0};
+    step(15);
+    p = crate->transform().position();
+    EXPECT_GT(p.y, k.gravity ? 2.6f : 2.99f);
+    EXPECT_NEAR(p.x, (k.under_parent ? 5.0f : 0.0f) + 0.5f, 0.02f);
     scene().destroy_immediate(parent ? parent : crate);
   }
 }

@@ -34,10 +34,9 @@ uniform vec4 u_color2;
 uniform vec3 u_light_dir;  // toward the light
 uniform vec3 u_light_color;
 uniform vec3 u_ambient;
+uniform float u_two_sided;
 out vec2 v_uv;
-out vec4 v_color;
-out vec3 v_light;       // light reaching the front side (and glow)
-out vec3 v_light_back;  // the same for the back side of double-sided surfaces
+out vec4 v_color;  // vertex colour times material colour, times the light it receives
 out float v_dist;
 void main() {
   vec4 world = mat4(i_model0, i_model1, i_model2, i_model3) * vec4(a_pos, 1.0);
@@ -55,11 +54,11 @@ void main() {
 #if defined(KIND_LIT) || defined(KIND_GROUND)
   vec3 n = normalize(mat3(i_normal0, i_normal1, i_normal2) * a_normal);
   float d = dot(n, u_light_dir);
-  v_light = u_ambient + u_light_color * max(d, 0.0) + vec3(u_emission);
-  v_light_back = u_ambient + u_light_color * max(-d, 0.0) + vec3(u_emission);
-#else
-  v_light = vec3(1.0 + u_emission);
-  v_light_back = v_light;
+  // Double-sided surfaces are thin: both sides take the light that reaches either.
+  float diffuse = u_two_sided > 0.5 ? abs(d) : max(d, 0.0);
+  v_color.rgb *= u_ambient + u_light_color * diffuse + vec3(u_emission);
+#elif !defined(KIND_TEXT)
+  v_color.rgb *= 1.0 + u_emission;
 #endif
   v_dist = distance(world.xyz, u_camera_pos);
 }
@@ -70,12 +69,9 @@ void main() {
 const char* kFragment = R"(
 in vec2 v_uv;
 in vec4 v_color;
-in vec3 v_light;
-in vec3 v_light_back;
 in float v_dist;
 out vec4 o_color;
 uniform sampler2D u_tex;
-uniform float u_two_sided;
 uniform float u_blended;  // 1: premultiply by alpha; 0: opaque, alpha ignored
 uniform vec3 u_fog_color;
 uniform vec3 u_fog;  // start, end, on
@@ -89,20 +85,14 @@ void main() {
 #if defined(KIND_TEXT)
   vec4 base = v_color;
   base.a *= texture(u_tex, v_uv).r;
-  vec3 rgb = base.rgb;
 #else
   vec4 base = texture(u_tex, v_uv) * v_color;
-#if defined(KIND_LIT) || defined(KIND_GROUND)
-  vec3 rgb = base.rgb * (u_two_sided > 0.5 && !gl_FrontFacing ? v_light_back : v_light);
-#else
-  vec3 rgb = base.rgb * v_light;
-#endif
 #endif
 #if defined(KIND_ADDITIVE)
   // Glow fades into the fog instead of tinting it.
-  o_color = vec4(rgb * base.a * (1.0 - fog_amount()), base.a);
+  o_color = vec4(base.rgb * base.a * (1.0 - fog_amount()), base.a);
 #else
-  rgb = mix(rgb, u_fog_color, fog_amount());
+  vec3 rgb = mix(base.rgb, u_fog_color, fog_amount());
   o_color = vec4(rgb * mix(1.0, base.a, u_blended), base.a);
 #endif
 }

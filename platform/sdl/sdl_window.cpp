@@ -133,7 +133,8 @@ class SdlWindow : public WindowBackend {
     next_frame_ += period;
     if (now < next_frame_) {
       Uint64 ms = (next_frame_ - now) * 1000 / freq;
-      if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
+      // Under a working vsync the swap has already waited; only clear early frames sleep.
+      if (ms >= 2) SDL_Delay(static_cast<Uint32>(ms));
     }
   }
 

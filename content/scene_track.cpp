@@ -149,8 +149,25 @@ gw::GameObject* build_start_guide(gw::Scene& scene) {
   dot->transform().set_local_scale({1, 1, 0.05f});
   // Two arrows for the two diagonals the taps swing between.
   auto arrow = kit::flat_arrow(1.0f, 0.5f, palette::kSignal);
-  kit::mesh_object(scene, "arrow_up", guide, arrow, glow, {0, 1.75f, -0.02f}, {0, 0, 90});
+  kit::mesh_object(scene, "arrow_up", guide, arrow, glow, {0, 1.55f, -0.02f}, {0, 0, 90});
   kit::mesh_object(scene, "arrow_right", guide, arrow, glow, {1.2f, 0.55f, -0.02f}, {0, 0, 0});
+  // The game's name, painted on the ground above the sign, with a molten shadow. Everything on
+  // the guide stays within 3.3 units of its centre, so whichever way a restart turns it, it
+  // lies inside the corridor.
+  for (int layer = 0; layer < 2; ++layer) {
+    auto* title_obj = scene.create(layer == 0 ? "title_shadow" : "title", guide);
+    title_obj->transform().set_local_position(layer == 0 ? Vec3{0.05f, 2.45f, -0.005f}
+                                                         : Vec3{0, 2.5f, -0.035f});
+    auto* title = title_obj->add_component<gw::TextMesh>();
+    title->text = "GRIMWHEEL";
+    title->font_size = 96;
+    title->character_size = 0.085f;
+    title->bold = true;
+    title->color = layer == 0 ? Color{0.95f, 0.35f, 0.05f, 0.95f} : palette::kBone;
+    auto mat = kit::transparent("title", ShaderKind::Text, Color::white());
+    mat->render_queue = layer;  // the letters over their shadow
+    title->shared_material = mat;
+  }
   auto* text_obj = scene.create("text", guide);
   text_obj->transform().set_local_position({0, -0.45f, -0.02f});
   auto* text = text_obj->add_component<gw::TextMesh>();

@@ -208,7 +208,6 @@ void GlRenderer::draw_items(const CameraPass& pass, uint32_t mask) {
     if (!(item.layer_bit & mask) || outside(pass, item)) continue;
     item.depth = dot(item.centre - pass.position, pass.forward);
     (item.blended ? blended_ : opaque_).push_back(&item);
-    if (item.kind == ItemKind::Particles) particle_items_.push_back(&item);
   }
   std::stable_sort(opaque_.begin(), opaque_.end(), [](const DrawItem* a, const DrawItem* b) {
     const Material &ma = *a->material, &mb = *b->material;
@@ -223,6 +222,10 @@ void GlRenderer::draw_items(const CameraPass& pass, uint32_t mask) {
     if (ma.render_queue != mb.render_queue) return ma.render_queue < mb.render_queue;
     return a->depth > b->depth;
   });
+  // Particles are gathered in drawing order, so neighbouring emitters of one material have
+  // neighbouring ranges and draw together.
+  for (DrawItem* item : blended_)
+    if (item->kind == ItemKind::Particles) particle_items_.push_back(item);
   build_particles(particle_items_, pass);
   upload_instances();
   draw_list(opaque_, pass);
@@ -268,9 +271,14 @@ void GlRenderer::draw_list(const std::vector<DrawItem*>& list, const CameraPass&
       case ItemKind::Text:
         draw_text(item, pass);
         break;
-      case ItemKind::Particles:
-        draw_particles(item, pass);
+      case ItemKind::Particles: {
+        uint32_t count = item.count;
+        while (j < list.size() && list[j]->kind == ItemKind::Particles &&
+               list[j]->material == item.material && list[j]->first == item.first + count)
+          count += list[j++]->count;
+        draw_particles(item, count, pass);
         break;
+      }
     }
     i = j;
   }

@@ -94,7 +94,8 @@ class GlRenderer : public RenderBackend {
   void set_material_uniforms(ShaderKind program, const Material& m, float two_sided, bool blended);
   // gl_sprites.cpp
   void build_particles(std::vector<DrawItem*>& items, const CameraPass& pass);
-  void draw_particles(const DrawItem& item, const CameraPass& pass);
+  // Draws `index_count` indices of the particle batch from the item's first one.
+  void draw_particles(const DrawItem& item, uint32_t index_count, const CameraPass& pass);
   void draw_text(const DrawItem& item, const CameraPass& pass);
   TextCache* text_cache(const TextMesh& t);
   void free_sprites();

@@ -140,8 +140,9 @@ void GlRenderer::build_particles(std::vector<DrawItem*>& items, const CameraPass
   glBindVertexArray(0);
 }
 
-void GlRenderer::draw_particles(const DrawItem& item, const CameraPass& pass) {
-  if (item.count == 0 || !particle_vao_) return;
+void GlRenderer::draw_particles(const DrawItem& item, uint32_t index_count,
+                                const CameraPass& pass) {
+  if (index_count == 0 || !particle_vao_) return;
   const Material& m = *item.material;
   use_program(ShaderKind::Particle);
   set_state(item.additive ? 2 : 1, false, false, true);
@@ -149,7 +150,7 @@ void GlRenderer::draw_particles(const DrawItem& item, const CameraPass& pass) {
   set_material_uniforms(ShaderKind::Particle, m, 1.0f, true);
   glBindVertexArray(particle_vao_);
   set_constant_instance(kIdentity, kIdentity3);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.count), GL_UNSIGNED_INT,
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(index_count), GL_UNSIGNED_INT,
                  reinterpret_cast<void*>(static_cast<uintptr_t>(item.first) * 4));
 }
 

@@ -46,7 +46,7 @@ bool BulletWorld::build(ColliderEntry& e) {
     e.own->setCollisionFlags(flags);
     collider_pose(c, &e.pose_position, &e.pose_rotation);
     e.own->setWorldTransform(make_transform(e.pose_position, e.pose_rotation));
-    take_aabb(e);
+    take_placement(e);
     if (!b) {
       add_statics_slot(e);
       grid_.insert(e);
@@ -80,14 +80,15 @@ void BulletWorld::place_own(ColliderEntry& e) {
   e.pose_rotation = q;
   e.own->setWorldTransform(make_transform(p, q));
   if (e.own->getBroadphaseHandle()) world_->updateSingleAabb(e.own.get());
-  take_aabb(e);
+  take_placement(e);
   if (e.static_slot != SIZE_MAX) {
     grid_.remove(e);
     grid_.insert(e);
   }
 }
 
-void BulletWorld::take_aabb(ColliderEntry& e) {
+void BulletWorld::take_placement(ColliderEntry& e) {
+  place_shape(e.shape.get(), e.own->getWorldTransform(), &e.placed);
   btVector3 lo, hi;
   e.shape->getAabb(e.own->getWorldTransform(), lo, hi);
   e.aabb_min = from_bt(lo);

@@ -16,8 +16,7 @@ namespace {
 // A body's collider where it is now.
 struct Mover {
   ColliderEntry* entry;
-  const btCollisionShape* shape;
-  btTransform pose;
+  PlacedShape placed;
   Vec3 lo, hi;
 };
 
@@ -54,19 +53,18 @@ bool boxes_touch(const Mover& a, const Mover& b) {
 void BulletWorld::find_overlaps() {
   std::vector<Mover> movers;
   for (BodyEntry* b : body_order_) {
-    if (b->alive.expired()) continue;
+    if (b->alive.expired() || !b->rb->is_active()) continue;
     for (ColliderEntry* e : b->colliders) {
-      Mover m{e, e->shape.get(), btTransform::getIdentity(), e->aabb_min, e->aabb_max};
-      if (e->own) {
-        m.pose = e->own->getWorldTransform();
-      } else if (b->in_world && b->compound && e->child_index >= 0) {
-        m.pose = b->bt->getWorldTransform() * b->compound->getChildTransform(e->child_index);
+      Mover m{e, e->placed, e->aabb_min, e->aabb_max};
+      if (!e->own) {
+        if (!b->in_world || !b->compound || e->child_index < 0) continue;
+        btTransform pose =
+            b->bt->getWorldTransform() * b->compound->getChildTransform(e->child_index);
+        place_shape(e->shape.get(), pose, &m.placed);
         btVector3 lo, hi;
-        m.shape->getAabb(m.pose, lo, hi);
+        e->shape->getAabb(pose, lo, hi);
         m.lo = from_bt(lo);
         m.hi = from_bt(hi);
-      } else {
-        continue;
       }
       movers.push_back(m);
     }
@@ -79,8 +77,7 @@ void BulletWorld::find_overlaps() {
     grid_.query(m.lo, m.hi, &near);
     for (ColliderEntry* s : near) {
       if (!m.entry->params.trigger && !s->params.trigger) continue;
-      if (shapes_overlap(m.shape, m.pose, s->shape.get(), s->own->getWorldTransform()))
-        all.push_back(found(m.entry, s));
+      if (shapes_overlap(m.placed, s->placed)) all.push_back(found(m.entry, s));
     }
   }
 
@@ -98,7 +95,7 @@ void BulletWorld::find_overlaps() {
       if (a.entry->body == b.entry->body) continue;  // parts of one body
       if (!a.entry->params.trigger && !b.entry->params.trigger) continue;
       if (!boxes_touch(a, b)) continue;
-      if (shapes_overlap(a.shape, a.pose, b.shape, b.pose)) all.push_back(found(a.entry, b.entry));
+      if (shapes_overlap(a.placed, b.placed)) all.push_back(found(a.entry, b.entry));
     }
   }
 

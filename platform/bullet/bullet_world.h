@@ -37,6 +37,19 @@ namespace gw {
 struct BodyEntry;
 struct ColliderEntry;
 
+// A shape placed in the world, for the trigger overlap tests: a box (centre, axes, half
+// extents) or a round shape, the points within `radius` of the segment p0-p1 (a sphere has
+// p0 == p1).
+struct PlacedShape {
+  bool valid = false;
+  bool box = false;
+  Vec3 center;
+  Vec3 axis[3];
+  Vec3 half;
+  Vec3 p0, p1;
+  float radius = 0;
+};
+
 // What a collider's Bullet shape was built from; a change of any of these rebuilds it.
 struct ShapeParams {
   ColliderShape kind = ColliderShape::Box;
@@ -110,8 +123,9 @@ struct ColliderEntry {
 
   size_t static_slot = SIZE_MAX;  // static colliders: index in BulletWorld::statics_
 
-  // Own objects: the world bounding box of the shape where it was last placed; static ones
-  // are filed under it in the grid.
+  // Own objects: the shape where it was last placed and its world bounding box; static ones
+  // are filed under that box in the grid.
+  PlacedShape placed;
   Vec3 aabb_min, aabb_max;
   std::vector<int64_t> grid_cells;
   bool grid_big = false;
@@ -195,7 +209,7 @@ class BulletWorld final : public PhysicsBackend {
   void build_pending();
   bool build(ColliderEntry& e);
   void place_own(ColliderEntry& e);
-  void take_aabb(ColliderEntry& e);
+  void take_placement(ColliderEntry& e);
 
   // Static colliders (bullet_statics.cpp).
   void refresh_statics();
@@ -275,8 +289,9 @@ ShapeParams params_with_scale(const Collider& c, Vec3 scale);
 std::unique_ptr<btCollisionShape> make_shape(const ShapeParams& p);
 // The collider's world pose: its object's pose moved by the scaled centre offset.
 void collider_pose(const Collider& c, Vec3* position, Quat* rotation);
-// Whether two placed box, sphere or capsule shapes penetrate (bullet_overlap.cpp).
-bool shapes_overlap(const btCollisionShape* a, const btTransform& ta, const btCollisionShape* b,
-                    const btTransform& tb);
+// Box, sphere or capsule shape placements and their overlap test (bullet_overlap.cpp).
+bool place_shape(const btCollisionShape* s, const btTransform& t, PlacedShape* out);
+// Whether the shapes penetrate; touching counts as apart.
+bool shapes_overlap(const PlacedShape& a, const PlacedShape& b);
 
 }  // namespace gw

@@ -77,7 +77,13 @@ void GlRenderer::draw_text(const DrawItem& item, const CameraPass& pass) {
   set_state(item.additive ? 2 : 1, false, false, true);
   set_material_uniforms(ShaderKind::Text, *item.material, 1.0f, true);
   glBindVertexArray(c->vao);
-  set_constant_instance(item.model.m, kIdentity3);
+  // Seen from behind, the text is mirrored about its own vertical axis so that it still reads
+  // left to right instead of showing its letters back to front.
+  Mat4 model = item.model;
+  Vec3 front = -model.transform_dir({0, 0, 1});
+  if (dot(front, pass.position - item.centre) < 0)
+    for (int r = 0; r < 3; ++r) model.m[r] = -model.m[r];
+  set_constant_instance(model.m, kIdentity3);
   for (const TextBatch& b : c->batches) {
     bind_texture(b.atlas->texture, pass);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.index_count), GL_UNSIGNED_INT,

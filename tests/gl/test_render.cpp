@@ -110,16 +110,21 @@ TEST_F(Render, LitBoxShowsItsLitFrontAndXIsOnTheRight) {
   expect_near(tex->pixel(kSize * 3 / 4, 1), {0, 0, 0, 1}, 0.01f, "clear colour at the bottom");
 }
 
-TEST_F(Render, TextGlyphIsDrawnStandingAndLyingFlat) {
+TEST_F(Render, TextReadsTheRightWayStandingAndLyingFlat) {
+  // An upper-left quadrant block: where it lands on screen tells a readable glyph from a
+  // mirrored one. Text lying face down is seen from behind and turned upside down by the
+  // camera above, so it must show rotated half a turn, never mirrored.
   struct Case {
     const char* name;
     Vec3 text_euler, cam_pos, cam_euler;
+    bool upside_down;
   };
   const Case cases[] = {
-      {"standing, camera in front", {0, 0, 0}, {0, 0, -3}, {0, 0, 0}},
-      {"lying on the ground, camera above", {90, 0, 0}, {0, 3, 0}, {90, 0, 0}},
-      {"lying the other way, camera above", {-90, 0, 0}, {0, 3, 0}, {90, 0, 0}},
+      {"standing, camera in front", {0, 0, 0}, {0, 0, -3}, {0, 0, 0}, false},
+      {"lying face up, camera above", {90, 0, 0}, {0, 3, 0}, {90, 0, 0}, false},
+      {"lying face down, camera above", {-90, 0, 0}, {0, 3, 0}, {90, 0, 0}, true},
   };
+  const Color green{0, 1, 0, 1}, black{0, 0, 0, 1};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     engine_ = std::make_unique<gw::Engine>(gw::EngineConfig{});
@@ -127,13 +132,17 @@ TEST_F(Render, TextGlyphIsDrawnStandingAndLyingFlat) {
     auto* o = scene().create("text");
     o->transform().set_euler_angles(c.text_euler);
     auto* t = o->add_component<gw::TextMesh>();
-    t->text = "\xE2\x96\x88";  // a full block
+    t->text = "\xE2\x96\x98";  // quadrant upper left
     t->font_size = 64;
-    t->character_size = 0.2f;  // about 1.3 units tall
-    t->color = {0, 1, 0, 1};
+    t->character_size = 0.2f;  // a glyph about 1.3 units tall
+    t->color = green;
     auto tex = shoot(camera(c.cam_pos, c.cam_euler));
-    expect_near(tex->pixel(kSize / 2, kSize / 2), {0, 1, 0, 1}, 0.05f, "glyph centre");
-    expect_near(tex->pixel(2, 2), {0, 0, 0, 1}, 0.01f, "corner");
+    // Sample a little off the centre of the glyph, in its two diagonal quarters.
+    const int lo = kSize / 2 - 6, hi = kSize / 2 + 6;
+    Color upper_left = tex->pixel(lo, hi), lower_right = tex->pixel(hi, lo);
+    expect_near(c.upside_down ? lower_right : upper_left, green, 0.05f, "filled quarter");
+    expect_near(c.upside_down ? upper_left : lower_right, black, 0.05f, "empty quarter");
+    expect_near(tex->pixel(lo, lo), black, 0.05f, "lower left stays empty");
   }
 }
 

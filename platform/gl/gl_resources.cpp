@@ -70,6 +70,7 @@ Resources::~Resources() {
 const GpuMesh* Resources::mesh(const std::shared_ptr<Mesh>& m) {
   if (!m || m->indices.empty() || m->vertices.empty()) return nullptr;
   GpuMesh& g = meshes_[m.get()];
+  if (g.invalid_version == m->version && g.owner.lock() == m) return nullptr;
   // A new mesh at the address of a freed one counts as new.
   if (g.vao && g.owner.lock() != m) g.version = 0;
   if (!g.vao) {
@@ -83,6 +84,15 @@ const GpuMesh* Resources::mesh(const std::shared_ptr<Mesh>& m) {
     glBindVertexArray(0);
   }
   if (g.version != m->version) {
+    // An index past the vertices would make the driver read outside the buffer: such a mesh
+    // is not drawn (until it is edited and its version bumped).
+    for (uint32_t i : m->indices) {
+      if (i >= m->vertices.size()) {
+        g.invalid_version = m->version;
+        g.owner = m;
+        return nullptr;
+      }
+    }
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m->vertices.size() * sizeof(Vertex)),
@@ -91,7 +101,7 @@ const GpuMesh* Resources::mesh(const std::shared_ptr<Mesh>& m) {
                  static_cast<GLsizeiptr>(m->indices.size() * sizeof(uint32_t)), m->indices.data(),
                  GL_STATIC_DRAW);
     glBindVertexArray(0);
-    g.index_count = static_cast<int>(m->indices.size());
+    g.index_count = static_cast<int>(m->indices.size() / 3 * 3);
     g.version = m->version;
     g.owner = m;
   }

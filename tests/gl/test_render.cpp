@@ -146,6 +146,19 @@ TEST_F(Render, TextReadsTheRightWayStandingAndLyingFlat) {
   }
 }
 
+TEST_F(Render, MeshIndexingPastItsVerticesIsSkipped) {
+  auto* cam = camera({0, 0, -3});
+  auto bad = gw::meshes::quad(4, 4);
+  bad->indices.push_back(7);  // one more index than there are vertices, and past them
+  object(bad, {0, 0, 0}, ShaderKind::Unlit, {1, 0, 0, 1});
+  auto tex = shoot(cam);
+  expect_near(tex->pixel(kSize / 2, kSize / 2), {0, 0, 0, 1}, 0.01f, "nothing drawn");
+  // Fixed and bumped, it draws.
+  bad->indices.pop_back();
+  ++bad->version;
+  expect_near(shoot(cam)->pixel(kSize / 2, kSize / 2), {1, 0, 0, 1}, 0.01f, "after the fix");
+}
+
 TEST_F(Render, TransparentQuadBlendsOverWhatIsBehind) {
   auto* cam = camera({0, 0, -3});
   object(gw::meshes::quad(4, 4), {0, 0, 1}, ShaderKind::Unlit, {1, 0, 0, 1});

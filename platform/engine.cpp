@@ -68,9 +68,13 @@ void Engine::step(float frame_seconds) {
   Scene& scene = *scene_;
   scene.run_first_runs();
 
-  overlaps_.clear();
-  physics_->step(scene, dt, &overlaps_);
-  deliver_triggers();
+  // A paused frame (time scale 0) is no physics step: nothing moves and no trigger hook runs,
+  // so handlers that scale by the frame time never see a stream of zero-length stays.
+  if (dt > 0) {
+    overlaps_.clear();
+    physics_->step(scene, dt, &overlaps_);
+    deliver_triggers();
+  }
 
   scene.run_frame();
   const auto& animators = scene.animators();

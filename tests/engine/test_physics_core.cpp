@@ -98,6 +98,17 @@ TEST(Triggers, EnterOnTheFirstStepStayOnEveryStep) {
   EXPECT_EQ(r.on_flag->heard, (Heard{"enter wheel", "stay wheel"})) << "a new overlap enters again";
 }
 
+TEST(Triggers, APausedFrameRunsNoHooksAndTheOverlapGoesOnAfterIt) {
+  TriggerRig r;
+  r.step_with({{r.wheel_col, r.flag_col}});
+  r.engine.time().set_time_scale(0);
+  r.step_with({{r.wheel_col, r.flag_col}});
+  EXPECT_TRUE(r.on_flag->heard.empty()) << "no stay while paused";
+  r.engine.time().set_time_scale(1);
+  r.step_with({{r.wheel_col, r.flag_col}});
+  EXPECT_EQ(r.on_flag->heard, Heard{"stay wheel"}) << "the pause does not break the overlap";
+}
+
 TEST(Triggers, InactiveOrDestroyedObjectsHearNothing) {
   TriggerRig r;
   r.on_bike->set_enabled(false);

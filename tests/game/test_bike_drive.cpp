@@ -92,6 +92,38 @@ TEST(BikeSpeed, StandsStillAfterARespawnThenReachesCruisingSpeed) {
   EXPECT_NEAR(moto->speed, 6.5f, 0.01f);
 }
 
+// A bike backing off after a respawn (speed below 0) holds its place, except while guided on
+// the centre band, where the advance along the track is applied whatever its sign.
+TEST(BikeSpeed, BacksUpOnlyWhenGuidedInsideTheCentreBand) {
+  struct Case {
+    const char* what;
+    bool guided;
+    float z;
+    bool moves;
+  };
+  const Case cases[] = {
+      {"guided on the centre line", true, 0, true},
+      {"guided outside the band", true, 1, false},
+      {"not guided", false, 0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    World w;
+    auto* moto = riding_bike(w);
+    moto->speed = -1;
+    moto->transform().set_position({0, 0, c.z});
+    if (c.guided) w.game->turn_timer = 2;
+    w.step();
+    float x = moto->transform().position().x;
+    if (c.moves) {
+      EXPECT_LT(x, 0);
+      EXPECT_FLOAT_EQ(x, moto->move_vector.x);
+    } else {
+      EXPECT_EQ(x, 0);
+    }
+  }
+}
+
 TEST(BikeOil, EverySlickInReachAddsAFullSkidUnlessGuided) {
   struct Case {
     const char* what;

@@ -62,6 +62,32 @@ TEST(RiderSomersault, LandsOnTheCentreLineInTheLandingPose) {
   EXPECT_EQ(r->parent(), nullptr);  // it waits there for the respawn
 }
 
+// Each crash releases the figure anew: after a respawn and a ride elsewhere, a second crash
+// starts a second jump from the figure's new place, landing on the centre line there.
+TEST(RiderSomersault, ASecondCrashAfterARespawnJumpsAgainFromWhereItIs) {
+  World w;
+  w.lay_path(-10, [](int x) { return x < 10 ? -1.5f : 1.0f; });
+  auto* moto = w.add_bike("racer");
+  auto* rr = moto->rider->add_component<game::rider_ridja>();
+  w.step();
+  moto->stay = false;
+  moto->speed = -1;
+  moto->kill({});
+  w.run(0.6f);
+  ASSERT_EQ(rr->jump_timer, 0);
+  moto->restart();
+  moto->transform().set_position({14, 0, 2});
+  w.step();
+  float z = moto->rider->transform().position().z;
+  moto->kill({});
+  w.step();
+  EXPECT_FLOAT_EQ(rr->jump_timer, 0.5f);
+  EXPECT_NEAR(rr->Zf, z, 0.2f);
+  EXPECT_FLOAT_EQ(rr->Z, 1.0f);
+  w.run(0.55f);
+  EXPECT_NEAR(moto->rider->transform().position().z, 1.0f, 1e-4f);
+}
+
 TEST(Shadow, ShrinksAndFadesWithTheCastersHeight) {
   struct Case {
     float height;

@@ -253,21 +253,37 @@ TEST(BikeLate, CarriedBombHoversAboveTheRidingBike) {
   EXPECT_NEAR(b.z, p.z, 0.6f);
 }
 
-// A second crash after a respawn of the "rinchi" skin starts a fresh somersault from the seat.
-TEST(BikeRestart, RinchiRiderIsResetFromAJumpInProgress) {
-  World w;
-  auto* moto = w.add_bike("rinchi");
-  auto* rr = moto->rider->add_component<game::rider_ridja>();
-  w.step();
-  moto->stay = false;
-  moto->kill({});
-  w.step();
-  w.step();
-  ASSERT_GT(rr->jump_timer, 0);
-  moto->restart();
-  EXPECT_EQ(rr->jump_timer, 0);
-  EXPECT_EQ(moto->rider->child(0)->transform().local_euler_angles(), gw::Vec3());
-  EXPECT_EQ(moto->rider->child(1)->transform().local_euler_angles(), gw::Vec3());
+// A respawn of the "rinchi" skin takes its rider out of a somersault in progress, so that a
+// second crash starts a fresh one from the seat; other skins leave the jump running.
+TEST(BikeRestart, OnlyTheRinchiRiderIsResetFromAJumpInProgress) {
+  struct Case {
+    const char* skin;
+    bool reset;
+  };
+  for (const Case& c : {Case{"rinchi", true}, Case{"racer", false}}) {
+    SCOPED_TRACE(c.skin);
+    World w;
+    auto* moto = w.add_bike(c.skin);
+    auto* rr = moto->rider->add_component<game::rider_ridja>();
+    w.step();
+    moto->stay = false;
+    moto->kill({});
+    w.step();
+    w.step();
+    ASSERT_GT(rr->jump_timer, 0);
+    float left = rr->jump_timer;
+    moto->restart();
+    if (c.reset) {
+      EXPECT_EQ(rr->jump_timer, 0);
+      EXPECT_EQ(moto->rider->child(0)->transform().local_euler_angles(), gw::Vec3());
+      EXPECT_EQ(moto->rider->child(1)->transform().local_euler_angles(), gw::Vec3());
+    } else {
+      EXPECT_EQ(rr->jump_timer, left);
+      w.step();
+      EXPECT_LT(rr->jump_timer, left);  // the reattached figure keeps jumping
+      EXPECT_GT(moto->rider->transform().position().y, 0.6f);
+    }
+  }
 }
 
 }  // namespace

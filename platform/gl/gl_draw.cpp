@@ -164,16 +164,6 @@ void GlRenderer::set_material_uniforms(ShaderKind program, const Material& m, fl
 
 namespace {
 
-const Mesh* mesh_of(const DrawItem& item) {
-  return static_cast<const MeshRenderer*>(item.renderer)->mesh.get();
-}
-
-// Items drawn together in one instanced call: same mesh, material and facing.
-bool same_batch(const DrawItem& a, const DrawItem& b) {
-  return a.kind == ItemKind::Mesh && b.kind == ItemKind::Mesh && a.material == b.material &&
-         mesh_of(a) == mesh_of(b) && (a.model_det > 0) == (b.model_det > 0);
-}
-
 // Whether the item's bounding sphere lies wholly outside one side of the view volume.
 bool outside(const CameraPass& pass, const DrawItem& item) {
   if (item.radius < 0) return false;
@@ -214,6 +204,7 @@ void GlRenderer::draw_items(const CameraPass& pass, uint32_t mask) {
     if (ma.render_queue != mb.render_queue) return ma.render_queue < mb.render_queue;
     if (ma.shader != mb.shader) return ma.shader < mb.shader;
     if (a->material != b->material) return a->material < b->material;
+    if (batchable(*a) != batchable(*b)) return batchable(*a);
     if (mesh_of(*a) != mesh_of(*b)) return mesh_of(*a) < mesh_of(*b);
     return (a->model_det > 0) < (b->model_det > 0);
   });
@@ -227,71 +218,29 @@ void GlRenderer::draw_items(const CameraPass& pass, uint32_t mask) {
   for (DrawItem* item : blended_)
     if (item->kind == ItemKind::Particles) particle_items_.push_back(item);
   build_particles(particle_items_, pass);
-  upload_instances();
-  draw_list(opaque_, pass);
-  draw_list(blended_, pass);
-}
-
-void GlRenderer::upload_instances() {
   instance_data_.clear();
-  uint32_t n = 0;
-  for (auto* list : {&opaque_, &blended_}) {
-    for (DrawItem* item : *list) {
-      if (item->kind != ItemKind::Mesh) continue;
-      item->instance = n++;
-      instance_data_.insert(instance_data_.end(), item->model.m, item->model.m + 16);
-      instance_data_.insert(instance_data_.end(), item->normal, item->normal + 9);
-    }
-  }
-  if (instance_data_.empty()) return;
-  if (!instance_vbo_) glGenBuffers(1, &instance_vbo_);
-  glBindBuffer(GL_ARRAY_BUFFER, instance_vbo_);
-  if (instance_data_.size() > instance_capacity_) {
-    size_t cap = instance_capacity_ ? instance_capacity_ : 256 * kInstanceFloats;
-    while (cap < instance_data_.size()) cap *= 2;
-    instance_capacity_ = cap;
-  }
-  // Orphan the old storage so the driver need not wait for the previous frame's draws.
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instance_capacity_ * sizeof(float)),
-               nullptr, GL_STREAM_DRAW);
-  glBufferSubData(GL_ARRAY_BUFFER, 0,
-                  static_cast<GLsizeiptr>(instance_data_.size() * sizeof(float)),
-                  instance_data_.data());
+  batch_vertices_.clear();
+  batch_indices_.clear();
+  plan(opaque_, &opaque_segments_);
+  plan(blended_, &blended_segments_);
+  upload_frame_buffers();
+  draw_segments(opaque_segments_, pass);
+  draw_segments(blended_segments_, pass);
 }
 
-void GlRenderer::draw_list(const std::vector<DrawItem*>& list, const CameraPass& pass) {
-  for (size_t i = 0; i < list.size();) {
-    const DrawItem& item = *list[i];
-    size_t j = i + 1;
-    switch (item.kind) {
-      case ItemKind::Mesh:
-        while (j < list.size() && same_batch(*list[j], item)) ++j;
-        draw_meshes(item, static_cast<uint32_t>(j - i), pass);
-        break;
-      case ItemKind::Text:
-        draw_text(item, pass);
-        break;
-      case ItemKind::Particles: {
-        uint32_t count = item.count;
-        while (j < list.size() && list[j]->kind == ItemKind::Particles &&
-               list[j]->material == item.material && list[j]->first == item.first + count)
-          count += list[j++]->count;
-        draw_particles(item, count, pass);
-        break;
-      }
-    }
-    i = j;
-  }
+ShaderKind mesh_shader(const Material& m) {
+  // The glyph shader needs an atlas and the sprite one camera-facing quads.
+  if (m.shader == ShaderKind::Text || m.shader == ShaderKind::Particle) return ShaderKind::Unlit;
+  return m.shader;
 }
 
-void GlRenderer::draw_meshes(const DrawItem& item, uint32_t count, const CameraPass& pass) {
+void GlRenderer::draw_meshes(const DrawItem& item, uint32_t first, uint32_t count,
+                             const CameraPass& pass) {
   auto* mr = static_cast<MeshRenderer*>(item.renderer);
   const GpuMesh* g = res_->mesh(mr->mesh);
   if (!g) return;
   const Material& m = *item.material;
-  // Text materials on plain meshes draw unlit: the glyph shader needs an atlas.
-  ShaderKind kind = m.shader == ShaderKind::Text ? ShaderKind::Unlit : m.shader;
-  if (kind == ShaderKind::Particle) kind = ShaderKind::Unlit;
+  ShaderKind kind = mesh_shader(m);
   use_program(kind);
   int blend = item.additive ? 2 : item.blended ? 1 : 0;
   bool depth_write = item.additive ? false : m.depth_write;
@@ -303,7 +252,7 @@ void GlRenderer::draw_meshes(const DrawItem& item, uint32_t count, const CameraP
   set_material_uniforms(kind, m, m.double_sided ? 1.0f : 0.0f, blend != 0);
   glBindVertexArray(g->vao);
   glBindBuffer(GL_ARRAY_BUFFER, instance_vbo_);
-  bind_instance_layout(item.instance);
+  bind_instance_layout(first);
   glDrawElementsInstanced(GL_TRIANGLES, g->index_count, GL_UNSIGNED_INT, nullptr,
                           static_cast<GLsizei>(count));
 }

@@ -43,7 +43,7 @@ GlRenderer::GlRenderer()
 GlRenderer::~GlRenderer() {
   if (!ok_) return;
   free_sprites();
-  if (instance_vbo_) glDeleteBuffers(1, &instance_vbo_);
+  free_batches();
   res_.reset();
   delete_programs(programs_);
 }

@@ -40,6 +40,15 @@ struct DrawItem {
   uint32_t instance = 0;          // meshes: slot in this camera's instance buffer
 };
 
+// A run of the draw list drawn by one call.
+enum class SegmentKind { Batch, Instanced, Text, Particles };
+struct Segment {
+  SegmentKind kind = SegmentKind::Instanced;
+  const DrawItem* item = nullptr;  // the first item of the run
+  uint32_t count = 0;              // items (instanced), or indices (batch, particles)
+  uint32_t first = 0;              // first instance slot, or first index
+};
+
 // Cached quads of one text mesh, rebuilt when anything that shapes them changes.
 struct TextCache {
   std::string key;
@@ -83,10 +92,16 @@ class GlRenderer : public RenderBackend {
   void gather(Scene& scene);
   void set_camera_uniforms(const CameraPass& pass, const RenderSettings& rs);
   void draw_items(const CameraPass& pass, uint32_t mask);
-  void upload_instances();
-  void draw_list(const std::vector<DrawItem*>& list, const CameraPass& pass);
-  // Draws `count` copies of the item's mesh and material in one call, one per instance slot.
-  void draw_meshes(const DrawItem& item, uint32_t count, const CameraPass& pass);
+  // gl_batch.cpp: splits a sorted list into segments and fills the instance and batch data.
+  void plan(const std::vector<DrawItem*>& list, std::vector<Segment>* out);
+  void append_to_batch(const DrawItem& item);
+  void upload_frame_buffers();
+  void draw_segments(const std::vector<Segment>& segments, const CameraPass& pass);
+  void draw_batch(const Segment& s, const CameraPass& pass);
+  void free_batches();
+  // Draws `count` copies of the item's mesh and material in one call, from instance slot
+  // `first` on.
+  void draw_meshes(const DrawItem& item, uint32_t first, uint32_t count, const CameraPass& pass);
   void use_program(ShaderKind k);
   void set_state(int blend, bool depth_write, bool cull, bool front_ccw);
   void bind_texture(unsigned tex, const CameraPass& pass);
@@ -110,9 +125,15 @@ class GlRenderer : public RenderBackend {
 
   std::vector<DrawItem> items_;
   std::vector<DrawItem*> opaque_, blended_, particle_items_;
+  std::vector<Segment> opaque_segments_, blended_segments_;
   std::vector<float> instance_data_;
   unsigned instance_vbo_ = 0;
-  size_t instance_capacity_ = 0;                     // floats the buffer holds
+  size_t instance_capacity_ = 0;  // bytes the buffer holds
+  // Small meshes of one material, moved into world space on the CPU and drawn together.
+  std::vector<Vertex> batch_vertices_;
+  std::vector<uint32_t> batch_indices_;
+  unsigned batch_vao_ = 0, batch_vbo_ = 0, batch_ibo_ = 0;
+  size_t batch_vertex_capacity_ = 0, batch_index_capacity_ = 0;  // bytes
   const Material* material_set_[kShaderKinds] = {};  // last material each program was given
   Material default_material_, default_text_, default_particle_;
   std::shared_ptr<Texture> spot_;
@@ -122,6 +143,12 @@ class GlRenderer : public RenderBackend {
   size_t particle_capacity_ = 0;  // quads the buffers hold
   std::vector<Vertex> particle_vertices_;
 };
+
+const Mesh* mesh_of(const DrawItem& item);
+// The program a mesh with this material is drawn with (glyph and sprite kinds draw unlit).
+ShaderKind mesh_shader(const Material& m);
+// Small meshes are merged into the frame's batch rather than drawn on their own.
+bool batchable(const DrawItem& item);
 
 // Fills the pass's view volume sides from its view-projection matrix.
 void set_view_planes(CameraPass& pass);

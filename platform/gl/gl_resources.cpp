@@ -70,7 +70,6 @@ Resources::~Resources() {
 const GpuMesh* Resources::mesh(const std::shared_ptr<Mesh>& m) {
   if (!m || m->indices.empty() || m->vertices.empty()) return nullptr;
   GpuMesh& g = meshes_[m.get()];
-  if (g.invalid_version == m->version && g.owner.lock() == m) return nullptr;
   // A new mesh at the address of a freed one counts as new.
   if (g.vao && g.owner.lock() != m) g.version = 0;
   if (!g.vao) {
@@ -84,28 +83,34 @@ const GpuMesh* Resources::mesh(const std::shared_ptr<Mesh>& m) {
     glBindVertexArray(0);
   }
   if (g.version != m->version) {
-    // An index past the vertices would make the driver read outside the buffer: such a mesh
-    // is not drawn (until it is edited and its version bumped).
-    for (uint32_t i : m->indices) {
-      if (i >= m->vertices.size()) {
-        g.invalid_version = m->version;
-        g.owner = m;
-        return nullptr;
-      }
-    }
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m->vertices.size() * sizeof(Vertex)),
                  m->vertices.data(), GL_STATIC_DRAW);
+    // A triangle indexing past the vertices would make the driver read outside the buffer:
+    // such triangles are left out (as is a last, incomplete one).
+    const std::vector<uint32_t>* indices = &m->indices;
+    std::vector<uint32_t> kept;
+    const size_t whole = m->indices.size() / 3 * 3;
+    const auto limit = static_cast<uint32_t>(m->vertices.size());
+    bool broken = whole != m->indices.size();
+    for (size_t i = 0; i < whole && !broken; ++i) broken = m->indices[i] >= limit;
+    if (broken) {
+      for (size_t i = 0; i < whole; i += 3) {
+        const uint32_t* t = &m->indices[i];
+        if (t[0] < limit && t[1] < limit && t[2] < limit) kept.insert(kept.end(), t, t + 3);
+      }
+      indices = &kept;
+    }
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(m->indices.size() * sizeof(uint32_t)), m->indices.data(),
+                 static_cast<GLsizeiptr>(indices->size() * sizeof(uint32_t)), indices->data(),
                  GL_STATIC_DRAW);
     glBindVertexArray(0);
-    g.index_count = static_cast<int>(m->indices.size() / 3 * 3);
+    g.index_count = static_cast<int>(indices->size());
     g.version = m->version;
     g.owner = m;
   }
-  return &g;
+  return g.index_count > 0 ? &g : nullptr;
 }
 
 void Resources::upload(GpuTexture& g, const Texture& t) {

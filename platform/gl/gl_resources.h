@@ -15,7 +15,6 @@ struct GpuMesh {
   unsigned vao = 0, vbo = 0, ibo = 0;
   int index_count = 0;
   uint64_t version = 0;
-  uint64_t invalid_version = 0;  // the version found to index past its vertices
   std::weak_ptr<Mesh> owner;
 };
 

@@ -146,17 +146,19 @@ TEST_F(Render, TextReadsTheRightWayStandingAndLyingFlat) {
   }
 }
 
-TEST_F(Render, MeshIndexingPastItsVerticesIsSkipped) {
-  auto* cam = camera({0, 0, -3});
-  auto bad = gw::meshes::quad(4, 4);
-  bad->indices.push_back(7);  // one more index than there are vertices, and past them
-  object(bad, {0, 0, 0}, ShaderKind::Unlit, {1, 0, 0, 1});
-  auto tex = shoot(cam);
-  expect_near(tex->pixel(kSize / 2, kSize / 2), {0, 0, 0, 1}, 0.01f, "nothing drawn");
-  // Fixed and bumped, it draws.
-  bad->indices.pop_back();
-  ++bad->version;
-  expect_near(shoot(cam)->pixel(kSize / 2, kSize / 2), {1, 0, 0, 1}, 0.01f, "after the fix");
+TEST_F(Render, TrianglesIndexingPastTheVerticesAreLeftOut) {
+  // Small meshes are merged on the CPU, big ones drawn from their own buffers: both ways.
+  for (auto mesh : {gw::meshes::quad(4, 4), gw::meshes::plane(4, 4, 30, 30)}) {
+    SCOPED_TRACE(mesh->vertices.size());
+    engine_ = std::make_unique<gw::Engine>(gw::EngineConfig{});
+    engine_->input().set_screen_size(kSize, kSize);
+    auto* cam = camera({0, 0, -3});
+    mesh->indices.insert(mesh->indices.end(), {0, 1, 100000, 2});  // broken, then incomplete
+    auto* r = object(mesh, {0, 0, 0}, ShaderKind::Unlit, {1, 0, 0, 1});
+    r->material().double_sided = true;
+    if (mesh->name == "plane") r->object().transform().set_euler_angles({-90, 0, 0});
+    expect_near(shoot(cam)->pixel(kSize / 2, kSize / 2), {1, 0, 0, 1}, 0.01f, "the rest");
+  }
 }
 
 TEST_F(Render, TransparentQuadBlendsOverWhatIsBehind) {

@@ -164,7 +164,9 @@ void motobike::restart() {
   add_trail();
   if (rider) {
     if (auto* rb = rider->get_component<gw::RigidBody>()) rb->is_kinematic = true;
-    rider->set_parent(&object(), false);
+    // Reattached keeping its world scale, which the crash left at the bike's: its local scale
+    // comes back to its own, so a scaled bike does not grow its rider at every respawn.
+    rider->set_parent(&object(), true);
     rider->transform().set_local_position(rider_pos);
     rider->transform().set_local_euler_angles(rider_angle);
   }

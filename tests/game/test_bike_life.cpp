@@ -113,6 +113,23 @@ TEST(BikeCrash, ThrowsBikeAndRiderAndLeavesTheTrailBehind) {
   EXPECT_EQ(trail1->parent(), nullptr);
 }
 
+// The rider of a scaled bike leaves it at the bike's scale and must come back at its own,
+// however many times the bike crashes and respawns.
+TEST(BikeRestart, TheRiderOfAScaledBikeKeepsItsSize) {
+  World w;
+  auto* moto = w.add_bike();
+  moto->transform().set_local_scale(2);
+  gw::GameObject* rider = moto->rider.get();
+  for (int crash = 0; crash < 3; ++crash) {
+    moto->stay = false;
+    moto->kill({});
+    EXPECT_FLOAT_EQ(rider->transform().lossy_scale().x, 2);
+    moto->restart();
+    EXPECT_FLOAT_EQ(rider->transform().local_scale().x, 1);
+    EXPECT_FLOAT_EQ(rider->transform().local_position().z, moto->rider_pos.z);
+  }
+}
+
 TEST(BikeCrash, GodAndACarriedBombStopIt) {
   struct Case {
     const char* what;

@@ -54,8 +54,9 @@ class SdlWindow : public WindowBackend {
     if (!context_) return fail(error, "no OpenGL 3.3 core context");
     SDL_GL_MakeCurrent(window_, context_);
     fullscreen_ = o.fullscreen;
-    // Without working vsync (Xvfb, some drivers), present() paces by the target frame rate.
-    if (o.vsync && !o.hidden) SDL_GL_SetSwapInterval(1);
+    // Without working vsync (Xvfb, some drivers), present() paces by the target frame rate. A
+    // hidden window (screenshots, timing) never waits for the display.
+    SDL_GL_SetSwapInterval(o.vsync && !o.hidden ? 1 : 0);
     paced_ = !o.hidden;
     std::string gl_error;
     renderer_ = create_gl_renderer(&gl_error);

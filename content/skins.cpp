@@ -53,7 +53,8 @@ const std::vector<SkinLook>& skin_looks() {
     f.visor = {0.85f, 0.97f, 1.0f, 1};
     f.light = {0.75f, 0.9f, 1.0f, 1};
     f.streak = {0.4f, 0.8f, 1.0f, 0.9f};
-    f.somersault = true;
+    // No somersault: only the rinchi bike puts its rider's arms back at a respawn, so a
+    // somersaulting rider on this bike would ride on in its landing pose.
     v.push_back(f);
     return v;
   }();

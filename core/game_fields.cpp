@@ -213,6 +213,12 @@ void GAME::visit_fields(gw::FieldVisitor& v) {
   v.field("FB_watch_shot", FB_watch_shot);
   // Promotion and links.
   v.field("WEBLINKS", WEBLINKS);
+  {
+    // The visitor has no kind for materials: the dump shows the material by its name, and a
+    // value set by hand renames the material in place (with none, it goes nowhere).
+    std::string none;
+    v.field("promoMAT", promoMAT ? promoMAT->name : none);
+  }
   v.field("promo_show", promo_show);
   v.field("btn_gw2_promo", btn_gw2_promo);
   v.field("btn_gw2_loading", btn_gw2_loading);

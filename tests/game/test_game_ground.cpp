@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 #include "tests/game/game_fixture.h"
 
@@ -121,12 +122,19 @@ TEST(GameGround, ZonesAlwaysChangeColourAndCorridorWidthsComeFromTheThreeChoices
   g.to_boss = 1000;
   g._cur_zone_part = 0;  // the launch already moved one plane ahead
   float x = 0;
+  std::set<float> widths, turns;
+  std::set<int> steps;
   for (int zone = 0; zone < 150; ++zone) {
+    float yaw = g.cam2ang;
+    int before = g._cur_zone;
     for (int plane = 0; plane < g.zone_length; ++plane) {
       x += 40;
       place(s, x, x - 20);
       g.control_gr_planes();
     }
+    widths.insert(g.Set_lava_border);
+    turns.insert(g.cam2ang - yaw);
+    steps.insert((g._cur_zone - before + 5) % 5);
     ASSERT_EQ(g._cur_zone_part, 0);
     EXPECT_NE(g._cur_zone, g._old_zone);
     EXPECT_GE(g._cur_zone, 0);
@@ -138,6 +146,36 @@ TEST(GameGround, ZonesAlwaysChangeColourAndCorridorWidthsComeFromTheThreeChoices
     EXPECT_TRUE(g.cam2ang == 0 || std::fmod(std::fabs(g.cam2ang), 90.0f) == 0) << g.cam2ang;
   }
   EXPECT_EQ(g.stat_cur_zones, 150);
+  // Every choice of each draw comes up: both ends of each range are included.
+  EXPECT_EQ(widths, (std::set<float>{2.4f, 4.2f, 6.0f}));
+  EXPECT_EQ(turns, (std::set<float>{-90, 0, 90}));
+  EXPECT_EQ(steps, (std::set<int>{1, 2, 3}));
+}
+
+TEST(GameGround, AfterABossIsBeatenTheZoneEndsThreePlanesLater) {
+  GameScene s;
+  s.launch();
+  auto& g = s.game();
+  g.to_boss = 0;  // in a boss zone
+  g._cur_zone_part = 2;
+  int zones = g.stat_cur_zones;
+  float x = 0;
+  auto recycle = [&] {
+    x += 40;
+    place(s, x, x - 20);
+    g.control_gr_planes();
+  };
+  for (int i = 0; i < 4; ++i) recycle();
+  EXPECT_EQ(g._cur_zone_part, 2) << "held while the boss lives";
+  EXPECT_EQ(g.stat_cur_zones, zones);
+  g.to_boss = g.boss_dist;  // beaten
+  int planes = 0;
+  while (g.stat_cur_zones == zones && planes < 10) {
+    recycle();
+    ++planes;
+  }
+  EXPECT_EQ(planes, g.zone_length - 2);
+  EXPECT_EQ(g._cur_zone_part, 0);
 }
 
 TEST(GameGround, WithTurnsSwitchedOffTheCameraTargetNeverChanges) {

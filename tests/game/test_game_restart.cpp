@@ -2,6 +2,8 @@
 // and the rebuild after a game over.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "tests/game/game_fixture.h"
 
 namespace {
@@ -69,6 +71,35 @@ TEST(GameRestart, TestBossModeStartsEveryRunInABossZone) {
   g.game_restart_checkpoint(false);
   EXPECT_EQ(g.to_boss, 1);
   EXPECT_EQ(g._cur_zone_part, 2);
+}
+
+// The draws of the start-up and the rebuilds, over many seeds: each reaches both ends of its
+// range and nothing outside it.
+TEST(GameRestart, StartAndRebuildDrawsCoverTheirRanges) {
+  struct Case {
+    int heart_dist;
+    std::set<int> to_heart;
+  } cases[] = {{2, {1}}, {4, {1, 2, 3}}};
+  for (const auto& c : cases) {
+    std::set<int> hearts, next_steps, rebuilt_hearts;
+    std::set<float> yaw_steps;
+    for (uint64_t seed = 1; seed <= 40; ++seed) {
+      GameScene s(seed);
+      s.launch([&](game::GAME& g) { g.heart_dist = c.heart_dist; });
+      auto& g = s.game();
+      hearts.insert(g.to_heart);
+      next_steps.insert((g._next_zone - g._cur_zone + 5) % 5);
+      float yaw = g.cam2ang;
+      g.game_restart_checkpoint(false);
+      rebuilt_hearts.insert(g.to_heart);
+      yaw_steps.insert(g.cam2ang - yaw);
+      EXPECT_EQ(g.cam_ang, g.cam2ang);
+    }
+    EXPECT_EQ(hearts, c.to_heart) << "heart_dist " << c.heart_dist;
+    EXPECT_EQ(rebuilt_hearts, c.to_heart) << "heart_dist " << c.heart_dist;
+    EXPECT_EQ(next_steps, (std::set<int>{1, 2, 3}));
+    EXPECT_EQ(yaw_steps, (std::set<float>{0, 90, 180, 270}));
+  }
 }
 
 // A run that went somewhere, crashed, and has no spare life: a tap after a second starts the

@@ -1,0 +1,258 @@
+// The controller's field list: every field is there under its own name, once, and a freshly
+// constructed controller holds its starting values. The list is what template copies carry, what
+// the state dump prints and what --set can change, so a field left out silently goes missing
+// from all three.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "core/game.h"
+#include "platform/render.h"
+
+namespace {
+
+// Records every name; plain values also as text.
+class Names : public gw::FieldVisitorBase {
+ public:
+  std::map<std::string, std::string> value;
+  std::map<std::string, int> seen;
+
+  void field(std::string_view n, bool& v) override { add(n, v ? "true" : "false"); }
+  void field(std::string_view n, int& v) override { add(n, std::to_string(v)); }
+  void field(std::string_view n, float& v) override { add(n, trim(std::to_string(v))); }
+  void field(std::string_view n, std::string& v) override { add(n, v); }
+  void field(std::string_view n, gw::Vec3&) override { add(n, ""); }
+  void field(std::string_view n, gw::Color&) override { add(n, ""); }
+  void field(std::string_view n, gw::ObjRef&) override { add(n, ""); }
+  void field(std::string_view n, gw::AnyCompRef&) override { add(n, ""); }
+  void field(std::string_view n, std::vector<gw::ObjRef>&) override { add(n, ""); }
+  void field(std::string_view n, std::vector<gw::Color>&) override { add(n, ""); }
+  void field(std::string_view n, std::vector<int>&) override { add(n, ""); }
+  void field(std::string_view n, std::vector<float>&) override { add(n, ""); }
+  void field(std::string_view n, std::shared_ptr<gw::AudioClip>&) override { add(n, ""); }
+  void field(std::string_view n, std::vector<std::shared_ptr<gw::AudioClip>>&) override {
+    add(n, "");
+  }
+  void field(std::string_view n, gw::FloatCurve&) override { add(n, ""); }
+
+ private:
+  void add(std::string_view n, std::string v) {
+    std::string key(n);
+    value[key] = std::move(v);
+    seen[key] += 1;
+  }
+  // "4.200000" -> "4.2", "90.000000" -> "90".
+  static std::string trim(std::string s) {
+    while (!s.empty() && s.back() == '0') s.pop_back();
+    if (!s.empty() && s.back() == '.') s.pop_back();
+    return s;
+  }
+};
+
+TEST(GameFields, EveryFieldIsListedOnceWithItsStartingValue) {
+  game::GAME g;
+  Names names;
+  g.visit_fields(names);
+  for (const auto& [name, count] : names.seen) EXPECT_EQ(count, 1) << name << " listed twice";
+
+  // Name, and the starting value as text where the field is a plain value ("" for references,
+  // templates, lists and records, which the scene fills in).
+  const std::pair<const char*, const char*> fields[] = {
+      // Run flow.
+      {"busy", "false"},
+      {"restart", "0"},
+      {"pause", "false"},
+      {"isExiting", "false"},
+      {"fon", ""},
+      {"fon_timer", "0"},
+      {"checkpoint_zone", "0"},
+      {"checkpoint_type", "3"},
+      {"start_from_start_mode", "false"},
+      {"started_zone", "0"},
+      {"rfst", "0"},
+      {"life4late_ad", "0"},
+      {"DeltaCMP", ""},
+      {"OldCMP", ""},
+      // Zones and ground.
+      {"gr_planes", ""},
+      {"zone_color", ""},
+      {"zone_length", "5"},
+      {"_cur_zone", "0"},
+      {"_old_zone", "0"},
+      {"_next_zone", "1"},
+      {"_cur_zone_part", "0"},
+      {"to_boss", "2"},
+      {"boss_dist", "3"},
+      {"to_heart", "1"},
+      {"heart_dist", "2"},
+      {"gr_number", ""},
+      {"GO_obj", ""},
+      {"GO_timer", "0"},
+      // Path.
+      {"path", ""},
+      {"paths", ""},
+      {"path_cur", "0"},
+      {"path_z", "0"},
+      {"path_minus", "1"},
+      {"path_minus_go", "1"},
+      // Track content.
+      {"zone.count", "0"},
+      {"universal_decor", ""},
+      {"OIL", ""},
+      {"skelet", ""},
+      {"skelet_prts", ""},
+      {"skelet_prts2", ""},
+      {"player_heart_src", ""},
+      {"decor_on", "true"},
+      {"universal_decor_on", "true"},
+      {"oil_on", "true"},
+      {"skelet_on", "true"},
+      // Lava.
+      {"gr_lava", ""},
+      {"Set_lava_border", "4.2"},
+      {"lava_border", "4.2"},
+      {"lava_timer", "0"},
+      // Camera.
+      {"cam", ""},
+      {"cam2ang", "90"},
+      {"cam_ang", "90"},
+      {"cam_ang_go", "90"},
+      {"turn_cam_on", "true"},
+      {"turn_timer", "0"},
+      {"sign_left", ""},
+      {"sign_right", ""},
+      {"sign_alarm", ""},
+      {"start_guide", ""},
+      // Player, lives, bombs.
+      {"player", ""},
+      {"_moto", ""},
+      {"god_on", "false"},
+      {"player_hearts", ""},
+      {"cam_hearts", ""},
+      {"hearts_trail", ""},
+      {"Spe.megabomb", "false"},
+      {"Spe.lifes", "1"},
+      {"player_take_bomb", "0"},
+      {"bomb_arrow", ""},
+      // Score.
+      {"stat_cur_score", "0"},
+      {"stat_cur_skeletons", "0"},
+      {"stat_cur_combo", "0"},
+      {"stat_cur_zones", "0"},
+      {"stat_cur_boss", "0"},
+      {"stat_max_score", "0"},
+      {"sc_kill_timet", "0"},
+      {"kill_combo", "0"},
+      {"skelet_counter", ""},
+      {"boss_score", ""},
+      // Boss.
+      {"boss", ""},
+      {"boss_source", ""},
+      {"bomb_source", ""},
+      {"boss_b_timer", "0"},
+      {"boss_b_count", "3"},
+      {"boss_flag", "0"},
+      {"test_boss_mode", "false"},
+      // Front end.
+      {"menu", ""},
+      {"menu1", ""},
+      {"menu2", ""},
+      {"menu3", ""},
+      {"menu3_offs", "0"},
+      {"menu_size", "1"},
+      {"_pause", ""},
+      {"restart_from_start", ""},
+      {"Queting", ""},
+      {"stat_go_stat", ""},
+      {"stat_go_max_score", ""},
+      {"stat_go_max_score2", ""},
+      {"stat_go_score", ""},
+      {"stat_go_new_score", ""},
+      {"stat_go_old_score", ""},
+      {"show_game_rate", "4"},
+      {"game_rated4", "false"},
+      {"life4late_GO", ""},
+      {"adv_hold", "0"},
+      // Audio.
+      {"snd.GOsound", ""},
+      {"snd.s_menubtn", ""},
+      {"snd.s_start_game", ""},
+      {"snd.s_turn_angle", ""},
+      {"snd.s_take_heart", ""},
+      {"snd.s_crash", ""},
+      {"snd.s_use_heart", ""},
+      {"snd.s_new_score", ""},
+      {"snd.s_bang", ""},
+      {"snd.s_bangX2", ""},
+      {"snd.s_meteorit", ""},
+      {"snd.s_ice_up", ""},
+      {"snd.hit_skelet", ""},
+      {"snd.combo", ""},
+      {"snd.take_bomb", ""},
+      {"snd.drop_bomb", ""},
+      {"snd.oil", ""},
+      {"audio_src.count", "0"},
+      {"cur_audio_src", "0"},
+      {"music", ""},
+      {"cur_music", "100"},
+      {"volume", "1"},
+      {"sound_on", "true"},
+      {"music_on", "true"},
+      // Leaderboard, photo, promotion, shop, rewards.
+      {"GC_on", "true"},
+      {"leaderboardName", "leaderboard01"},
+      {"leaderboardID", "leaderboard01"},
+      {"_FB", ""},
+      {"FB_shot", ""},
+      {"FB_share", ""},
+      {"FB_watch_shot", ""},
+      {"WEBLINKS", ""},
+      {"promoMAT", ""},
+      {"promo_show", ""},
+      {"btn_gw2_promo", ""},
+      {"btn_gw2_loading", ""},
+      {"btn_gw2_promo_content", ""},
+      {"promo_scale", "0.4"},
+      {"promo_waiting_timer", "0"},
+      {"promo_show_limit", "3"},
+      {"shop.cur_player", "0"},
+      {"shop.skin.count", "0"},
+      {"tbool", "false"},
+      {"ADS", ""},
+      {"ads_timer", "-1"},
+      {"ads_source", ""},
+      // Kept, never read.
+      {"AD_on", "true"},
+      {"need_ads", "false"},
+      {"isLoggingIn", "false"},
+      {"loggedIn", "false"},
+      {"ads", ""},
+      {"stat_cur_lives", "0"},
+      {"skelet_counter_F", "0"},
+      {"part_oil", "0"},
+      {"mcam_off", "0"},
+      {"m_Leaderboard", ""},
+  };
+  for (const auto& [name, start] : fields) {
+    auto it = names.value.find(name);
+    if (it == names.value.end()) {
+      ADD_FAILURE() << name << " is not listed";
+      continue;
+    }
+    EXPECT_EQ(it->second, start) << name;
+  }
+  EXPECT_EQ(g.paths.size(), 40u) << "40 empty path slots";
+}
+
+TEST(GameFields, ThePromotionMaterialShowsByItsName) {
+  game::GAME g;
+  g.promoMAT = std::make_shared<gw::Material>();
+  g.promoMAT->name = "promo_panel";
+  Names names;
+  g.visit_fields(names);
+  EXPECT_EQ(names.value["promoMAT"], "promo_panel");
+}
+
+}  // namespace

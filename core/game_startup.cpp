@@ -28,7 +28,9 @@ void GAME::on_created() {
   // 3. The selected skin's bike.
   shop.cur_player = stored::cur_player(settings());
   load_player();
-  // 4. Game service: only a desktop editor would switch it off; this build runs as a player.
+  // 4. Game service: it is switched off only on the Windows editor and player and the macOS
+  // editor, none of which this engine runs as, so the Linux player and the headless runner keep
+  // it on and the sign-in starts.
   if (GC_on) {
     deactivate(btns.btn_reset_score);
     sign_in_local_user();

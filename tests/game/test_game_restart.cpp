@@ -51,9 +51,11 @@ TEST(GameRestart, CountersACheckpointImplies) {
     GameScene s;
     s.store().set_int("checkpoint_zone", c.zone);
     s.store().set_int("checkpoint_type", 2);
-    s.launch();
+    s.launch([](game::GAME& g) { g.boss_source = g.shop.skin[0].go; });
     auto& g = s.game();
     EXPECT_EQ(g.stat_cur_boss, c.boss) << c.zone;
+    EXPECT_EQ(static_cast<bool>(g.boss), c.to_boss <= 0)
+        << c.zone << ": the boss waits on the plane recycled in the first frame";
     EXPECT_EQ(g.boss_b_count, c.b_count) << c.zone;
     EXPECT_EQ(g.to_boss, c.to_boss) << c.zone;
     EXPECT_EQ(s.label_text(), c.label) << c.zone;

@@ -9,7 +9,8 @@ namespace gw {
 
 namespace {
 
-constexpr int kMaxCells = 64;  // larger boxes go on the list every query looks at
+constexpr int kMaxCells = 64;      // larger boxes go on the list every query looks at
+constexpr double kMaxIndex = 1e9;  // cell numbers beyond this would not fit an int
 
 int64_t cell_key(int x, int z) {
   uint64_t k = (static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) | static_cast<uint32_t>(z);
@@ -24,18 +25,24 @@ bool boxes_touch(Vec3 alo, Vec3 ahi, Vec3 blo, Vec3 bhi) {
 }  // namespace
 
 bool StaticGrid::range(Vec3 lo, Vec3 hi, int* x0, int* x1, int* z0, int* z1) const {
-  *x0 = static_cast<int>(std::floor(lo.x / kCell));
-  *x1 = static_cast<int>(std::floor(hi.x / kCell));
-  *z0 = static_cast<int>(std::floor(lo.z / kCell));
-  *z1 = static_cast<int>(std::floor(hi.z / kCell));
-  return static_cast<int64_t>(*x1 - *x0 + 1) * (*z1 - *z0 + 1) <= kMaxCells;
+  // Counted in floating point first: a box too wide, too far out or not finite never reaches the
+  // conversion to int, which it would overflow (a NaN fails every comparison and lands here too).
+  const double fx0 = std::floor(lo.x / kCell), fx1 = std::floor(hi.x / kCell);
+  const double fz0 = std::floor(lo.z / kCell), fz1 = std::floor(hi.z / kCell);
+  if (!((fx1 - fx0 + 1) * (fz1 - fz0 + 1) <= kMaxCells)) return false;
+  if (!(std::fabs(fx0) < kMaxIndex && std::fabs(fx1) < kMaxIndex && std::fabs(fz0) < kMaxIndex &&
+        std::fabs(fz1) < kMaxIndex))
+    return false;
+  *x0 = static_cast<int>(fx0);
+  *x1 = static_cast<int>(fx1);
+  *z0 = static_cast<int>(fz0);
+  *z1 = static_cast<int>(fz1);
+  return true;
 }
 
 void StaticGrid::insert(ColliderEntry& e) {
   int x0, x1, z0, z1;
-  if (!(std::isfinite(e.aabb_min.x) && std::isfinite(e.aabb_max.x) && std::isfinite(e.aabb_min.z) &&
-        std::isfinite(e.aabb_max.z)) ||
-      !range(e.aabb_min, e.aabb_max, &x0, &x1, &z0, &z1)) {
+  if (!range(e.aabb_min, e.aabb_max, &x0, &x1, &z0, &z1)) {
     e.grid_big = true;
     big_.push_back(&e);
     return;

@@ -348,6 +348,24 @@ TEST_F(PhysicsTest, StaticCollidersFollowMovesRescalesAndTheirParents) {
   EXPECT_NEAR(hit.distance, 39.5f, 1e-3f);
 }
 
+// A static trigger's box is filed in ground cells by its extent. One too wide (or too far out)
+// for whole cell numbers still meets a body standing on it, near its middle and near its edge.
+TEST_F(PhysicsTest, StaticTriggerTooWideForTheGridStillMeetsBodies) {
+  gw::GameObject* zone = make("zone", {0, 0, 0});
+  add_box(zone, {1e10f, 1, 1e10f}, true);
+  auto* log = zone->add_component<TriggerLog>();
+  for (Vec3 at : {Vec3(0, 0, 0), Vec3(4e9f, 0, -4e9f)}) {
+    SCOPED_TRACE("body at x = " + std::to_string(at.x));
+    gw::GameObject* bike = make("bike", at);
+    add_body(bike, true);
+    add_box(bike);
+    log->clear();
+    step();
+    EXPECT_EQ(log->enters, std::vector<std::string>{"bike"});
+    scene().destroy_immediate(bike);
+  }
+}
+
 // --- bodies -----------------------------------------------------------------------------------
 
 TEST_F(PhysicsTest, KinematicBodyFollowsItsTransformAndIgnoresGravity) {

@@ -116,15 +116,7 @@ void GlRenderer::upload_frame_buffers() {
            instance_data_.size() * sizeof(float));
   }
   if (batch_indices_.empty()) return;
-  if (!batch_vao_) {
-    glGenVertexArrays(1, &batch_vao_);
-    glGenBuffers(1, &batch_vbo_);
-    glGenBuffers(1, &batch_ibo_);
-    glBindVertexArray(batch_vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, batch_vbo_);
-    bind_vertex_layout();
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, batch_ibo_);
-  }
+  if (!batch_vao_) create_vertex_array(&batch_vao_, &batch_vbo_, &batch_ibo_);
   glBindVertexArray(batch_vao_);
   refill(GL_ARRAY_BUFFER, batch_vbo_, &batch_vertex_capacity_, batch_vertices_.data(),
          batch_vertices_.size() * sizeof(Vertex));
@@ -171,12 +163,8 @@ void GlRenderer::draw_batch(const Segment& s, const CameraPass& pass) {
 
 void GlRenderer::free_batches() {
   if (instance_vbo_) glDeleteBuffers(1, &instance_vbo_);
-  if (batch_vao_) {
-    glDeleteVertexArrays(1, &batch_vao_);
-    glDeleteBuffers(1, &batch_vbo_);
-    glDeleteBuffers(1, &batch_ibo_);
-  }
-  instance_vbo_ = batch_vao_ = batch_vbo_ = batch_ibo_ = 0;
+  instance_vbo_ = 0;
+  delete_vertex_array(&batch_vao_, &batch_vbo_, &batch_ibo_);
 }
 
 }  // namespace gw::gl

@@ -101,9 +101,7 @@ void GlRenderer::render(Scene& scene) {
     res_->sweep();
     for (auto it = texts_.begin(); it != texts_.end();) {
       if (it->second.owner.expired()) {
-        glDeleteVertexArrays(1, &it->second.vao);
-        glDeleteBuffers(1, &it->second.vbo);
-        glDeleteBuffers(1, &it->second.ibo);
+        delete_vertex_array(&it->second.vao, &it->second.vbo, &it->second.ibo);
         it = texts_.erase(it);
       } else {
         ++it;

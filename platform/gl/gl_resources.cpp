@@ -22,6 +22,25 @@ void bind_vertex_layout() {
                         reinterpret_cast<void*>(offsetof(Vertex, color)));
 }
 
+void create_vertex_array(unsigned* vao, unsigned* vbo, unsigned* ibo) {
+  glGenVertexArrays(1, vao);
+  glGenBuffers(1, vbo);
+  glGenBuffers(1, ibo);
+  glBindVertexArray(*vao);
+  glBindBuffer(GL_ARRAY_BUFFER, *vbo);
+  bind_vertex_layout();
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, *ibo);
+  glBindVertexArray(0);
+}
+
+void delete_vertex_array(unsigned* vao, unsigned* vbo, unsigned* ibo) {
+  if (!*vao) return;
+  glDeleteVertexArrays(1, vao);
+  glDeleteBuffers(1, vbo);
+  glDeleteBuffers(1, ibo);
+  *vao = *vbo = *ibo = 0;
+}
+
 void bind_instance_layout(uint32_t first) {
   const auto stride = static_cast<GLsizei>(kInstanceFloats * sizeof(float));
   const size_t base = static_cast<size_t>(first) * kInstanceFloats * sizeof(float);
@@ -54,11 +73,7 @@ Resources::Resources() {
 }
 
 Resources::~Resources() {
-  for (auto& [k, g] : meshes_) {
-    glDeleteVertexArrays(1, &g.vao);
-    glDeleteBuffers(1, &g.vbo);
-    glDeleteBuffers(1, &g.ibo);
-  }
+  for (auto& [k, g] : meshes_) delete_vertex_array(&g.vao, &g.vbo, &g.ibo);
   for (auto& [k, g] : textures_) {
     glDeleteTextures(1, &g.texture);
     if (g.fbo) glDeleteFramebuffers(1, &g.fbo);
@@ -72,16 +87,7 @@ const GpuMesh* Resources::mesh(const std::shared_ptr<Mesh>& m) {
   GpuMesh& g = meshes_[m.get()];
   // A new mesh at the address of a freed one counts as new.
   if (g.vao && g.owner.lock() != m) g.version = 0;
-  if (!g.vao) {
-    glGenVertexArrays(1, &g.vao);
-    glGenBuffers(1, &g.vbo);
-    glGenBuffers(1, &g.ibo);
-    glBindVertexArray(g.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-    bind_vertex_layout();
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
-    glBindVertexArray(0);
-  }
+  if (!g.vao) create_vertex_array(&g.vao, &g.vbo, &g.ibo);
   if (g.version != m->version) {
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
@@ -216,9 +222,7 @@ const GpuTexture* Resources::find_target(const Texture& t) const {
 void Resources::sweep() {
   for (auto it = meshes_.begin(); it != meshes_.end();) {
     if (it->second.owner.expired()) {
-      glDeleteVertexArrays(1, &it->second.vao);
-      glDeleteBuffers(1, &it->second.vbo);
-      glDeleteBuffers(1, &it->second.ibo);
+      delete_vertex_array(&it->second.vao, &it->second.vbo, &it->second.ibo);
       it = meshes_.erase(it);
     } else {
       ++it;

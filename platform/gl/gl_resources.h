@@ -56,6 +56,11 @@ class Resources {
 // Binds position, normal, uv and colour of gw::Vertex to the attribute slots 0 to 3 of the
 // bound vertex array.
 void bind_vertex_layout();
+// Makes a vertex array reading gw::Vertex from a new array buffer (slots 0 to 3) with a new
+// element buffer, and unbinds it, so later element-buffer bindings cannot change it.
+void create_vertex_array(unsigned* vao, unsigned* vbo, unsigned* ibo);
+// Frees what create_vertex_array made and sets the names back to 0; a 0 array is skipped.
+void delete_vertex_array(unsigned* vao, unsigned* vbo, unsigned* ibo);
 
 // Per-instance data: the model matrix (16 floats) and the normal matrix (9), column-major.
 constexpr int kInstanceFloats = 25;

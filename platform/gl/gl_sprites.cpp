@@ -42,15 +42,7 @@ TextCache* GlRenderer::text_cache(const TextMesh& t) {
   bool same_owner = !c.owner.owner_before(me) && !me.owner_before(c.owner);
   if (c.vao && same_owner && c.key == key) return &c;
   TextGeometry geo = layout_text(fonts_, t);
-  if (!c.vao) {
-    glGenVertexArrays(1, &c.vao);
-    glGenBuffers(1, &c.vbo);
-    glGenBuffers(1, &c.ibo);
-    glBindVertexArray(c.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, c.vbo);
-    bind_vertex_layout();
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, c.ibo);
-  }
+  if (!c.vao) create_vertex_array(&c.vao, &c.vbo, &c.ibo);
   glBindVertexArray(c.vao);
   glBindBuffer(GL_ARRAY_BUFFER, c.vbo);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(geo.vertices.size() * sizeof(Vertex)),
@@ -112,15 +104,7 @@ void GlRenderer::build_particles(std::vector<DrawItem*>& items, const CameraPass
     item->count = static_cast<uint32_t>(quads * 6) - item->first;
   }
   if (quads == 0) return;
-  if (!particle_vao_) {
-    glGenVertexArrays(1, &particle_vao_);
-    glGenBuffers(1, &particle_vbo_);
-    glGenBuffers(1, &particle_ibo_);
-    glBindVertexArray(particle_vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, particle_vbo_);
-    bind_vertex_layout();
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, particle_ibo_);
-  }
+  if (!particle_vao_) create_vertex_array(&particle_vao_, &particle_vbo_, &particle_ibo_);
   glBindVertexArray(particle_vao_);
   glBindBuffer(GL_ARRAY_BUFFER, particle_vbo_);
   if (quads > particle_capacity_) {
@@ -161,22 +145,13 @@ void GlRenderer::draw_particles(const DrawItem& item, uint32_t index_count,
 }
 
 void GlRenderer::free_sprites() {
-  for (auto& [k, c] : texts_) {
-    glDeleteVertexArrays(1, &c.vao);
-    glDeleteBuffers(1, &c.vbo);
-    glDeleteBuffers(1, &c.ibo);
-  }
+  for (auto& [k, c] : texts_) delete_vertex_array(&c.vao, &c.vbo, &c.ibo);
   texts_.clear();
   for (FontAtlas* a : fonts_.atlases()) {
     if (a->texture) glDeleteTextures(1, &a->texture);
     a->texture = 0;
   }
-  if (particle_vao_) {
-    glDeleteVertexArrays(1, &particle_vao_);
-    glDeleteBuffers(1, &particle_vbo_);
-    glDeleteBuffers(1, &particle_ibo_);
-  }
-  particle_vao_ = particle_vbo_ = particle_ibo_ = 0;
+  delete_vertex_array(&particle_vao_, &particle_vbo_, &particle_ibo_);
 }
 
 }  // namespace gw::gl

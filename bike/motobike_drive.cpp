@@ -16,17 +16,13 @@
 namespace game {
 
 namespace {
-float sin_deg(float d) { return std::sin(d * gw::kDeg2Rad); }
-
 // Within this ground distance the player's bike picks up a fallen boss rider.
 constexpr float kCollectReach = 0.75f;
 constexpr float kOilReach = 1.2f;
 constexpr float kGuidedDirtRate = 150;
 }  // namespace
 
-float motobike::line_cof(float a) const {
-  return std::max(std::min(time().delta_time() * a, 1.0f), 0.001f);
-}
+float motobike::line_cof(float a) const { return game::line_cof(time().delta_time(), a); }
 
 gw::Transform& motobike::tr() const { return TR ? TR->transform() : transform(); }
 

@@ -1,7 +1,5 @@
 // The bike's life cycle: first run, the trail it carries, the late step (heart trail, carried
 // bomb), obstacle collisions, the crash and the respawn on the path.
-#include <cmath>
-
 #include "bike/motobike.h"
 #include "bike/rider_ridja.h"
 #include "core/game.h"
@@ -14,9 +12,6 @@
 namespace game {
 
 namespace {
-float sin_deg(float d) { return std::sin(d * gw::kDeg2Rad); }
-float cos_deg(float d) { return std::cos(d * gw::kDeg2Rad); }
-
 constexpr float kRespawnMargin = 0.5f;  // the respawn point keeps this far inside the lava
 constexpr int kRespawnTries = 10;
 }  // namespace

@@ -1,8 +1,5 @@
 #include "bike/rider_ridja.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "core/game.h"
 #include "platform/physics.h"
 #include "platform/random.h"
@@ -14,8 +11,6 @@ namespace {
 constexpr float kJumpSeconds = 0.5f;
 constexpr float kSeatHeight = 0.523f;  // the figure's height on the ground
 constexpr float kJumpHeight = 2.5f;
-
-float sin_deg(float d) { return std::sin(d * gw::kDeg2Rad); }
 
 void pose_children(gw::GameObject& o, gw::Vec3 first, gw::Vec3 second) {
   if (o.child_count() > 0) o.child(0)->transform().set_local_euler_angles(first);

@@ -16,10 +16,6 @@ namespace {
 constexpr float kYawRate = 100;  // degrees per second toward the target yaw
 constexpr float kLead = 2.25f;   // the rig's lead on the bike along the track
 
-void set_active(gw::ObjRef& o, bool a) {
-  if (o) o->set_active(a);
-}
-
 // The arrows blink on in three half-second windows before the turn starts at 3.
 bool arrow_phase(float t) {
   return (t > 3.5f && t < 4.0f) || (t > 4.5f && t < 5.0f) || (t > 5.5f && t < 6.0f);
@@ -91,7 +87,7 @@ void GAME::control_camera() {
   // 4. The rig follows the bike, leading it more while the view is turned diagonally.
   cam_ang_go += (cam_ang - cam_ang_go) * line_cof(5);
   if (cam) {
-    float a = cam_ang_go * 0.017453292f;
+    float a = cam_ang_go * gw::kDeg2Rad;
     float px = player ? player->transform().position().x : 0.0f;
     cam->transform().set_position(
         {px + std::fabs(kLead * std::sin(a)) + std::fabs(kLead * std::cos(a)), 0, 0});

@@ -17,6 +17,7 @@
 //   plug_points.cpp     steps that later features fill in
 #pragma once
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "platform/animation.h"
 #include "platform/audio.h"
 #include "platform/component.h"
+#include "platform/math.h"
 #include "platform/render.h"
 #include "platform/time.h"
 
@@ -40,6 +42,16 @@ inline float line_cof(float dt, float a) {
   if (k < 0.001f) k = 0.001f;
   return k;
 }
+
+// Sine and cosine of an angle in degrees.
+inline float sin_deg(float d) { return std::sin(d * gw::kDeg2Rad); }
+inline float cos_deg(float d) { return std::cos(d * gw::kDeg2Rad); }
+
+// Designer references may be left empty: an object is shown or hidden only when there is one.
+inline void set_active(const gw::ObjRef& o, bool on) {
+  if (o) o->set_active(on);
+}
+inline void deactivate(const gw::ObjRef& o) { set_active(o, false); }
 
 // The zone colours and length, on the scene object "GROUND", for components that look them up
 // there. The controller keeps its own copies and does not read this.

@@ -11,12 +11,6 @@
 
 namespace game {
 
-namespace {
-void deactivate(gw::ObjRef& o) {
-  if (o) o->set_active(false);
-}
-}  // namespace
-
 GAME::GAME() = default;
 
 void GAME::on_created() {

@@ -15,10 +15,6 @@ namespace game {
 namespace {
 const gw::Vec3 kParked{-100, 0, 0};  // where path pieces wait until a plane is recycled
 constexpr float kPlaneLength = 20;
-
-void deactivate(gw::ObjRef& o) {
-  if (o) o->set_active(false);
-}
 }  // namespace
 
 // Offers and photos of the last run go.

@@ -108,7 +108,7 @@ class Physics {
   Vec3 gravity{0, -9.81f, 0};
 };
 
-// One pair of colliders that overlapped in a physics step; `trigger_owner` is a trigger.
+// One pair of colliders that overlapped in a physics step; at least one of them is a trigger.
 struct TriggerPair {
   Collider* a = nullptr;
   Collider* b = nullptr;

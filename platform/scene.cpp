@@ -249,14 +249,6 @@ void Scene::doom_component(Component* c) {
   compact_needed_ = true;
 }
 
-void Scene::remove_object_now(GameObject* o) { destroy_immediate(o); }
-
-void Scene::remove_component_now(Component* c) {
-  if (!c || c->removed_) return;
-  doom_component(c);
-  compact();
-}
-
 void Scene::end_of_frame() {
   while (!pending_destroy_.empty() || !pending_destroy_components_.empty()) {
     std::vector<GameObject*> objs;
@@ -297,14 +289,11 @@ void Scene::compact() {
              cs.end());
   }
   // Releasing the owners last: every weak reference to them expires here.
-  size_t before = objects_.size();
-  size_t removed_scene_objects = 0;
   for (auto& o : objects_)
-    if (o->removed_ && !o->template_) ++removed_scene_objects;
+    if (o->removed_ && !o->template_) --scene_object_count_;
   objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
                                 [](const std::shared_ptr<GameObject>& o) { return o->removed_; }),
                  objects_.end());
-  if (objects_.size() != before) scene_object_count_ -= removed_scene_objects;
 }
 
 }  // namespace gw

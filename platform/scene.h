@@ -92,8 +92,6 @@ class Scene {
   void object_activation_changed(GameObject* o);
   void retag(GameObject* o, const std::string& old_tag);
   void rename(GameObject* o, const std::string& old_name);
-  void remove_object_now(GameObject* o);
-  void remove_component_now(Component* c);
   void queue_first_run(Component* c);
   // on_created, then on_enabled when active (and the first-run queue).
   void start_life(Component* c);

@@ -5,8 +5,6 @@
 
 namespace gw {
 
-namespace {}  // namespace
-
 void BulletWorld::build_pending() {
   std::vector<ColliderEntry*> list;
   list.swap(pending_);

@@ -360,6 +360,9 @@ class GAME : public gw::Component {
   // Shared steps of both rebuilds (restart.cpp).
   void reset_offers_and_shots();
   void remove_boss();
+  // The first zone of a fresh layout, in colour index `zone`, with `zones_to_boss` zones to the
+  // next boss and a new distance to the next heart; the test mode starts in a boss zone.
+  void reset_zones(int zones_to_boss, int zone);
   void reset_planes();
   void reset_run_counters();
   void reset_guides_and_path();

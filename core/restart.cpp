@@ -40,6 +40,18 @@ void GAME::remove_boss() {
   boss.reset();
 }
 
+void GAME::reset_zones(int zones_to_boss, int zone) {
+  to_boss = zones_to_boss;
+  to_heart = rng().int_from_to(1, heart_dist - 1);
+  _old_zone = _cur_zone = zone;
+  _next_zone = next_zone_after(zone);
+  _cur_zone_part = 0;
+  if (test_boss_mode) {
+    _cur_zone_part = 2;
+    to_boss = 1;
+  }
+}
+
 void GAME::reset_planes() {
   for (auto& plane : gr_planes) {
     if (!plane) continue;
@@ -92,15 +104,7 @@ void GAME::game_restart() {
   stat_cur_combo = 0;
   stat_cur_zones = 0;
   stat_cur_boss = 0;
-  to_boss = boss_dist - 1;
-  to_heart = rng().int_from_to(1, heart_dist - 1);
-  _old_zone = _cur_zone = stored::kNoCheckpointType;
-  _next_zone = next_zone_after(stored::kNoCheckpointType);
-  _cur_zone_part = 0;
-  if (test_boss_mode) {
-    _cur_zone_part = 2;
-    to_boss = 1;
-  }
+  reset_zones(boss_dist - 1, stored::kNoCheckpointType);
   reset_planes();
   reset_run_counters();
   if (_moto) _moto->speed = 0;
@@ -123,15 +127,7 @@ void GAME::game_restart_checkpoint(bool first_start) {
   stat_cur_zones = Z;
   stat_cur_boss = Z / 3;
   boss_b_count = Z < 24 ? Z / 3 + 3 : 10;
-  to_boss = boss_dist - 1 - Z % 3;
-  to_heart = rng().int_from_to(1, heart_dist - 1);
-  _old_zone = _cur_zone = checkpoint_type;
-  _next_zone = next_zone_after(checkpoint_type);
-  _cur_zone_part = 0;
-  if (test_boss_mode) {
-    _cur_zone_part = 2;
-    to_boss = 1;
-  }
+  reset_zones(boss_dist - 1 - Z % 3, checkpoint_type);
   reset_planes();
   if (gr_lava) gr_lava->transform().set_position({0, 0, 0});
   if (player) player->transform().set_position({0, 0, 0});

@@ -46,27 +46,9 @@ bool parse_floats(std::string_view s, std::vector<float>* out) {
   }
 }
 
-int hex_digit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 bool parse_color(std::string_view s, Color* c) {
   s = trim(s);
-  if (!s.empty() && s.front() == '#') {
-    s.remove_prefix(1);
-    if (s.size() != 6 && s.size() != 8) return false;
-    float ch[4] = {1, 1, 1, 1};
-    for (size_t i = 0; i < s.size(); i += 2) {
-      int hi = hex_digit(s[i]), lo = hex_digit(s[i + 1]);
-      if (hi < 0 || lo < 0) return false;
-      ch[i / 2] = static_cast<float>(hi * 16 + lo) / 255.0f;
-    }
-    *c = Color(ch[0], ch[1], ch[2], ch[3]);
-    return true;
-  }
+  if (!s.empty() && s.front() == '#') return parse_hex_color(s, c);
   std::vector<float> f;
   if (!parse_floats(s, &f) || (f.size() != 3 && f.size() != 4)) return false;
   *c = Color(f[0], f[1], f[2], f.size() == 4 ? f[3] : 1.0f);

@@ -8,6 +8,13 @@ namespace gw {
 
 namespace {
 
+int hex_digit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
 // Rotation matrix of a unit quaternion, row-major r[row][col].
 void quat_to_rows(const Quat& q, float r[3][3]) {
   float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
@@ -226,6 +233,18 @@ Mat4 Mat4::inverse() const {
   float id = 1.0f / det;
   for (int i = 0; i < 16; ++i) out.m[i] = inv[i] * id;
   return out;
+}
+
+bool parse_hex_color(std::string_view s, Color* out) {
+  if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return false;
+  float ch[4] = {1, 1, 1, 1};
+  for (size_t i = 1, k = 0; i < s.size(); i += 2, ++k) {
+    int hi = hex_digit(s[i]), lo = hex_digit(s[i + 1]);
+    if (hi < 0 || lo < 0) return false;
+    ch[k] = static_cast<float>(hi * 16 + lo) / 255.0f;
+  }
+  *out = {ch[0], ch[1], ch[2], ch[3]};
+  return true;
 }
 
 }  // namespace gw

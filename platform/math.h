@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cmath>
+#include <string_view>
 
 namespace gw {
 
@@ -29,9 +30,24 @@ struct Vec3 {
   Vec3 operator-() const { return {-x, -y, -z}; }
   Vec3 operator*(float s) const { return {x * s, y * s, z * s}; }
   Vec3 operator/(float s) const { return {x / s, y / s, z / s}; }
-  Vec3& operator+=(Vec3 o) { x += o.x; y += o.y; z += o.z; return *this; }
-  Vec3& operator-=(Vec3 o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
-  Vec3& operator*=(float s) { x *= s; y *= s; z *= s; return *this; }
+  Vec3& operator+=(Vec3 o) {
+    x += o.x;
+    y += o.y;
+    z += o.z;
+    return *this;
+  }
+  Vec3& operator-=(Vec3 o) {
+    x -= o.x;
+    y -= o.y;
+    z -= o.z;
+    return *this;
+  }
+  Vec3& operator*=(float s) {
+    x *= s;
+    y *= s;
+    z *= s;
+    return *this;
+  }
   bool operator==(Vec3 o) const { return x == o.x && y == o.y && z == o.z; }
   bool operator!=(Vec3 o) const { return !(*this == o); }
   float length() const { return std::sqrt(x * x + y * y + z * z); }
@@ -67,6 +83,8 @@ struct Color {
   static Color black() { return {0, 0, 0, 1}; }
 };
 inline Color lerp(Color a, Color b, float t) { return a + (b + a * -1.0f) * t; }
+// "#RRGGBB" or "#RRGGBBAA" (alpha 1 when left out); false, leaving *out alone, for anything else.
+bool parse_hex_color(std::string_view s, Color* out);
 
 // Unit quaternion. Rotation math is the standard one; rotating +z by yaw 90 about y gives +x.
 struct Quat {

@@ -11,27 +11,6 @@ namespace gw {
 
 namespace {
 
-int hex_digit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-// "#RRGGBB" or "#RRGGBBAA".
-bool parse_hex_color(std::string_view s, Color* out) {
-  if (s.size() != 7 && s.size() != 9) return false;
-  if (s[0] != '#') return false;
-  float ch[4] = {1, 1, 1, 1};
-  for (size_t i = 1, k = 0; i < s.size(); i += 2, ++k) {
-    int hi = hex_digit(s[i]), lo = hex_digit(s[i + 1]);
-    if (hi < 0 || lo < 0) return false;
-    ch[k] = (hi * 16 + lo) / 255.0f;
-  }
-  *out = {ch[0], ch[1], ch[2], ch[3]};
-  return true;
-}
-
 // A positive size in pixels: digits with at most one decimal point, at most 6 characters.
 bool parse_size(std::string_view s, float* out) {
   if (s.empty() || s.size() > 6) return false;

@@ -152,9 +152,7 @@ void Animator::copy_extra_from(const Component& src) {
 }
 
 void Animator::visit_fields(FieldVisitor& v) {
-  bool e = enabled();
-  v.field("enabled", e);
-  if (e != enabled()) set_enabled(e);
+  visit_enabled(v);
   v.field("default_clip", default_clip);
   v.field("speed", speed);
 }

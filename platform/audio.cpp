@@ -57,9 +57,7 @@ void AudioSource::advance(float dt) {
 }
 
 void AudioSource::visit_fields(FieldVisitor& v) {
-  bool e = enabled();
-  v.field("enabled", e);
-  if (e != enabled()) set_enabled(e);
+  visit_enabled(v);
   v.field("clip", clip);
   v.field("volume", volume);
   v.field("pitch", pitch);

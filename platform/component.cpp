@@ -12,6 +12,12 @@ void Component::set_enabled(bool e) {
   if (object_ && !object_->is_template()) object_->scene().component_activation_changed(this);
 }
 
+void Component::visit_enabled(FieldVisitor& v) {
+  bool e = enabled_;
+  v.field("enabled", e);
+  if (e != enabled_) set_enabled(e);
+}
+
 bool Component::is_active() const {
   return enabled_ && !removed_ && object_ && object_->active_in_hierarchy() &&
          !object_->is_template();

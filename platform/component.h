@@ -21,12 +21,10 @@ class Physics;
 class Collider;
 
 // Declares the type name and the blank factory that template copying uses.
-#define GW_COMPONENT(Type)                                                         \
- public:                                                                           \
-  const char* type_name() const override { return #Type; }                         \
-  std::shared_ptr<::gw::Component> make_blank() const override {                   \
-    return std::make_shared<Type>();                                               \
-  }
+#define GW_COMPONENT(Type)                                 \
+ public:                                                   \
+  const char* type_name() const override { return #Type; } \
+  std::shared_ptr<::gw::Component> make_blank() const override { return std::make_shared<Type>(); }
 
 class Component : public std::enable_shared_from_this<Component> {
  public:
@@ -90,6 +88,11 @@ class Component : public std::enable_shared_from_this<Component> {
   SettingsStore& settings() const;
   AppServices& app() const;
   Physics& physics() const;
+
+ protected:
+  // Lists the enabled flag as the field "enabled": a copied or set value enables or disables
+  // the component through set_enabled, so its hooks run as for any other switch.
+  void visit_enabled(FieldVisitor& v);
 
  private:
   friend class GameObject;

@@ -15,13 +15,6 @@ uint8_t to_byte(float v) {
   return static_cast<uint8_t>(std::lround(v * 255.0f));
 }
 
-// The enabled flag lives in the component base; the visitor reads and writes it through a copy.
-void visit_enabled(Component& c, FieldVisitor& v) {
-  bool e = c.enabled();
-  v.field("enabled", e);
-  if (e != c.enabled()) c.set_enabled(e);
-}
-
 }  // namespace
 
 void Mesh::recompute_bounds() {
@@ -95,7 +88,7 @@ void Renderer::copy_extra_from(const Component& src) {
 }
 
 void Renderer::visit_fields(FieldVisitor& v) {
-  visit_enabled(*this, v);
+  visit_enabled(v);
   v.field("cast_shadows", cast_shadows);
 }
 
@@ -139,7 +132,7 @@ void ParticleEmitter::visit_fields(FieldVisitor& v) {
 }
 
 void Camera::visit_fields(FieldVisitor& v) {
-  visit_enabled(*this, v);
+  visit_enabled(v);
   v.field("field_of_view", field_of_view);
   v.field("near_clip", near_clip);
   v.field("far_clip", far_clip);

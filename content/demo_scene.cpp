@@ -18,7 +18,8 @@ namespace textures = gw::textures;
 
 const Color kDusk{0.18f, 0.14f, 0.24f, 1};
 const Color kGold{1.0f, 0.82f, 0.3f, 1};
-const Color kEmber{1.0f, 0.45f, 0.12f, 1};
+const Color kSpark{1.0f, 0.67f, 0.09f, 1};  // a deeper gold: sparks are added over the scene
+const Color kEmber{1.0f, 0.2f, 0.015f, 1};
 
 gw::TextMesh* text(gw::Scene& scene, const std::string& name, const std::string& s, Vec3 pos,
                    Vec3 euler, int font_size, float char_size, Color color) {
@@ -90,8 +91,8 @@ void pad(gw::Scene& scene, gw::GameObject* crate) {
   trigger->center = {0, 0.6f, 0};
 
   auto* sparks = scene.create("pad_sparks", p);
-  auto* em =
-      emitter(sparks, kit::material("spark", ShaderKind::Additive, kGold, textures::soft_spot(32)));
+  auto* em = emitter(sparks,
+                     kit::material("spark", ShaderKind::Additive, kSpark, textures::soft_spot(32)));
   em->emission_rate = 0;
   em->lifetime = 0.9f;
   em->start_speed = 3.5f;

@@ -22,7 +22,6 @@ std::shared_ptr<gw::Material> material(const std::string& name, gw::ShaderKind s
   if (shader == gw::ShaderKind::Additive || shader == gw::ShaderKind::Particle) {
     m->transparent = true;
     m->depth_write = false;
-    m->set_tint_color(color);
   }
   return m;
 }

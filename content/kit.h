@@ -13,7 +13,8 @@
 namespace content::kit {
 
 // A material of the given kind and main colour. Additive and particle materials are drawn
-// blended without depth writes.
+// blended without depth writes. No tint is set: the renderer multiplies a tint into the main
+// colour, so the colour given here is the colour drawn.
 std::shared_ptr<gw::Material> material(const std::string& name, gw::ShaderKind shader,
                                        gw::Color color,
                                        std::shared_ptr<gw::Texture> texture = nullptr);

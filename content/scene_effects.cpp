@@ -53,7 +53,7 @@ EffectParts build_effects(gw::Scene& scene) {
   e.fx = scene.create_template("FX");
   e.dirt = scene.create("dirt", e.fx);
   auto* dirt =
-      emitter(e.dirt, kit::material("dirt", ShaderKind::Particle, {0.72f, 0.68f, 0.66f, 1}, spot));
+      emitter(e.dirt, kit::material("dirt", ShaderKind::Particle, {0.52f, 0.46f, 0.44f, 1}, spot));
   dirt->emission_rate = 0;
   dirt->lifetime = 0.55f;
   dirt->start_speed = 1.6f;

@@ -99,7 +99,8 @@ gw::GameObject* build_lava(gw::Scene& scene) {
   auto surface = kit::material("lava", ShaderKind::Unlit, Color::white(), molten);
   surface->texture_scale = {1, 8.0f};
   auto sheen_tex = textures::noise({0, 0, 0, 1}, {1.0f, 0.75f, 0.3f, 1}, 64, 5.0f, 17u);
-  auto sheen = kit::material("lava_sheen", ShaderKind::Additive, {0.5f, 0.3f, 0.1f, 1}, sheen_tex);
+  auto sheen =
+      kit::material("lava_sheen", ShaderKind::Additive, {0.25f, 0.09f, 0.01f, 1}, sheen_tex);
   sheen->texture_scale = {0.5f, 2.2f};
   sheen->emission = 1;
   auto bank = kit::material("lava_bank", ShaderKind::Lit, Color::white());

@@ -103,9 +103,10 @@ void add_lights(gw::Scene& scene, gw::GameObject* bike, const SkinLook& look) {
   p.push_back(
       kit::part(ball, {0, 0.69f, -0.585f}, {1.0f, 0.2f, 0.15f, 1}, {}, {0.1f, 0.06f, 0.04f}));
   kit::mesh_object(scene, "lights", bike, meshes::merge(p), lamp);
-  // A warm pool of light on the ground ahead of the bike.
-  Color pool = look.light;
-  pool.a = 0.35f;
+  // A faint pool of light on the ground ahead of the bike, in a deeper shade of the head light
+  // (each channel squared).
+  const Color l = look.light;
+  const Color pool{l.r * l.r, l.g * l.g, l.b * l.b, 0.12f};
   auto beam = kit::material("beam", ShaderKind::Additive, pool, textures::soft_spot(64));
   kit::mesh_object(scene, "beam", bike, meshes::plane(1.3f, 2.2f), beam, {0, 0.02f, 1.6f});
 }

@@ -26,8 +26,7 @@ gw::GameObject* build_heart_template(gw::Scene& scene) {
   auto* r = heart->add_component<gw::MeshRenderer>();
   r->mesh = meshes::merge(p);
   r->shared_material = mat;
-  Color glow = palette::kHeart;
-  glow.a = 0.5f;
+  const Color glow{1.0f, 0.06f, 0.14f, 0.25f};  // a faint, deeper red than the heart
   kit::mesh_object(
       scene, "glow", heart, meshes::quad(0.9f, 0.9f),
       kit::material("heart_glow", ShaderKind::Additive, glow, gw::textures::soft_spot(32)),

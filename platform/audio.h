@@ -19,7 +19,6 @@ class AudioClip {
   float length() const {
     return sample_rate > 0 ? static_cast<float>(samples.size()) / sample_rate : 0.0f;
   }
-  void* backend_data = nullptr;  // the backend's buffer
 };
 
 class AudioSource : public Component {
@@ -45,7 +44,6 @@ class AudioSource : public Component {
   // Called by the engine once per frame with the unscaled frame time.
   void advance(float dt);
   void visit_fields(FieldVisitor& v) override;
-  void* backend_data = nullptr;
 
  private:
   bool playing_ = false;

@@ -28,8 +28,6 @@ class RigidBody : public Component {
   void on_disabled() override;
   // Enabled and active: colliders belong to it. A disabled body leaves them static.
   bool in_world() const { return in_world_; }
-  // Set by the backend when the body is moved by the simulation; tells it to re-read the pose.
-  uint64_t backend_version = 0;
 
  private:
   void reannounce_colliders();
@@ -48,8 +46,6 @@ class Collider : public Component {
   void visit_fields(FieldVisitor& v) override;
   void on_enabled() override;
   void on_disabled() override;
-  // Opaque handle for the backend.
-  void* backend_data = nullptr;
   // The backend has been told about this collider (collider_added without a removal since).
   bool announced() const { return announced_; }
 

@@ -218,7 +218,6 @@ void BulletWorld::write_back_dynamics() {
     b->angular_velocity = from_bt(b->bt->getAngularVelocity());
     rb.velocity = b->velocity;
     rb.angular_velocity = b->angular_velocity;
-    ++rb.backend_version;
     // Its box is refreshed now so that trigger candidates see where it ended up.
     world_->updateSingleAabb(b->bt.get());
   }

@@ -20,7 +20,6 @@ void NullPhysics::step(Scene& scene, float dt, std::vector<TriggerPair>* overlap
       Quat turn = Quat::angle_axis(spin * dt * kRad2Deg, b->angular_velocity / spin);
       t.set_rotation(turn * t.rotation());
     }
-    ++b->backend_version;
   }
 }
 

@@ -34,12 +34,6 @@ gw::TextMesh* text(gw::Scene& scene, const std::string& name, const std::string&
   return t;
 }
 
-gw::ParticleEmitter* emitter(gw::GameObject* obj, std::shared_ptr<gw::Material> mat) {
-  auto* em = obj->add_component<gw::ParticleEmitter>();
-  em->shared_material = std::move(mat);
-  return em;
-}
-
 void ground(gw::Scene& scene) {
   // A wide plain that fades into the fog, and a paved courtyard on it whose colour shifts from
   // its rear edge to its front.
@@ -91,8 +85,8 @@ void pad(gw::Scene& scene, gw::GameObject* crate) {
   trigger->center = {0, 0.6f, 0};
 
   auto* sparks = scene.create("pad_sparks", p);
-  auto* em = emitter(sparks,
-                     kit::material("spark", ShaderKind::Additive, kSpark, textures::soft_spot(32)));
+  auto* em = kit::emitter(
+      sparks, kit::material("spark", ShaderKind::Additive, kSpark, textures::soft_spot(32)));
   em->emission_rate = 0;
   em->lifetime = 0.9f;
   em->start_speed = 3.5f;
@@ -153,8 +147,8 @@ void shapes(gw::Scene& scene) {
                    {-2.2f, 0.25f, -1.6f});
   auto* fire = scene.create("embers");
   kit::place(fire, {-2.2f, 0.55f, -1.6f});
-  auto* em =
-      emitter(fire, kit::material("ember", ShaderKind::Additive, kEmber, textures::soft_spot(32)));
+  auto* em = kit::emitter(
+      fire, kit::material("ember", ShaderKind::Additive, kEmber, textures::soft_spot(32)));
   em->emission_rate = 40;
   em->lifetime = 1.4f;
   em->start_speed = 1.4f;

@@ -52,6 +52,13 @@ gw::GameObject* mesh_object(gw::Scene& scene, const std::string& name, gw::GameO
   return obj;
 }
 
+gw::ParticleEmitter* emitter(gw::GameObject* obj, std::shared_ptr<gw::Material> mat) {
+  auto* em = obj->add_component<gw::ParticleEmitter>();
+  em->space = gw::SimulationSpace::World;
+  em->shared_material = std::move(mat);
+  return em;
+}
+
 gw::meshes::MeshPart part(std::shared_ptr<Mesh> mesh, Vec3 pos, Color color, Vec3 euler,
                           Vec3 scale) {
   gw::meshes::MeshPart p;

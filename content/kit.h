@@ -32,6 +32,10 @@ gw::GameObject* mesh_object(gw::Scene& scene, const std::string& name, gw::GameO
 void place(gw::GameObject* obj, gw::Vec3 local_pos, gw::Vec3 local_euler = {},
            gw::Vec3 local_scale = gw::Vec3::one());
 
+// A particle emitter on `obj` drawing with `mat`. Its particles live in the world: once emitted
+// they stay behind as the object moves on.
+gw::ParticleEmitter* emitter(gw::GameObject* obj, std::shared_ptr<gw::Material> mat);
+
 // One merge part, shorter to write.
 gw::meshes::MeshPart part(std::shared_ptr<gw::Mesh> mesh, gw::Vec3 pos, gw::Color color,
                           gw::Vec3 euler = {}, gw::Vec3 scale = gw::Vec3::one());

@@ -117,7 +117,8 @@ gw::GameObject* fade_panel(gw::Scene& scene, gw::GameObject* camera) {
 gw::GameObject* heart_burst(gw::Scene& scene, gw::GameObject* cam_root) {
   auto* obj = scene.create("cam_hearts", cam_root);
   obj->transform().set_local_position({0, 2.0f, 0});
-  auto* em = obj->add_component<gw::ParticleEmitter>();
+  auto* em = kit::emitter(obj, kit::material("heart_spark", ShaderKind::Particle, Color::white(),
+                                             textures::soft_spot(32)));
   em->emission_rate = 0;
   em->lifetime = 0.9f;
   em->start_speed = 5.0f;
@@ -129,8 +130,6 @@ gw::GameObject* heart_burst(gw::Scene& scene, gw::GameObject* cam_root) {
   em->sphere_radius = 0.6f;
   em->gravity = 0.4f;
   em->max_particles = 400;
-  em->shared_material =
-      kit::material("heart_spark", ShaderKind::Particle, Color::white(), textures::soft_spot(32));
   return obj;
 }
 

@@ -13,13 +13,6 @@ namespace textures = gw::textures;
 
 namespace {
 
-gw::ParticleEmitter* emitter(gw::GameObject* obj, std::shared_ptr<gw::Material> mat) {
-  auto* em = obj->add_component<gw::ParticleEmitter>();
-  em->space = gw::SimulationSpace::World;
-  em->shared_material = std::move(mat);
-  return em;
-}
-
 // The aiming arrow of a carried bomb: a long flat arrow on the ground along its local +z. Its
 // texture is a charge bar whose lit part grows as the texture's offset moves along the arrow.
 gw::GameObject* build_bomb_arrow(gw::Scene& scene) {
@@ -52,8 +45,8 @@ EffectParts build_effects(gw::Scene& scene) {
   // scene gets a copy once the controller exists.
   e.fx = scene.create_template("FX");
   e.dirt = scene.create("dirt", e.fx);
-  auto* dirt =
-      emitter(e.dirt, kit::material("dirt", ShaderKind::Particle, {0.52f, 0.46f, 0.44f, 1}, spot));
+  auto* dirt = kit::emitter(
+      e.dirt, kit::material("dirt", ShaderKind::Particle, {0.52f, 0.46f, 0.44f, 1}, spot));
   dirt->emission_rate = 0;
   dirt->lifetime = 0.55f;
   dirt->start_speed = 1.6f;
@@ -71,8 +64,8 @@ EffectParts build_effects(gw::Scene& scene) {
   // After a respawn with a spare heart: a trail of rosy sparks while the bike cannot crash.
   e.hearts_trail = scene.create("hearts_trail");
   e.hearts_trail->transform().set_position({0, -50, 0});
-  auto* ht = emitter(e.hearts_trail,
-                     kit::material("heart_trail", ShaderKind::Additive, Color::white(), spot));
+  auto* ht = kit::emitter(e.hearts_trail,
+                          kit::material("heart_trail", ShaderKind::Additive, Color::white(), spot));
   ht->emission_rate = 0;
   ht->lifetime = 0.7f;
   ht->start_speed = 0.6f;

@@ -74,7 +74,7 @@ void add_embers(gw::Scene& scene, gw::GameObject* wall, float side,
   for (int i = 0; i < 3; ++i) {
     auto* e = scene.create("embers", wall);
     e->transform().set_local_position({-4.0f + 11.0f * i, 0.1f, side * 3.0f});
-    auto* em = e->add_component<gw::ParticleEmitter>();
+    auto* em = kit::emitter(e, mat);
     em->emission_rate = 10;
     em->lifetime = 1.6f;
     em->start_speed = 1.2f;
@@ -86,8 +86,6 @@ void add_embers(gw::Scene& scene, gw::GameObject* wall, float side,
     em->cone_angle = 20;
     em->sphere_radius = 3.2f;
     em->max_particles = 32;
-    em->space = gw::SimulationSpace::World;
-    em->shared_material = mat;
   }
 }
 

@@ -24,13 +24,6 @@ constexpr float kWheelRadius = 0.27f;
 const Vec3 kFrontAxle{0, kWheelRadius, 0.55f};
 const Vec3 kRearAxle{0, kWheelRadius, -0.5f};
 
-gw::ParticleEmitter* world_emitter(gw::GameObject* obj, std::shared_ptr<gw::Material> mat) {
-  auto* em = obj->add_component<gw::ParticleEmitter>();
-  em->space = gw::SimulationSpace::World;
-  em->shared_material = std::move(mat);
-  return em;
-}
-
 // A wheel around its own origin: tyre, rim, hub and spokes, axis along x.
 std::shared_ptr<gw::Mesh> wheel_mesh(const SkinLook& look) {
   std::vector<meshes::MeshPart> p;
@@ -134,7 +127,7 @@ gw::GameObject* build_trail_template(gw::Scene& scene, const std::string& name, 
   auto* track = scene.create("trail1", trails);
   track->transform().set_local_position({0, 0.03f, kRearAxle.z - 0.02f});
   auto* tr1 =
-      world_emitter(track, kit::material("tyre_track", ShaderKind::Particle, Color::white(), spot));
+      kit::emitter(track, kit::material("tyre_track", ShaderKind::Particle, Color::white(), spot));
   tr1->emission_rate = 55;
   tr1->lifetime = 1.1f;
   tr1->start_speed = 0;
@@ -148,7 +141,7 @@ gw::GameObject* build_trail_template(gw::Scene& scene, const std::string& name, 
   auto* tail = scene.create("trail2", trails);
   tail->transform().set_local_position({0, 0.69f, -0.62f});
   auto* tr2 =
-      world_emitter(tail, kit::material("tail_streak", ShaderKind::Additive, Color::white(), spot));
+      kit::emitter(tail, kit::material("tail_streak", ShaderKind::Additive, Color::white(), spot));
   tr2->emission_rate = 70;
   tr2->lifetime = 0.32f;
   tr2->start_speed = 0;
@@ -176,8 +169,8 @@ gw::GameObject* build_bike_template(gw::Scene& scene, const SkinLook& look,
 
   auto* oil = scene.create("oil", bike);
   oil->transform().set_local_position({0, 0.08f, kRearAxle.z - 0.1f});
-  auto* spray = world_emitter(oil, kit::material("oil_spray", ShaderKind::Particle, Color::white(),
-                                                 textures::soft_spot(32)));
+  auto* spray = kit::emitter(oil, kit::material("oil_spray", ShaderKind::Particle, Color::white(),
+                                                textures::soft_spot(32)));
   spray->emission_rate = 0;
   spray->lifetime = 0.6f;
   spray->start_speed = 2.4f;
@@ -192,8 +185,8 @@ gw::GameObject* build_bike_template(gw::Scene& scene, const SkinLook& look,
   // A burst of molten sparks at the moment of a crash.
   auto* sparks = scene.create("crash_sparks", bike);
   sparks->transform().set_local_position({0, 0.4f, 0});
-  auto* burst = world_emitter(sparks, kit::material("spark", ShaderKind::Additive, Color::white(),
-                                                    textures::soft_spot(32)));
+  auto* burst = kit::emitter(sparks, kit::material("spark", ShaderKind::Additive, Color::white(),
+                                                   textures::soft_spot(32)));
   burst->emission_rate = 0;
   burst->lifetime = 0.8f;
   burst->start_speed = 4.5f;

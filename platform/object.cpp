@@ -169,6 +169,12 @@ Component* GameObject::component_by_type(std::string_view type_name) const {
   return nullptr;
 }
 
+bool GameObject::going_away() const {
+  for (const GameObject* o = this; o; o = o->parent_)
+    if (o->pending_destroy_ || o->removed_) return true;
+  return false;
+}
+
 std::string GameObject::path() const {
   std::string out = name_;
   for (const GameObject* p = parent_; p; p = p->parent_) out = p->name_ + "/" + out;

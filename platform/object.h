@@ -121,6 +121,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   Scene& scene() const { return scene_; }
   bool is_template() const { return template_; }
   bool pending_destroy() const { return pending_destroy_; }
+  // This object or an ancestor waits for destruction at the end of the frame, or is gone.
+  bool going_away() const;
   // Removed from the scene; only seen through a pointer kept past the end of its frame.
   bool destroyed() const { return removed_; }
   // Creation index, unique in the scene; objects are listed and dumped in this order.

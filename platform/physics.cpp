@@ -15,13 +15,6 @@ RigidBody* nearest_body(const Collider& c) {
   return nullptr;
 }
 
-bool leaving(const Collider& c) {
-  if (c.pending_destroy()) return true;
-  for (const GameObject* o = &c.object(); o; o = o->parent())
-    if (o->pending_destroy()) return true;
-  return false;
-}
-
 }  // namespace
 
 void RigidBody::visit_fields(FieldVisitor& v) {
@@ -53,7 +46,9 @@ void RigidBody::reannounce_colliders() {
   for (Collider* c : object().get_components_in_children<Collider>(true)) {
     // Colliders leaving along with the body (deactivated or destroyed with it) are about to
     // be removed anyway.
-    if (!c->announced() || !c->is_active() || leaving(*c) || nearest_body(*c) != this) continue;
+    if (!c->announced() || !c->is_active() || c->pending_destroy() || c->object().going_away() ||
+        nearest_body(*c) != this)
+      continue;
     backend.collider_removed(*c);
     backend.collider_added(*c);
   }

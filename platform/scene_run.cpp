@@ -8,15 +8,8 @@ namespace gw {
 
 namespace {
 
-// True when the object or one of its ancestors waits for destruction at the end of the frame.
-bool going(const GameObject* o) {
-  for (; o; o = o->parent())
-    if (o->pending_destroy() || o->destroyed()) return true;
-  return false;
-}
-
 bool can_touch(const Collider& c) {
-  return c.is_active() && !c.pending_destroy() && !going(&c.object());
+  return c.is_active() && !c.pending_destroy() && !c.object().going_away();
 }
 
 }  // namespace
@@ -76,7 +69,7 @@ void Scene::deliver_trigger(Collider& self, Collider& other, bool enter) {
   deliver_to(own);
   // A collider on a child of a rigid body also speaks for the body's object.
   RigidBody* body = self.attached_body();
-  if (body && &body->object() != &own && !going(&body->object()) &&
+  if (body && &body->object() != &own && !body->object().going_away() &&
       body->object().active_in_hierarchy())
     deliver_to(body->object());
 }

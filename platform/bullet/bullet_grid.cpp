@@ -17,11 +17,6 @@ int64_t cell_key(int x, int z) {
   return static_cast<int64_t>(k);
 }
 
-bool boxes_touch(Vec3 alo, Vec3 ahi, Vec3 blo, Vec3 bhi) {
-  return alo.x <= bhi.x && blo.x <= ahi.x && alo.y <= bhi.y && blo.y <= ahi.y && alo.z <= bhi.z &&
-         blo.z <= ahi.z;
-}
-
 }  // namespace
 
 bool StaticGrid::range(Vec3 lo, Vec3 hi, int* x0, int* x1, int* z0, int* z1) const {

@@ -43,11 +43,6 @@ Found found(const ColliderEntry* x, const ColliderEntry* y) {
           {x->collider, y->collider}};
 }
 
-bool boxes_touch(const Mover& a, const Mover& b) {
-  return a.lo.x <= b.hi.x && b.lo.x <= a.hi.x && a.lo.y <= b.hi.y && b.lo.y <= a.hi.y &&
-         a.lo.z <= b.hi.z && b.lo.z <= a.hi.z;
-}
-
 }  // namespace
 
 void BulletWorld::find_overlaps() {
@@ -94,7 +89,7 @@ void BulletWorld::find_overlaps() {
       if (b.lo.x > a.hi.x) break;
       if (a.entry->body == b.entry->body) continue;  // parts of one body
       if (!a.entry->params.trigger && !b.entry->params.trigger) continue;
-      if (!boxes_touch(a, b)) continue;
+      if (!boxes_touch(a.lo, a.hi, b.lo, b.hi)) continue;
       if (shapes_overlap(a.placed, b.placed)) all.push_back(found(a.entry, b.entry));
     }
   }

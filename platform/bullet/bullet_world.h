@@ -293,5 +293,10 @@ void collider_pose(const Collider& c, Vec3* position, Quat* rotation);
 bool place_shape(const btCollisionShape* s, const btTransform& t, PlacedShape* out);
 // Whether the shapes penetrate; touching counts as apart.
 bool shapes_overlap(const PlacedShape& a, const PlacedShape& b);
+// Whether two bounding boxes (low and high corners) meet; touching counts.
+inline bool boxes_touch(Vec3 alo, Vec3 ahi, Vec3 blo, Vec3 bhi) {
+  return alo.x <= bhi.x && blo.x <= ahi.x && alo.y <= bhi.y && blo.y <= ahi.y && alo.z <= bhi.z &&
+         blo.z <= ahi.z;
+}
 
 }  // namespace gw

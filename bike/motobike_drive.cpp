@@ -27,8 +27,7 @@ float motobike::line_cof(float a) const { return game::line_cof(time().delta_tim
 gw::Transform& motobike::tr() const { return TR ? TR->transform() : transform(); }
 
 void motobike::set_oil_rate(float rate) {
-  if (!oil) return;
-  if (auto* e = oil->get_component<gw::ParticleEmitter>()) e->emission_rate = rate;
+  if (auto* e = emitter_of(oil)) e->emission_rate = rate;
 }
 
 bool motobike::guided() const {

@@ -8,12 +8,6 @@ namespace game {
 
 F* F::X = nullptr;
 
-namespace {
-gw::ParticleEmitter* emitter_of(const gw::ObjRef& o) {
-  return o ? o->get_component<gw::ParticleEmitter>() : nullptr;
-}
-}  // namespace
-
 // A destroyed instance must not stay reachable: bikes would emit through a dangling pointer.
 F::~F() {
   if (X == this) X = nullptr;

@@ -109,15 +109,13 @@ void GAME::control_player() {
     } else if (!player_hearts.empty()) {
       // 8.2 Spend a spare life.
       m.hearts_trail = hearts_trail;
-      if (hearts_trail)
-        if (auto* e = hearts_trail->get_component<gw::ParticleEmitter>()) e->emission_rate = 20;
+      if (auto* e = emitter_of(hearts_trail)) e->emission_rate = 20;
       s_play(snd.s_use_heart);
       m.restart();
       gw::ObjRef heart = player_hearts.front();
       player_hearts.erase(player_hearts.begin());
       if (heart) scene().destroy(heart.get());
-      if (cam_hearts)
-        if (auto* e = cam_hearts->get_component<gw::ParticleEmitter>()) e->emission_rate = 750;
+      if (auto* e = emitter_of(cam_hearts)) e->emission_rate = 750;
       // Nothing may stand where the bike comes back, except what it is meant to pick up.
       const gw::Vec3 at = player->transform().position();
       for (auto& plane : gr_planes) {

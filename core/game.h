@@ -52,6 +52,10 @@ inline void set_active(const gw::ObjRef& o, bool on) {
   if (o) o->set_active(on);
 }
 inline void deactivate(const gw::ObjRef& o) { set_active(o, false); }
+// The particle emitter on an optional object, or null.
+inline gw::ParticleEmitter* emitter_of(const gw::ObjRef& o) {
+  return o ? o->get_component<gw::ParticleEmitter>() : nullptr;
+}
 
 // The zone colours and length, on the scene object "GROUND", for components that look them up
 // there. The controller keeps its own copies and does not read this.

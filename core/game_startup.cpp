@@ -70,9 +70,8 @@ void GAME::on_first_run() {
   to_boss = boss_dist - 1;                                      // 13
   if (menu3) menu3->transform().set_local_position({0, 0, 2});  // 14
   to_heart = rng().int_from_to(1, heart_dist - 1);              // 15
-  if (cam_hearts)                                               // 16
-    if (auto* e = cam_hearts->get_component<gw::ParticleEmitter>()) e->emission_rate = 0;
-  deactivate(menu);  // 17
+  if (auto* e = emitter_of(cam_hearts)) e->emission_rate = 0;   // 16
+  deactivate(menu);                                             // 17
   deactivate(sign_left);
   deactivate(sign_right);
   deactivate(sign_alarm);

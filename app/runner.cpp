@@ -79,7 +79,6 @@ struct Session {
     cfg.headless = headless;
     engine = std::make_unique<gw::Engine>(cfg);
     engine->log().set_verbose(opts.verbose);
-    engine->input().set_screen_size(opts.width, opts.height);
     if (auto physics = gw::create_bullet_physics()) engine->set_physics_backend(std::move(physics));
     if (!content::build_scene(*engine, opts.scene))
       return fail(kBadUsage, "--scene: unknown scene '" + opts.scene + "' (game or demo)");

@@ -32,7 +32,7 @@ BikeForecast forecast_bike(const game::motobike& bike, float seconds, float dt,
 
 class Autoplay {
  public:
-  explicit Autoplay(uint64_t seed) : seed_(seed), rng_(seed ^ 0xA5A5F00Dull) {}
+  explicit Autoplay(uint64_t seed) : rng_(seed ^ 0xA5A5F00Dull) {}
   // Adds this frame's taps to the engine's input (after begin_frame, before the engine step).
   void feed(gw::Engine& engine);
 
@@ -52,7 +52,6 @@ class Autoplay {
   bool wants_steering_tap(game::GAME& g, game::motobike& bike);
   void tap(gw::Engine& engine);
 
-  uint64_t seed_;
   gw::Rng rng_;
   game::GameRef game_;
   int frame_ = 0;

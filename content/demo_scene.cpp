@@ -165,10 +165,9 @@ void monitor(gw::Scene& scene) {
   auto frame = kit::material("monitor_frame", ShaderKind::Lit, {0.16f, 0.14f, 0.18f, 1});
   auto* m = kit::mesh_object(scene, "monitor", nullptr, meshes::box({1.9f, 1.9f, 0.12f}), frame,
                              {2.2f, 3.9f, 3.2f}, {0, -12, 0});
-  auto* glass = kit::mesh_object(
-      scene, "monitor_screen", m, meshes::quad(1.7f, 1.7f),
-      kit::material("monitor_screen", ShaderKind::Unlit, Color::white(), screen), {0, 0, -0.07f});
-  (void)glass;
+  kit::mesh_object(scene, "monitor_screen", m, meshes::quad(1.7f, 1.7f),
+                   kit::material("monitor_screen", ShaderKind::Unlit, Color::white(), screen),
+                   {0, 0, -0.07f});
   // The camera that fills it looks straight down on the pad; disabled, so it draws only there.
   auto* eye = scene.create("monitor_camera");
   kit::place(eye, {0, 8, 0}, {90, 0, 0});

@@ -68,11 +68,9 @@ gw::GameObject* build_rider(gw::Scene& scene, gw::GameObject* bike, const SkinLo
   auto* rider = scene.create("rider", bike);
   rider->transform().set_local_position(kSeat);
   // The arms first: the figure's first two children are what its poses turn.
-  for (float side : {-1.0f, 1.0f}) {
-    auto* arm = kit::mesh_object(scene, side < 0 ? "arm_l" : "arm_r", rider, arm_mesh(look, side),
-                                 skin, {side * 0.17f, 0.36f, 0.17f});
-    (void)arm;
-  }
+  for (float side : {-1.0f, 1.0f})
+    kit::mesh_object(scene, side < 0 ? "arm_l" : "arm_r", rider, arm_mesh(look, side), skin,
+                     {side * 0.17f, 0.36f, 0.17f});
   auto* r = rider->add_component<gw::MeshRenderer>();
   r->mesh = torso_mesh(look);
   r->shared_material = skin;

@@ -91,7 +91,9 @@ void run_osc(std::vector<float>& out, double dt, double ratio) {
 }  // namespace
 
 float wave_value(Wave w, double phase, double dt) {
-  return osc_value(w, phase - std::floor(phase), dt);
+  double p = phase - std::floor(phase);
+  if (p >= 1.0) p = 0.0;  // a phase a hair below a whole number rounds up to it
+  return osc_value(w, p, dt);
 }
 
 Sound tone(Wave w, float seconds, float f0, float f1, int rate) {

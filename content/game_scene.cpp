@@ -17,6 +17,7 @@ namespace content {
 namespace {
 
 constexpr int kEffectVoices = 8;  // sound effects that can ring at once
+constexpr int kZoneLength = 5;    // ground planes per zone: the controller and GROUND must agree
 
 // Copies a template into the scene under the template's own name. Components that act when
 // they are created see their designer values this way, as they would loading a saved scene.
@@ -71,7 +72,7 @@ void build_game_scene(gw::Engine& engine) {
 
   for (auto* p : track.planes) g->gr_planes.push_back(p);
   g->zone_color = palette::zone_colors();
-  g->zone_length = 5;
+  g->zone_length = kZoneLength;
   g->_cur_zone = 3;  // the first run looks like every run rebuilt from the start
   g->path = track.path;
   g->gr_number = track.zone_label;
@@ -106,7 +107,7 @@ void build_game_scene(gw::Engine& engine) {
   // The zone colours for the components that look them up on "GROUND".
   auto* zones = track.ground->add_component<game::GROUND_zones>();
   zones->zone_color = palette::zone_colors();
-  zones->zone_length = 5;
+  zones->zone_length = kZoneLength;
 
   // Shared effects: the dirt every bike sprays, and the emitters that must not run on their own.
   auto* f = fx.fx->get_component<game::F>();

@@ -67,6 +67,12 @@ class Ride {
     for (int i = 0; i < n; ++i) frame();
   }
   void tap() { frame(true); }
+  // One frame with the built-in player's taps.
+  void frame(app::Autoplay& player) {
+    engine_->input().begin_frame();
+    player.feed(*engine_);
+    engine_->step(1.0f / 60.0f);
+  }
   // Steps until the predicate holds or the frame budget is spent; true when it held.
   template <class P>
   bool run_until(P pred, int budget) {
@@ -151,12 +157,7 @@ TEST(E2eRide, AutoplayTapsThroughACrashToTheNextRun) {
   TempDir dir;
   Ride ride(dir.path.string(), 5);
   app::Autoplay player(5);
-  auto frame = [&] {
-    ride.engine().input().begin_frame();
-    player.feed(ride.engine());
-    ride.engine().step(1.0f / 60.0f);
-  };
-  for (int f = 0; f < 300; ++f) frame();
+  for (int f = 0; f < 300; ++f) ride.frame(player);
   ASSERT_FALSE(ride.bike().stay);
   ride.bike().kill({0, 0, 0});  // something knocks the bike over
   ASSERT_FALSE(ride.bike().rides);
@@ -164,7 +165,7 @@ TEST(E2eRide, AutoplayTapsThroughACrashToTheNextRun) {
   // and sets off again.
   bool rebuilt = false, riding_again = false;
   for (int f = 0; f < 8 * 60 && !riding_again; ++f) {
-    frame();
+    ride.frame(player);
     if (ride.bike().rides && ride.bike().stay) rebuilt = true;
     if (rebuilt && !ride.bike().stay) riding_again = true;
   }
@@ -215,12 +216,9 @@ TEST(E2eRide, AutoplayKeepsTheBikeInsideTheCorridorFrameByFrame) {
   Ride ride(dir.path.string(), 3);
   ride.game().boss_dist = 1000;  // boss zones cannot end yet: keep them out of the ride
   app::Autoplay player(3);
-  auto& in = ride.engine().input();
   int frames_riding = 0;
   for (int f = 0; f < 36000; ++f) {
-    in.begin_frame();
-    player.feed(ride.engine());
-    ride.engine().step(1.0f / 60.0f);
+    ride.frame(player);
     auto& bike = ride.bike();
     if (!bike.stay) {
       ASSERT_TRUE(bike.rides) << "crashed at frame " << f;

@@ -159,6 +159,8 @@ void Scene::register_component(Component* c) {
   if (auto* a = dynamic_cast<Animator*>(c)) animators_.push_back(a);
   if (auto* e = dynamic_cast<ParticleEmitter*>(c)) emitters_.push_back(e);
   if (auto* s = dynamic_cast<AudioSource*>(c)) audio_sources_.push_back(s);
+  if (auto* r = dynamic_cast<Renderer*>(c)) renderers_.push_back(r);
+  if (auto* cam = dynamic_cast<Camera*>(c)) cameras_.push_back(cam);
 }
 
 void Scene::start_life(Component* c) {
@@ -273,6 +275,8 @@ void Scene::compact() {
   drop_removed(animators_);
   drop_removed(emitters_);
   drop_removed(audio_sources_);
+  drop_removed(renderers_);
+  drop_removed(cameras_);
   for (Index* idx : {&by_tag_, &by_name_})
     for (auto it = idx->begin(); it != idx->end();) {
       auto& v = it->second;

@@ -20,6 +20,8 @@ class RigidBody;
 class Animator;
 class ParticleEmitter;
 class AudioSource;
+class Renderer;
+class Camera;
 
 class Scene {
  public:
@@ -82,6 +84,8 @@ class Scene {
   const std::vector<Animator*>& animators() const { return animators_; }
   const std::vector<ParticleEmitter*>& particle_emitters() const { return emitters_; }
   const std::vector<AudioSource*>& audio_sources() const { return audio_sources_; }
+  const std::vector<Renderer*>& renderers() const { return renderers_; }
+  const std::vector<Camera*>& cameras() const { return cameras_; }
 
  private:
   friend class GameObject;
@@ -120,6 +124,8 @@ class Scene {
   std::vector<Animator*> animators_;
   std::vector<ParticleEmitter*> emitters_;
   std::vector<AudioSource*> audio_sources_;
+  std::vector<Renderer*> renderers_;
+  std::vector<Camera*> cameras_;
 };
 
 template <class T>

@@ -29,9 +29,8 @@ void normal_matrix(const Mat4& m, float out[9], float* det) {
 
 void GlRenderer::gather(Scene& scene) {
   items_.clear();
-  for (Component* c : scene.components()) {
-    auto* r = dynamic_cast<Renderer*>(c);
-    if (!r || !r->is_active() || r->object().is_template()) continue;
+  for (Renderer* r : scene.renderers()) {
+    if (!r->is_active()) continue;
     DrawItem item;
     item.renderer = r;
     int layer = r->object().layer();

@@ -57,13 +57,10 @@ void GlRenderer::render(Scene& scene) {
   std::fill(std::begin(material_set_), std::end(material_set_), nullptr);
   gather(scene);
 
-  std::vector<Camera*> all, screen;
-  for (Component* c : scene.components()) {
-    auto* cam = dynamic_cast<Camera*>(c);
-    if (!cam || cam->object().is_template()) continue;
-    all.push_back(cam);
+  std::vector<Camera*> screen;
+  const std::vector<Camera*>& all = scene.cameras();
+  for (Camera* cam : all)
     if (cam->is_active()) screen.push_back(cam);
-  }
   std::stable_sort(screen.begin(), screen.end(),
                    [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 

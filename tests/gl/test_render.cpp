@@ -110,6 +110,26 @@ TEST_F(Render, LitBoxShowsItsLitFrontAndXIsOnTheRight) {
   expect_near(tex->pixel(kSize * 3 / 4, 1), {0, 0, 0, 1}, 0.01f, "clear colour at the bottom");
 }
 
+// Only live scene renderers draw: a template's box and a destroyed box on the left never show,
+// while a copy of the template placed on the right does.
+TEST_F(Render, TemplatesAndDestroyedRenderersAreNotDrawnButCopiesAre) {
+  auto* cam = camera({0, 0, -4});
+  gw::GameObject* tpl = scene().create_template("crate");
+  tpl->transform().set_position({-0.8f, 0, 0});
+  auto* r = tpl->add_component<gw::MeshRenderer>();
+  r->mesh = gw::meshes::box({1, 1, 1});
+  r->material().shader = ShaderKind::Unlit;
+  r->material().set_main_color({1, 0, 0, 1});
+  scene().instantiate(*tpl, {0.8f, 0, 0}, gw::Quat::identity());
+  scene().destroy(
+      &object(gw::meshes::box({1, 1, 1}), {-0.8f, 0, 0}, ShaderKind::Unlit, {0, 1, 0, 1})
+           ->object());
+  engine_->step(1.0f / 60);
+  auto tex = shoot(cam);
+  expect_near(tex->pixel(kSize * 3 / 4, kSize / 2), {1, 0, 0, 1}, 0.02f, "the copy, right");
+  expect_near(tex->pixel(kSize / 4, kSize / 2), {0, 0, 0, 1}, 0.01f, "nothing on the left");
+}
+
 TEST_F(Render, TextReadsTheRightWayStandingAndLyingFlat) {
   // An upper-left quadrant block: where it lands on screen tells a readable glyph from a
   // mirrored one. Text lying face down is seen from behind and turned upside down by the

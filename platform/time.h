@@ -15,15 +15,17 @@ class Time {
   float unscaled_time() const { return unscaled_time_; }
   uint64_t frame_count() const { return frame_; }
   float time_scale() const { return scale_; }
-  void set_time_scale(float s) { scale_ = s < 0 ? 0 : s; }
+  // A negative or not-a-number scale pauses.
+  void set_time_scale(float s) { scale_ = s > 0 ? s : 0; }
   float max_delta_time() const { return max_dt_; }
   void set_max_delta_time(float d) { max_dt_ = d; }
   int target_frame_rate() const { return target_fps_; }
   void set_target_frame_rate(int f) { target_fps_ = f; }
 
-  // Called by the engine at the start of a frame with the real or fixed frame duration.
+  // Called by the engine at the start of a frame with the real or fixed frame duration. A
+  // negative or not-a-number duration counts as 0, so it never poisons the running totals.
   void advance(float frame_seconds) {
-    float raw = frame_seconds < 0 ? 0 : frame_seconds;
+    float raw = frame_seconds > 0 ? frame_seconds : 0;
     unscaled_dt_ = raw;
     float limited = raw > max_dt_ ? max_dt_ : raw;
     dt_ = limited * scale_;

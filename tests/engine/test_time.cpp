@@ -1,16 +1,20 @@
 // The engine clock: scaled and limited frame time.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/engine.h"
 
 using namespace gw;
 
 TEST(Time, LongFramesAreLimitedAndScaled) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
   struct Case {
     float frame, scale, dt;
   } cases[] = {
       {1.0f / 60, 1, 1.0f / 60}, {0.2f, 1, 0.05f}, {0.05f, 1, 0.05f}, {0.2f, 0.1f, 0.005f},
-      {0.02f, 1.35f, 0.027f},    {0.02f, 0, 0},    {-1, 1, 0},
+      {0.02f, 1.35f, 0.027f},    {0.02f, 0, 0},    {-1, 1, 0},        {nan, 1, 0},
+      {0.02f, nan, 0},           {0.02f, -2, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.frame << " x " << c.scale);
@@ -18,7 +22,9 @@ TEST(Time, LongFramesAreLimitedAndScaled) {
     t.set_time_scale(c.scale);
     t.advance(c.frame);
     EXPECT_NEAR(t.delta_time(), c.dt, 1e-6f);
-    EXPECT_NEAR(t.unscaled_delta_time(), c.frame < 0 ? 0 : c.frame, 1e-6f);
+    EXPECT_NEAR(t.unscaled_delta_time(), c.frame > 0 ? c.frame : 0, 1e-6f);
+    EXPECT_NEAR(t.time_since_start(), c.dt, 1e-6f);
+    EXPECT_NEAR(t.unscaled_time(), c.frame > 0 ? c.frame : 0, 1e-6f);
   }
 }
 

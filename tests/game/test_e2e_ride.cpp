@@ -175,6 +175,36 @@ TEST(E2eRide, AutoplayTapsThroughACrashToTheNextRun) {
   EXPECT_EQ(ride.game().stat_cur_zones, 0);
 }
 
+TEST(E2eRide, TheBuiltInPlayersForecastIsWhereTheBikeGoes) {
+  // The player plans with its own copy of the bike's steering, drift and speed: if the bike's
+  // driving changes and the copy does not, the forecast drifts away from the ride.
+  TempDir dir;
+  Ride ride(dir.path.string(), 9);
+  app::Autoplay player(9);
+  for (bool tap : {false, true}) {
+    SCOPED_TRACE(tap ? "tapping now" : "no tap");
+    // A plain moment of the ride: near the centre, heading on a diagonal, no skid, no guide.
+    auto plain = [&] {
+      auto& b = ride.bike();
+      float z = b.object().transform().position().z;
+      return b.rides && !b.stay && !b.guided() && b.oil_twist == 0 && ride.game().turn_timer == 0 &&
+             std::abs(z) < 1.0f && std::abs(b.move_angle - 90) == 45;
+    };
+    int budget = 3000;
+    while (!plain() && budget-- > 0) ride.frame(player);
+    ASSERT_TRUE(plain());
+    const float seconds = 0.5f;
+    app::BikeForecast f = app::forecast_bike(ride.bike(), seconds, 1.0f / 60.0f, tap);
+    ride.frame(tap);
+    ride.frames(static_cast<int>(seconds * 60) - 1);
+    ASSERT_TRUE(ride.bike().rides);
+    gw::Vec3 p = ride.bike().object().transform().position();
+    EXPECT_NEAR(p.x, f.x, 0.05f);
+    EXPECT_NEAR(p.z, f.z, 0.05f);
+    ride.frames(2);  // let the tap go before the player takes over again
+  }
+}
+
 // The zone count of the controller in the last line of a state dump, or -1.
 int last_zone_count(const std::string& dump_path, int* lines, bool* always_riding) {
   std::ifstream in(dump_path);

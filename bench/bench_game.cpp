@@ -39,11 +39,6 @@ struct Sim {
   }
 };
 
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
-}
-
 }  // namespace
 
 int main() {
@@ -59,8 +54,8 @@ int main() {
       sim.frame();
       us.push_back(std::chrono::duration<double, std::micro>(clock::now() - t0).count());
     }
-    double med = median(us);
     std::sort(us.begin(), us.end());
+    const double med = us[us.size() / 2];
     std::printf(
         "frame (game logic + physics), median of %d: %.1f us = %.2f%% of 16.7 ms"
         " (target <= 200 us)\n",

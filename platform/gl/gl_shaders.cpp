@@ -128,6 +128,7 @@ bool build_programs(Program (&out)[kShaderKinds], std::string* error) {
     GLuint fs = vs ? compile(GL_FRAGMENT_SHADER, head + kFragment, error) : 0;
     if (!vs || !fs) {
       if (vs) glDeleteShader(vs);
+      delete_programs(out);  // the kinds built before this one
       return false;
     }
     GLuint p = glCreateProgram();
@@ -143,6 +144,7 @@ bool build_programs(Program (&out)[kShaderKinds], std::string* error) {
       glGetProgramInfoLog(p, sizeof log, nullptr, log);
       if (error) *error = std::string("shader link failed: ") + log;
       glDeleteProgram(p);
+      delete_programs(out);
       return false;
     }
     Program& pr = out[k];

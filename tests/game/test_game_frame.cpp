@@ -154,15 +154,17 @@ TEST_F(Crashed, ATapInTheFirstSecondDoesNothing) {
   EXPECT_FALSE(s.fade().active_self());
 }
 
+// The objects it clears are watched through weak references: a destroyed object is freed at the
+// end of its frame, so a raw pointer to it must not be read afterwards.
 TEST_F(Crashed, WithASpareLifeATapRevivesTheBikeAndClearsTheRespawnPoint) {
-  auto* heart = s.scene().create("heart");
+  gw::ObjRef heart = s.scene().create("heart");
   s.game().player_hearts.push_back(heart);
   // Lay a path so the respawn has a centre line, and obstacles around where it will land.
   s.plane(0).transform().set_position({0, 0, 0});
   s.game().update_path(s.plane(0));
-  auto* rock = s.scene().create("rock", &s.plane(0));
-  auto* skelet = s.scene().create("skelet(Clone)", &s.plane(0));
-  auto* far = s.scene().create("far", &s.plane(0));
+  gw::ObjRef rock = s.scene().create("rock", &s.plane(0));
+  gw::ObjRef skelet = s.scene().create("skelet(Clone)", &s.plane(0));
+  gw::ObjRef far = s.scene().create("far", &s.plane(0));
   far->transform().set_position({30, 0, 0});
   s.bike().object().transform().set_position({0.5f, 0, 0});
   float z = s.game().find_z_path(0);
@@ -173,11 +175,11 @@ TEST_F(Crashed, WithASpareLifeATapRevivesTheBikeAndClearsTheRespawnPoint) {
   s.frame();
   EXPECT_TRUE(s.bike().rides);
   EXPECT_TRUE(s.game().player_hearts.empty());
-  EXPECT_TRUE(heart->destroyed());
+  EXPECT_FALSE(heart) << "destroyed";
   EXPECT_EQ(s.bike().hearts_trail.get(), s.game().hearts_trail.get());
-  EXPECT_TRUE(rock->destroyed());
-  EXPECT_FALSE(skelet->destroyed()) << "what the bike picks up stays";
-  EXPECT_FALSE(far->destroyed());
+  EXPECT_FALSE(rock) << "destroyed";
+  EXPECT_TRUE(skelet) << "what the bike picks up stays";
+  EXPECT_TRUE(far);
   EXPECT_FLOAT_EQ(s.game().cam_hearts->get_component<gw::ParticleEmitter>()->emission_rate, 750.0f);
 }
 

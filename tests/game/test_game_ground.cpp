@@ -43,12 +43,12 @@ TEST(GameGround, RecyclingClearsThePlaneAndLays20PiecesAcrossIt) {
   GameScene s;
   s.launch();
   auto& g = s.game();
-  auto* decor = s.scene().create("decor", &s.plane(0));
+  gw::ObjRef decor = s.scene().create("decor", &s.plane(0));  // freed with the plane's clearing
   place(s, 50, 20);
   const int first = g.path_cur;
   g.control_gr_planes();
   s.frame();  // destruction takes effect at the end of the frame
-  EXPECT_TRUE(decor->destroyed());
+  EXPECT_FALSE(decor) << "destroyed";
   EXPECT_EQ(g.path_cur, (first + 20) % 40);
   for (int i = 0; i < 20; ++i) {
     gw::Vec3 p = g.paths[(first + i) % 40]->transform().position();

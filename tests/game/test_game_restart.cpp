@@ -120,9 +120,10 @@ TEST(GameRestart, TheRebuildAfterAGameOver) {
   g.Set_lava_border = 6;
   g.lava_border = 5.5f;
   g.boss = s.scene().instantiate(*g.boss_source, {90, 0, 0}, gw::Quat::identity());
-  auto* boss_rider = g.boss->get_component<game::motobike>()->rider.get();
+  // Watched through weak references: what the rebuild destroys is freed at the end of the frame.
+  gw::ObjRef boss_rider = g.boss->get_component<game::motobike>()->rider;
   boss_rider->set_parent(nullptr);  // thrown off its bike
-  auto* debris = s.scene().create("debris", &s.plane(0));
+  gw::ObjRef debris = s.scene().create("debris", &s.plane(0));
   for (auto& p : g.paths) p->transform().set_position({100, 0, 1});
   g.player->transform().set_position({10, 0, 3});
   s.bike().rides = false;  // crash
@@ -143,8 +144,8 @@ TEST(GameRestart, TheRebuildAfterAGameOver) {
   EXPECT_EQ(g.life4late_ad, 0);
   EXPECT_FALSE(g.boss);
   s.frame();
-  EXPECT_TRUE(boss_rider->destroyed()) << "the boss goes with its thrown rider";
-  EXPECT_TRUE(debris->destroyed());
+  EXPECT_FALSE(boss_rider) << "the boss goes with its thrown rider";
+  EXPECT_FALSE(debris) << "destroyed";
   // The bike is back on its wheels at the start line, the label out of sight behind it.
   EXPECT_TRUE(s.bike().rides);
   EXPECT_TRUE(s.bike().stay);

@@ -45,16 +45,23 @@ class DumpFile {
     file_ = std::fopen(path.c_str(), "wb");
     return file_ != nullptr;
   }
-  void frame_done(gw::Engine& engine, uint64_t frame, bool last) {
-    if (!file_ || frame == last_written_) return;
-    if (!last && frame % every_ != 0) return;
+  void frame_done(gw::Engine& engine, uint64_t frame) {
+    if (frame % every_ == 0) write(engine, frame);
+  }
+  // After the loop, however it ended: the last frame, unless it has just been written.
+  void finish(gw::Engine& engine, uint64_t frame) {
+    if (frame != last_written_) write(engine, frame);
+  }
+
+ private:
+  void write(gw::Engine& engine, uint64_t frame) {
+    if (!file_) return;
     std::string line = dump_line(engine, frame);
     line += '\n';
     std::fwrite(line.data(), 1, line.size(), file_);
     last_written_ = frame;
   }
 
- private:
   std::FILE* file_ = nullptr;
   uint64_t every_ = 1;
   uint64_t last_written_ = UINT64_MAX;
@@ -111,9 +118,9 @@ int run_headless(Session& s) {
     engine.input().begin_frame();
     s.feed(frame);
     engine.step(s.opts.dt);
-    s.dump.frame_done(engine, frame, frame == frames || engine.quit_requested());
+    s.dump.frame_done(engine, frame);
   }
-  s.dump.frame_done(engine, frame, true);
+  s.dump.finish(engine, frame);
   engine.log().info("grimwheel: ran " + std::to_string(frame) + " frames");
   engine.shutdown();
   return 0;
@@ -154,9 +161,9 @@ int run_windowed(Session& s) {
     engine.step(s.opts.dt_given ? s.opts.dt : dt);
     if (auto* renderer = window->renderer()) renderer->render(engine.scene());
     window->present(engine);
-    s.dump.frame_done(engine, frame, frame == frames);
+    s.dump.frame_done(engine, frame);
   }
-  s.dump.frame_done(engine, frame, true);
+  s.dump.finish(engine, frame);
   engine.shutdown();
   return 0;
 }
@@ -169,13 +176,16 @@ int run_screenshot(Session& s) {
   if (!renderer) return fail(kFailure, "the window has no renderer");
   if (int status = s.start(false)) return status;
   gw::Engine& engine = *s.engine;
-  for (uint64_t frame = 1; frame <= s.opts.frames && !engine.quit_requested(); ++frame) {
+  uint64_t frame = 0;
+  while (frame < s.opts.frames && !engine.quit_requested()) {
     if (!window->pump_events(engine)) break;
+    ++frame;
     s.feed(frame);
     engine.step(s.opts.dt);
     renderer->render(engine.scene());
-    s.dump.frame_done(engine, frame, frame == s.opts.frames);
+    s.dump.frame_done(engine, frame);
   }
+  s.dump.finish(engine, frame);
   int status = 0;
   gw::Camera* camera = gw::main_camera(engine.scene());
   auto shot = gw::Texture::make("screenshot", window->drawable_width(), window->drawable_height());

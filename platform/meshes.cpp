@@ -235,16 +235,21 @@ std::shared_ptr<Mesh> merge(const std::vector<MeshPart>& parts) {
                       v.color.a * part.color.a};
       out->vertices.push_back(w);
     }
-    // A mirroring scale turns triangles inside out: swap two corners to keep them facing out.
-    bool mirrored = part.scale.x * part.scale.y * part.scale.z < 0;
-    for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
-      uint32_t a = m.indices[i], b = m.indices[i + 1], c = m.indices[i + 2];
-      if (mirrored) std::swap(b, c);
-      out->indices.insert(out->indices.end(), {first + a, first + b, first + c});
-    }
+    append_triangles(m, first, part.scale.x * part.scale.y * part.scale.z < 0, &out->indices);
   }
   out->recompute_bounds();
   return out;
+}
+
+void append_triangles(const Mesh& m, uint32_t base, bool flip, std::vector<uint32_t>* out) {
+  const size_t whole = m.indices.size() / 3 * 3;
+  const auto limit = static_cast<uint32_t>(m.vertices.size());
+  for (size_t i = 0; i < whole; i += 3) {
+    uint32_t a = m.indices[i], b = m.indices[i + 1], c = m.indices[i + 2];
+    if (a >= limit || b >= limit || c >= limit) continue;
+    if (flip) std::swap(b, c);
+    out->insert(out->end(), {base + a, base + b, base + c});
+  }
 }
 
 }  // namespace gw::meshes

@@ -36,6 +36,11 @@ struct MeshPart {
 };
 // Merges parts into one mesh (one draw), baking placements and vertex colours.
 std::shared_ptr<Mesh> merge(const std::vector<MeshPart>& parts);
+// Appends the mesh's triangles to `out` with every index moved up by `base`, swapping two corners
+// of each when `flip` (a mirroring placement would turn them inside out). A triangle indexing
+// past the mesh's own vertices is left out, and so is a last, incomplete one: merged with other
+// vertices it would take a wrong corner, and drawn alone it would read outside its buffer.
+void append_triangles(const Mesh& m, uint32_t base, bool flip, std::vector<uint32_t>* out);
 
 }  // namespace gw::meshes
 

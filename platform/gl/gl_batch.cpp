@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "platform/gl/gl_renderer_impl.h"
+#include "platform/meshes.h"
 
 namespace gw::gl {
 namespace {
@@ -97,16 +98,7 @@ void GlRenderer::append_to_batch(const DrawItem& item) {
     w.normal = nn.normalized();
     batch_vertices_.push_back(w);
   }
-  // A mirroring placement turns its triangles over: swap two corners to keep them outward.
-  const bool mirrored = item.model_det < 0;
-  const size_t count = m.indices.size() / 3 * 3;
-  const auto limit = static_cast<uint32_t>(m.vertices.size());
-  for (size_t i = 0; i < count; i += 3) {
-    uint32_t a = m.indices[i], b = m.indices[i + 1], c = m.indices[i + 2];
-    if (a >= limit || b >= limit || c >= limit) continue;  // a broken triangle is left out
-    if (mirrored) std::swap(b, c);
-    batch_indices_.insert(batch_indices_.end(), {base + a, base + b, base + c});
-  }
+  meshes::append_triangles(m, base, item.model_det < 0, &batch_indices_);
 }
 
 void GlRenderer::upload_frame_buffers() {

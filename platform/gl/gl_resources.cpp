@@ -4,6 +4,8 @@
 
 #include <cstddef>
 
+#include "platform/meshes.h"
+
 namespace gw::gl {
 
 void bind_vertex_layout() {
@@ -102,10 +104,7 @@ const GpuMesh* Resources::mesh(const std::shared_ptr<Mesh>& m) {
     bool broken = whole != m->indices.size();
     for (size_t i = 0; i < whole && !broken; ++i) broken = m->indices[i] >= limit;
     if (broken) {
-      for (size_t i = 0; i < whole; i += 3) {
-        const uint32_t* t = &m->indices[i];
-        if (t[0] < limit && t[1] < limit && t[2] < limit) kept.insert(kept.end(), t, t + 3);
-      }
+      meshes::append_triangles(*m, 0, false, &kept);
       indices = &kept;
     }
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,

@@ -95,6 +95,22 @@ TEST(Meshes, MergeBakesPlacementColourAndKeepsMirroredPartsOutward) {
   expect_outward(second, {-10, 0, 0});
 }
 
+// A part's triangle that indexes past its own vertices would, once merged, take a corner from the
+// next part, where the renderer can no longer tell it is broken: it is left out.
+TEST(Meshes, MergeLeavesOutTrianglesIndexingPastTheirPart) {
+  auto broken = std::make_shared<gw::Mesh>();
+  for (int i = 0; i < 3; ++i) broken->vertices.push_back({{float(i), 0, 0}, {0, 1, 0}, {}, {}});
+  broken->indices = {0, 1, 2, 0, 1, 5};
+  std::vector<meshes::MeshPart> parts(2);
+  parts[0].mesh = broken;
+  parts[1].mesh = meshes::box();
+  auto m = meshes::merge(parts);
+  ASSERT_EQ(m->indices.size(), 3u + 36u);
+  EXPECT_EQ(std::vector<uint32_t>(m->indices.begin(), m->indices.begin() + 3),
+            (std::vector<uint32_t>{0, 1, 2}));
+  for (size_t i = 3; i < m->indices.size(); ++i) EXPECT_GE(m->indices[i], 3u);
+}
+
 TEST(Textures, LookAsDescribed) {
   auto g = textures::gradient({0, 0, 0, 1}, {1, 1, 1, 1}, 2, 16);
   EXPECT_LT(g->pixel(0, 0).r, 0.01f);  // row 0 is the bottom

@@ -8,8 +8,6 @@
 namespace gw::textures {
 namespace {
 
-uint8_t to_byte(float v) { return static_cast<uint8_t>(std::lround(clampf(v, 0, 1) * 255.0f)); }
-
 std::shared_ptr<Texture> blank(const char* name, int w, int h) {
   auto t = std::make_shared<Texture>();
   t->name = name;
@@ -17,14 +15,6 @@ std::shared_ptr<Texture> blank(const char* name, int w, int h) {
   t->height = std::max(1, h);
   t->rgba.assign(static_cast<size_t>(t->width) * t->height * 4, 255);
   return t;
-}
-
-void put(Texture& t, int x, int y, Color c) {
-  uint8_t* p = &t.rgba[(static_cast<size_t>(y) * t.width + x) * 4];
-  p[0] = to_byte(c.r);
-  p[1] = to_byte(c.g);
-  p[2] = to_byte(c.b);
-  p[3] = to_byte(c.a);
 }
 
 // A well-mixed integer hash of a lattice point and the seed, mapped to [0, 1].
@@ -46,7 +36,7 @@ float smooth(float t) { return t * t * (3 - 2 * t); }
 std::shared_ptr<Texture> solid(Color c, int size) {
   auto t = blank("solid", size, size);
   for (int y = 0; y < t->height; ++y)
-    for (int x = 0; x < t->width; ++x) put(*t, x, y, c);
+    for (int x = 0; x < t->width; ++x) t->set_pixel(x, y, c);
   return t;
 }
 
@@ -55,7 +45,7 @@ std::shared_ptr<Texture> gradient(Color bottom, Color top, int w, int h) {
   for (int y = 0; y < t->height; ++y) {
     float f = t->height > 1 ? static_cast<float>(y) / (t->height - 1) : 0;
     Color c = lerp(bottom, top, f);
-    for (int x = 0; x < t->width; ++x) put(*t, x, y, c);
+    for (int x = 0; x < t->width; ++x) t->set_pixel(x, y, c);
   }
   t->repeat = false;
   return t;
@@ -74,7 +64,7 @@ std::shared_ptr<Texture> noise(Color a, Color b, int size, float cell, uint32_t 
       int x0 = ix % period, x1 = (ix + 1) % period, y0 = iy % period, y1 = (iy + 1) % period;
       float top = lattice(x0, y1, seed) * (1 - tx) + lattice(x1, y1, seed) * tx;
       float bot = lattice(x0, y0, seed) * (1 - tx) + lattice(x1, y0, seed) * tx;
-      put(*t, x, y, lerp(a, b, bot * (1 - ty) + top * ty));
+      t->set_pixel(x, y, lerp(a, b, bot * (1 - ty) + top * ty));
     }
   }
   return t;
@@ -88,7 +78,7 @@ std::shared_ptr<Texture> soft_spot(int size) {
       float dx = (x + 0.5f - r) / r, dy = (y + 0.5f - r) / r;
       float d = std::sqrt(dx * dx + dy * dy);
       float alpha = 1 - smooth(clampf(d, 0, 1));
-      put(*t, x, y, Color{1, 1, 1, alpha});
+      t->set_pixel(x, y, Color{1, 1, 1, alpha});
     }
   }
   t->repeat = false;
@@ -101,7 +91,7 @@ std::shared_ptr<Texture> checker(Color a, Color b, int size, int cells) {
   for (int y = 0; y < t->height; ++y) {
     for (int x = 0; x < t->width; ++x) {
       int cx = x * cells / t->width, cy = y * cells / t->height;
-      put(*t, x, y, (cx + cy) % 2 == 0 ? a : b);
+      t->set_pixel(x, y, (cx + cy) % 2 == 0 ? a : b);
     }
   }
   t->filter_linear = false;

@@ -41,21 +41,36 @@ bool parse_override(const std::string& text, FieldOverride* out) {
   auto eq = text.find('=');
   if (eq == std::string::npos) return false;
   std::string left = text.substr(0, eq);
-  auto dot = left.rfind('.');
+  // Split at the first dot: fields of nested records carry dots of their own
+  // ("shop.cur_player"); apply_override moves the split right for object names with dots.
+  auto dot = left.find('.');
   if (dot == std::string::npos || dot == 0 || dot + 1 == left.size()) return false;
   *out = {left.substr(0, dot), left.substr(dot + 1), text.substr(eq + 1)};
   return true;
 }
 
-bool apply_override(gw::Scene& scene, const FieldOverride& o, std::string* error) {
-  gw::GameObject* target = nullptr;
+namespace {
+
+gw::GameObject* object_named(gw::Scene& scene, const std::string& name) {
   for (gw::GameObject* obj : scene.all_objects())
-    if (obj->name() == o.object) {
-      target = obj;
-      break;
-    }
+    if (obj->name() == name) return obj;
+  return nullptr;
+}
+
+}  // namespace
+
+bool apply_override(gw::Scene& scene, const FieldOverride& given, std::string* error) {
+  FieldOverride o = given;
+  gw::GameObject* target = object_named(scene, o.object);
+  // "v1.2.depth": no object "v1", so try "v1.2" with the field "depth".
+  for (auto dot = o.field.find('.');
+       !target && dot != std::string::npos && dot + 1 < o.field.size(); dot = o.field.find('.')) {
+    o.object += "." + o.field.substr(0, dot);
+    o.field = o.field.substr(dot + 1);
+    target = object_named(scene, o.object);
+  }
   if (!target) {
-    *error = "no object named '" + o.object + "'";
+    *error = "no object named '" + given.object + "'";
     return false;
   }
   for (const auto& c : target->components()) {

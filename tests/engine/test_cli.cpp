@@ -217,6 +217,28 @@ TEST(FieldOverride, SetsTheFirstComponentListingTheFieldOrNamesWhatFailed) {
   }
 }
 
+// A component whose field belongs to a nested record, as the controller's do.
+class NestedFields : public gw::Component {
+  GW_COMPONENT(NestedFields)
+ public:
+  int cur = 0;
+  void visit_fields(gw::FieldVisitor& v) override { v.field("shop.cur", cur); }
+};
+
+TEST(FieldOverride, NestedFieldNamesAndObjectNamesWithDotsBothWork) {
+  gw::Engine engine{gw::EngineConfig{}};
+  auto* nested = engine.scene().create("GAME")->add_component<NestedFields>();
+  auto* cam = engine.scene().create("v1.2")->add_component<gw::Camera>();
+  std::string error;
+  for (const char* text : {"GAME.shop.cur=4", "v1.2.depth=3"}) {
+    app::FieldOverride o;
+    ASSERT_TRUE(app::parse_override(text, &o));
+    EXPECT_TRUE(app::apply_override(engine.scene(), o, &error)) << text << ": " << error;
+  }
+  EXPECT_EQ(nested->cur, 4);
+  EXPECT_FLOAT_EQ(cam->depth, 3);
+}
+
 TEST(StateDump, WritesObjectsAndFieldsAsJson) {
   gw::Engine engine{gw::EngineConfig{}};
   auto* parent = engine.scene().create("rig");

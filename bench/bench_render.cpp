@@ -113,7 +113,7 @@ int main() {
   gw::Engine engine(gw::EngineConfig{});
   size_t triangles = build(engine.scene());
 
-  std::vector<double> frames;
+  std::vector<double> frames, submits;
   double first_frame_ms = 0;
   const int kWarmup = 10, kFrames = 300;
   for (int f = 0; f < kWarmup + kFrames; ++f) {
@@ -124,6 +124,7 @@ int main() {
       label->get_component<gw::TextMesh>()->text = "score " + std::to_string(f);
     Clock::time_point t = Clock::now();
     window->renderer()->render(engine.scene());
+    if (f >= kWarmup) submits.push_back(ms_since(t));
     window->present(engine);
     gw::finish_gl_work();
     if (f == 0) first_frame_ms = ms_since(start);
@@ -134,12 +135,14 @@ int main() {
       [&](gw::ParticleEmitter& e) { particles += e.alive_count(); });
 
   std::sort(frames.begin(), frames.end());
+  std::sort(submits.begin(), submits.end());
   double median = frames[frames.size() / 2], p95 = frames[frames.size() * 95 / 100];
   std::printf("bench_render: %dx%d, 300 objects (%zu triangles), %d particles, 10 text meshes%s\n",
               window->drawable_width(), window->drawable_height(), triangles, particles,
               wo.offscreen ? ", offscreen" : "");
   std::printf("  median frame %.2f ms (%.0f%% of 16.7 ms), 95th percentile %.2f ms, target 8 ms\n",
               median, median / 16.667 * 100, p95);
+  std::printf("  of which issuing the draws (before present) %.2f ms\n", submits[submits.size() / 2]);
   std::printf("  start to first drawn frame %.3f s, target 0.5 s\n", first_frame_ms / 1000);
   return 0;
 }

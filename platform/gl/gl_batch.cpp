@@ -140,13 +140,14 @@ void GlRenderer::draw_batch(const Segment& s, const CameraPass& pass) {
   if (s.count == 0) return;
   const Material& m = *s.item->material;
   ShaderKind kind = mesh_shader(m);
-  use_program(kind);
   int blend = s.item->additive ? 2 : s.item->blended ? 1 : 0;
   bool depth_write = s.item->additive ? false : m.depth_write;
   // Placements are baked in and mirrored ones turned back, so only the view decides.
   set_state(blend, depth_write, !m.double_sided, pass.view_det > 0);
-  bind_texture(res_->texture(m.main_texture), pass);
-  set_material_uniforms(kind, m, m.double_sided ? 1.0f : 0.0f, blend != 0);
+  bool textured = bind_texture(res_->texture(m.main_texture), pass) != res_->white();
+  use_program(kind, textured);
+  set_material_uniforms(program_index(kind, textured), m, m.double_sided ? 1.0f : 0.0f,
+                        blend != 0);
   glBindVertexArray(batch_vao_);
   set_constant_instance(kIdentity, kIdentity3);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(s.count), GL_UNSIGNED_INT,

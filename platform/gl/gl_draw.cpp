@@ -73,7 +73,7 @@ void GlRenderer::gather(Scene& scene) {
 
 void GlRenderer::set_camera_uniforms(const CameraPass& pass, const RenderSettings& rs) {
   Vec3 to_light = (-rs.light_direction).normalized();
-  for (int k = 0; k < kShaderKinds; ++k) {
+  for (int k = 0; k < kPrograms; ++k) {
     const Program& p = programs_[k];
     glUseProgram(p.id);
     glUniformMatrix4fv(p.view_proj, 1, GL_FALSE, pass.view_proj.m);
@@ -87,9 +87,8 @@ void GlRenderer::set_camera_uniforms(const CameraPass& pass, const RenderSetting
   state_.program = -1;
 }
 
-void GlRenderer::use_program(ShaderKind k) {
-  int i = shader_index(k);
-  if (i < 0 || i >= kShaderKinds) i = 0;
+void GlRenderer::use_program(ShaderKind k, bool textured) {
+  int i = program_index(k, textured);
   if (state_.program == i) return;
   glUseProgram(programs_[i].id);
   state_.program = i;
@@ -127,19 +126,19 @@ void GlRenderer::set_state(int blend, bool depth_write, bool cull, bool front_cc
   }
 }
 
-void GlRenderer::bind_texture(unsigned tex, const CameraPass& pass) {
+unsigned GlRenderer::bind_texture(unsigned tex, const CameraPass& pass) {
   // A camera drawing into a texture cannot also sample it.
   if (tex == pass.target_texture && tex != 0) tex = res_->white();
-  if (state_.texture == tex && state_.resource_changes == res_->binding_changes()) return;
+  if (state_.texture == tex && state_.resource_changes == res_->binding_changes()) return tex;
   state_.resource_changes = res_->binding_changes();
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, tex);
   state_.texture = tex;
+  return tex;
 }
 
-void GlRenderer::set_material_uniforms(ShaderKind program, const Material& m, float two_sided,
+void GlRenderer::set_material_uniforms(int k, const Material& m, float two_sided,
                                        bool blended) {
-  int k = shader_index(program);
   if (material_set_[k] == &m) return;  // materials do not change while a frame is drawn
   material_set_[k] = &m;
   const Program& p = programs_[k];
@@ -240,15 +239,16 @@ void GlRenderer::draw_meshes(const DrawItem& item, uint32_t first, uint32_t coun
   if (!g) return;
   const Material& m = *item.material;
   ShaderKind kind = mesh_shader(m);
-  use_program(kind);
   int blend = item.additive ? 2 : item.blended ? 1 : 0;
   bool depth_write = item.additive ? false : m.depth_write;
   // Outward counter-clockwise triangles stay front-facing unless view and model together
   // mirror the picture.
   bool front_ccw = pass.view_det * item.model_det > 0;
   set_state(blend, depth_write, !m.double_sided, front_ccw);
-  bind_texture(res_->texture(m.main_texture), pass);
-  set_material_uniforms(kind, m, m.double_sided ? 1.0f : 0.0f, blend != 0);
+  bool textured = bind_texture(res_->texture(m.main_texture), pass) != res_->white();
+  use_program(kind, textured);
+  set_material_uniforms(program_index(kind, textured), m, m.double_sided ? 1.0f : 0.0f,
+                        blend != 0);
   glBindVertexArray(g->vao);
   glBindBuffer(GL_ARRAY_BUFFER, instance_vbo_);
   bind_instance_layout(first);

@@ -102,11 +102,14 @@ class GlRenderer : public RenderBackend {
   // Draws `count` copies of the item's mesh and material in one call, from instance slot
   // `first` on.
   void draw_meshes(const DrawItem& item, uint32_t first, uint32_t count, const CameraPass& pass);
-  void use_program(ShaderKind k);
+  // `textured` false: the material has no texture of its own (see program_index).
+  void use_program(ShaderKind k, bool textured = true);
   void set_state(int blend, bool depth_write, bool cull, bool front_ccw);
-  void bind_texture(unsigned tex, const CameraPass& pass);
+  // Returns the texture bound: a camera's own target is replaced by white.
+  unsigned bind_texture(unsigned tex, const CameraPass& pass);
   // `blended`: the draw blends (premultiplied colour); opaque draws ignore alpha.
-  void set_material_uniforms(ShaderKind program, const Material& m, float two_sided, bool blended);
+  // `program`: a program_index, the one in use.
+  void set_material_uniforms(int program, const Material& m, float two_sided, bool blended);
   // gl_sprites.cpp
   void build_particles(std::vector<DrawItem*>& items, const CameraPass& pass);
   // Draws `index_count` indices of the particle batch from the item's first one.
@@ -117,7 +120,7 @@ class GlRenderer : public RenderBackend {
 
   bool ok_ = false;
   std::string error_;
-  Program programs_[kShaderKinds];
+  Program programs_[kPrograms];
   std::unique_ptr<Resources> res_;
   FontLibrary fonts_;
   GlState state_;
@@ -134,7 +137,7 @@ class GlRenderer : public RenderBackend {
   std::vector<uint32_t> batch_indices_;
   unsigned batch_vao_ = 0, batch_vbo_ = 0, batch_ibo_ = 0;
   size_t batch_vertex_capacity_ = 0, batch_index_capacity_ = 0;  // bytes
-  const Material* material_set_[kShaderKinds] = {};  // last material each program was given
+  const Material* material_set_[kPrograms] = {};  // last material each program was given
   Material default_material_, default_text_, default_particle_;
   std::shared_ptr<Texture> spot_;
 

@@ -85,6 +85,8 @@ void main() {
 #if defined(KIND_TEXT)
   vec4 base = v_color;
   base.a *= texture(u_tex, v_uv).r;
+#elif defined(NO_TEXTURE)
+  vec4 base = v_color;
 #else
   vec4 base = texture(u_tex, v_uv) * v_color;
 #endif
@@ -121,9 +123,10 @@ unsigned compile(GLenum type, const std::string& src, std::string* error) {
 
 }  // namespace
 
-bool build_programs(Program (&out)[kShaderKinds], std::string* error) {
-  for (int k = 0; k < kShaderKinds; ++k) {
-    std::string head = std::string("#version 330 core\n") + kDefines[k];
+bool build_programs(Program (&out)[kPrograms], std::string* error) {
+  for (int k = 0; k < kPrograms; ++k) {
+    std::string head = std::string("#version 330 core\n") + kDefines[k % kShaderKinds];
+    if (k >= kShaderKinds) head += "#define NO_TEXTURE\n";
     GLuint vs = compile(GL_VERTEX_SHADER, head + kVertex, error);
     GLuint fs = vs ? compile(GL_FRAGMENT_SHADER, head + kFragment, error) : 0;
     if (!vs || !fs) {
@@ -172,7 +175,7 @@ bool build_programs(Program (&out)[kShaderKinds], std::string* error) {
   return true;
 }
 
-void delete_programs(Program (&programs)[kShaderKinds]) {
+void delete_programs(Program (&programs)[kPrograms]) {
   for (Program& p : programs) {
     if (p.id) glDeleteProgram(p.id);
     p = Program{};

@@ -18,11 +18,21 @@ struct Program {
 };
 
 constexpr int kShaderKinds = 6;
+// Every kind twice: sampling the main texture, and without the texture fetch for materials that
+// have none (white texels leave the colour as it is, so both draw the same pixels).
+constexpr int kPrograms = 2 * kShaderKinds;
 
 // Compiles and links every program. Returns false with a one-line reason on failure.
-bool build_programs(Program (&out)[kShaderKinds], std::string* error);
-void delete_programs(Program (&programs)[kShaderKinds]);
+bool build_programs(Program (&out)[kPrograms], std::string* error);
+void delete_programs(Program (&programs)[kPrograms]);
 
 inline int shader_index(ShaderKind k) { return static_cast<int>(k); }
+// The program of a kind; `textured` false picks the one that skips the texture (glyphs always
+// sample their atlas).
+inline int program_index(ShaderKind k, bool textured) {
+  int i = shader_index(k);
+  if (i < 0 || i >= kShaderKinds) i = 0;
+  return textured || k == ShaderKind::Text ? i : i + kShaderKinds;
+}
 
 }  // namespace gw::gl

@@ -67,7 +67,7 @@ void GlRenderer::draw_text(const DrawItem& item, const CameraPass& pass) {
   if (c->batches.empty()) return;
   use_program(ShaderKind::Text);
   set_state(item.additive ? 2 : 1, false, false, true);
-  set_material_uniforms(ShaderKind::Text, *item.material, 1.0f, true);
+  set_material_uniforms(program_index(ShaderKind::Text, true), *item.material, 1.0f, true);
   glBindVertexArray(c->vao);
   // Seen from behind, the text is mirrored about its own vertical axis so that it still reads
   // left to right instead of showing its letters back to front.
@@ -137,7 +137,7 @@ void GlRenderer::draw_particles(const DrawItem& item, uint32_t index_count,
   use_program(ShaderKind::Particle);
   set_state(item.additive ? 2 : 1, false, false, true);
   bind_texture(res_->texture(m.main_texture ? m.main_texture : spot_), pass);
-  set_material_uniforms(ShaderKind::Particle, m, 1.0f, true);
+  set_material_uniforms(program_index(ShaderKind::Particle, true), m, 1.0f, true);
   glBindVertexArray(particle_vao_);
   set_constant_instance(kIdentity, kIdentity3);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(index_count), GL_UNSIGNED_INT,

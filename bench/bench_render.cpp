@@ -142,6 +142,7 @@ int main() {
               wo.offscreen ? ", offscreen" : "");
   std::printf("  median frame %.2f ms (%.0f%% of 16.7 ms), 95th percentile %.2f ms, target 8 ms\n",
               median, median / 16.667 * 100, p95);
+  std::printf("  fastest frame %.2f ms\n", frames.front());
   std::printf("  of which issuing the draws (before present) %.2f ms\n", submits[submits.size() / 2]);
   std::printf("  start to first drawn frame %.3f s, target 0.5 s\n", first_frame_ms / 1000);
   return 0;

@@ -203,6 +203,9 @@ void GlRenderer::draw_items(const CameraPass& pass, uint32_t mask) {
     if (ma.shader != mb.shader) return ma.shader < mb.shader;
     if (a->material != b->material) return a->material < b->material;
     if (batchable(*a) != batchable(*b)) return batchable(*a);
+    // One batch holds them all whatever their meshes: nearest first, so that the depth test
+    // turns away the pixels they hide before their shading runs.
+    if (batchable(*a)) return a->depth < b->depth;
     if (mesh_of(*a) != mesh_of(*b)) return mesh_of(*a) < mesh_of(*b);
     return (a->model_det > 0) < (b->model_det > 0);
   });

@@ -29,22 +29,9 @@ gw::GameObject* spawn(gw::Scene& scene, gw::GameObject* tmpl) {
 
 void set_sounds(game::GAME& g, const SoundBank& bank) {
   auto& s = g.snd;
-  s.s_menubtn = bank.s_menubtn;
-  s.s_start_game = bank.s_start_game;
-  s.s_turn_angle = bank.s_turn_angle;
-  s.s_take_heart = bank.s_take_heart;
-  s.s_crash = bank.s_crash;
-  s.s_use_heart = bank.s_use_heart;
-  s.s_new_score = bank.s_new_score;
-  s.s_bang = bank.s_bang;
-  s.s_bangX2 = bank.s_bangX2;
-  s.s_meteorit = bank.s_meteorit;
-  s.s_ice_up = bank.s_ice_up;
-  s.hit_skelet = bank.hit_skelet;
-  s.combo = bank.combo;
-  s.take_bomb = bank.take_bomb;
-  s.drop_bomb = bank.drop_bomb;
-  s.oil = bank.oil;
+#define GW_SET_SOUND(name, maker) s.name = bank.name;
+  GW_EFFECT_SOUNDS(GW_SET_SOUND)
+#undef GW_SET_SOUND
   g.music = bank.music;
 }
 

@@ -16,31 +16,19 @@
 #include <utility>
 #include <vector>
 
+#include "core/sound_names.h"
 #include "platform/audio.h"
 
 namespace content {
 
 using Clip = std::shared_ptr<gw::AudioClip>;
 
-// One clip per sound the game plays. The effect fields carry the names the controller's sound
-// record uses; each clip's `name` is the field's name.
+// One clip per sound the game plays. The effect fields come from the same list as the
+// controller's sound record, so they carry its names; each clip's `name` is the field's name.
 struct SoundBank {
-  Clip s_menubtn;     // button click
-  Clip s_start_game;  // a ride starts, the game resumes
-  Clip s_turn_angle;  // a steering tap: short swish
-  Clip s_take_heart;  // picking up a heart
-  Clip s_crash;       // the bike crashes
-  Clip s_use_heart;   // a spare life revives the bike
-  Clip s_new_score;   // a new best score
-  Clip s_bang;        // a bomb explodes
-  Clip s_bangX2;      // a mega bomb explodes
-  Clip s_meteorit;    // a meteorite falls and strikes
-  Clip s_ice_up;      // ice spikes rise
-  Clip hit_skelet;    // a skeleton flag run over (played at rising pitches along a combo)
-  Clip combo;         // a combo completed
-  Clip take_bomb;     // a bomb picked up
-  Clip drop_bomb;     // a bomb dropped
-  Clip oil;           // the bike drives into oil
+#define GW_BANK_SOUND(name, maker) Clip name;
+  GW_EFFECT_SOUNDS(GW_BANK_SOUND)  // core/sound_names.h
+#undef GW_BANK_SOUND
 
   Clip engine_loop;         // the motorbike's engine: a seamless loop, a few seconds long
   std::vector<Clip> music;  // the playlist: short tunes, each ends where it can start again
@@ -143,22 +131,9 @@ Clip to_clip(const std::string& name, Sound s);
 
 // The sounds themselves, one maker per clip (used by make_sound_bank).
 namespace sounds {
-Clip menu_button();
-Clip start_game();
-Clip turn_angle();
-Clip take_heart();
-Clip crash();
-Clip use_heart();
-Clip new_score();
-Clip bang();
-Clip bang_x2();
-Clip meteorite();
-Clip ice_up();
-Clip hit_skeleton();
-Clip combo();
-Clip take_bomb();
-Clip drop_bomb();
-Clip oil();
+#define GW_SOUND_MAKER(name, maker) Clip maker();
+GW_EFFECT_SOUNDS(GW_SOUND_MAKER)
+#undef GW_SOUND_MAKER
 Clip engine_loop();
 // Tune `index` of the playlist (0, 1, 2).
 Clip music(int index);

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "bike/motobike.h"
+#include "core/sound_names.h"
 #include "frontend/FB.h"
 #include "platform/animation.h"
 #include "platform/audio.h"
@@ -80,12 +81,12 @@ class GAME : public gw::Component {
   struct Decors {
     std::vector<gw::ObjRef> decor;
   };
-  // Every effect clip, played through s_play / s_play_pitch.
+  // Every effect clip (core/sound_names.h), played through s_play / s_play_pitch.
   struct Sounds {
     gw::ObjRef GOsound;  // not read
-    std::shared_ptr<gw::AudioClip> s_menubtn, s_start_game, s_turn_angle, s_take_heart, s_crash,
-        s_use_heart, s_new_score, s_bang, s_bangX2, s_meteorit, s_ice_up, hit_skelet, combo,
-        take_bomb, drop_bomb, oil;
+#define GW_SOUND_FIELD(name, maker) std::shared_ptr<gw::AudioClip> name;
+    GW_EFFECT_SOUNDS(GW_SOUND_FIELD)
+#undef GW_SOUND_FIELD
   };
   // The menu buttons.
   struct Menu_btns {

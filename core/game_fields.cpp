@@ -30,22 +30,9 @@ void visit_count(gw::FieldVisitor& v, const char* name, int& count, std::vector<
 
 void visit_sounds(gw::FieldVisitor& v, GAME::Sounds& s) {
   v.field("snd.GOsound", s.GOsound);
-  v.field("snd.s_menubtn", s.s_menubtn);
-  v.field("snd.s_start_game", s.s_start_game);
-  v.field("snd.s_turn_angle", s.s_turn_angle);
-  v.field("snd.s_take_heart", s.s_take_heart);
-  v.field("snd.s_crash", s.s_crash);
-  v.field("snd.s_use_heart", s.s_use_heart);
-  v.field("snd.s_new_score", s.s_new_score);
-  v.field("snd.s_bang", s.s_bang);
-  v.field("snd.s_bangX2", s.s_bangX2);
-  v.field("snd.s_meteorit", s.s_meteorit);
-  v.field("snd.s_ice_up", s.s_ice_up);
-  v.field("snd.hit_skelet", s.hit_skelet);
-  v.field("snd.combo", s.combo);
-  v.field("snd.take_bomb", s.take_bomb);
-  v.field("snd.drop_bomb", s.drop_bomb);
-  v.field("snd.oil", s.oil);
+#define GW_VISIT_SOUND(name, maker) v.field("snd." #name, s.name);
+  GW_EFFECT_SOUNDS(GW_VISIT_SOUND)
+#undef GW_VISIT_SOUND
 }
 
 void visit_btns(gw::FieldVisitor& v, GAME::Menu_btns& b) {

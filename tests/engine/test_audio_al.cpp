@@ -152,7 +152,10 @@ float largest_step(const std::vector<float>& s) {
 TEST(SoundBank, EveryClipIsAudibleCleanAndNamed) {
   content::SoundBank bank = content::make_sound_bank();
   auto all = bank.all();
-  EXPECT_EQ(all.size(), 16u + 1u + 3u);
+#define COUNT_SOUND(name, maker) +1
+  constexpr size_t kEffects = 0 GW_EFFECT_SOUNDS(COUNT_SOUND);
+#undef COUNT_SOUND
+  EXPECT_EQ(all.size(), kEffects + 1u + 3u);
   std::set<std::string> names;
   for (auto& [name, clip] : all) {
     SCOPED_TRACE(name);

@@ -30,7 +30,7 @@ void GAME::on_created() {
     sign_in_local_user();
   }
   // 5. Promotion.
-  stored::read_promo_limit(settings(), app().version(), promo_show_limit);
+  stored::read_promo_limit(settings(), app().version(), promo_show_limit, &app().log());
   if (btn_gw2_promo_content) btn_gw2_promo_content->transform().set_local_scale(0.0f);
   std::shared_ptr<gw::Texture> picture = current_promo_picture();
   if (promo_show_limit <= 0 || !picture) {
@@ -47,7 +47,7 @@ void GAME::on_first_run() {
   deactivate(FB_share);                                                              // 3
   deactivate(FB_shot);
   deactivate(life4late_GO);
-  Spe.lifes = stored::spe_lifes(store);  // 4: at least one slot
+  Spe.lifes = stored::spe_lifes(store, &app().log());  // 4: at least one slot
   if (stored::spe_megabomb(store)) Spe.megabomb = true;
   deactivate(shop.special);  // 5
   deactivate(shop.get_new_upgrade);
@@ -66,7 +66,7 @@ void GAME::on_first_run() {
   load_shop_btns();                                             // 9
   deactivate(_pause);                                           // 10
   _old_zone = _cur_zone;                                        // 11
-  stat_max_score = stored::max_score(store);                    // 12
+  stat_max_score = stored::max_score(store, &app().log());      // 12
   to_boss = boss_dist - 1;                                      // 13
   if (menu3) menu3->transform().set_local_position({0, 0, 2});  // 14
   to_heart = rng().int_from_to(1, heart_dist - 1);              // 15

@@ -5,14 +5,28 @@
 
 namespace game::stored {
 
+namespace {
+
+// `v` limited to lo..hi; a value outside is named in a warning.
+int clamp_read(int v, int lo, int hi, const char* key, gw::Log* log) {
+  if (v >= lo && v <= hi) return v;
+  int clamped = v < lo ? lo : hi;
+  if (log)
+    log->warning(std::string("stored ") + key + " of " + std::to_string(v) +
+                 " is beyond what the game reaches: using " + std::to_string(clamped));
+  return clamped;
+}
+
+}  // namespace
+
 std::string player_on_key(int skin) { return kPlayerOn + std::to_string(skin); }
 std::string promo_key(const std::string& version) { return kPromoLimit + version; }
 
 int cur_player(const gw::SettingsStore& s) { return s.get_int(kCurPlayer); }
 
-int spe_lifes(const gw::SettingsStore& s) {
+int spe_lifes(const gw::SettingsStore& s, gw::Log* log) {
   int v = s.get_int(kSpeLifes);
-  return v <= 0 ? 1 : v;
+  return v <= 0 ? 1 : clamp_read(v, 1, kMaxHeartSlots, kSpeLifes, log);
 }
 
 bool spe_megabomb(const gw::SettingsStore& s) { return s.get_int(kSpeMegabomb) == 1; }
@@ -20,16 +34,21 @@ bool game_rated(const gw::SettingsStore& s) { return s.get_int(kGameRated) == 1;
 bool skin_owned(const gw::SettingsStore& s, int skin) {
   return s.get_int(player_on_key(skin)) == 1;
 }
-int max_score(const gw::SettingsStore& s) { return s.get_int(kMaxScore); }
+int max_score(const gw::SettingsStore& s, gw::Log* log) {
+  return clamp_read(s.get_int(kMaxScore), 0, kMaxReachableScore, kMaxScore, log);
+}
 bool switch_on(const gw::SettingsStore& s, const char* key) { return s.get_string(key) != "off"; }
 
 Checkpoint read_checkpoint(gw::SettingsStore& s, gw::Log* log) {
   Checkpoint c;
   c.zone = s.get_int(kCheckpointZone);
   if (c.zone < 0) {
+    // Nothing the game writes: leave the keys for whoever looks at them and ride without one.
     if (log) log->warning("stored checkpoint_zone is below 0: no checkpoint");
     c.zone = 0;
+    return c;
   }
+  c.zone = clamp_read(c.zone, 0, kMaxReachableZone, kCheckpointZone, log);
   if (c.zone == 0) s.set_int(kCheckpointType, kNoCheckpointType);
   c.type = s.get_int(kCheckpointType);
   if (c.type < 0 || c.type > 4) {
@@ -39,9 +58,10 @@ Checkpoint read_checkpoint(gw::SettingsStore& s, gw::Log* log) {
   return c;
 }
 
-void read_promo_limit(const gw::SettingsStore& s, const std::string& version, int& limit) {
+void read_promo_limit(const gw::SettingsStore& s, const std::string& version, int& limit,
+                      gw::Log* log) {
   const std::string key = promo_key(version);
-  if (s.has(key)) limit = s.get_int(key);
+  if (s.has(key)) limit = clamp_read(s.get_int(key), 0, kMaxPromoShowings, key.c_str(), log);
 }
 
 void save_checkpoint(gw::SettingsStore& s, int zone, int type) {

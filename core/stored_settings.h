@@ -27,18 +27,30 @@ inline constexpr const char* kPromoLimit = "promo_show_limit_";  // followed by 
 // Zone colour index of a run without a checkpoint.
 inline constexpr int kNoCheckpointType = 3;
 
+// The largest values a player can reach, which stored values are clamped to when read. A zone
+// takes about 25 seconds at cruising speed, so a million zones is most of a year of riding
+// without a stop, and the counters that build on a stored zone stay far from overflowing.
+inline constexpr int kMaxReachableZone = 1000000;
+inline constexpr int kMaxReachableScore = 1000000000;
+// The shop sells heart slots up to three.
+inline constexpr int kMaxHeartSlots = 3;
+// A version's promotion starts at three showings and only counts down.
+inline constexpr int kMaxPromoShowings = 3;
+
 std::string player_on_key(int skin);
 std::string promo_key(const std::string& version);
 
 // --- read at launch ---
+// Values beyond what the game can reach are clamped, with a warning to `log` (may be null); the
+// store keeps what it holds.
 int cur_player(const gw::SettingsStore& s);
 // At least one heart slot, whatever is stored.
-int spe_lifes(const gw::SettingsStore& s);
+int spe_lifes(const gw::SettingsStore& s, gw::Log* log = nullptr);
 // Owned only for exactly 1.
 bool spe_megabomb(const gw::SettingsStore& s);
 bool game_rated(const gw::SettingsStore& s);
 bool skin_owned(const gw::SettingsStore& s, int skin);
-int max_score(const gw::SettingsStore& s);
+int max_score(const gw::SettingsStore& s, gw::Log* log = nullptr);
 // A switch is on unless the stored text is "off".
 bool switch_on(const gw::SettingsStore& s, const char* key);
 
@@ -46,11 +58,13 @@ struct Checkpoint {
   int zone = 0;
   int type = kNoCheckpointType;
 };
-// Without a checkpoint the type is written back as 3 (not saved) before it is read. A stored
-// zone below 0 counts as none and a type outside 0..4 as 3, each with a warning.
+// With a stored zone of exactly 0 the type is written back as 3 (not saved) before it is read.
+// A stored zone below 0 counts as none, a zone beyond reach as the farthest reachable one and a
+// type outside 0..4 as 3, each with a warning and in memory only: the stored keys stay as they are.
 Checkpoint read_checkpoint(gw::SettingsStore& s, gw::Log* log);
 // Leaves `limit` alone when this version has no key yet.
-void read_promo_limit(const gw::SettingsStore& s, const std::string& version, int& limit);
+void read_promo_limit(const gw::SettingsStore& s, const std::string& version, int& limit,
+                      gw::Log* log = nullptr);
 
 // --- written by the game ---
 // Zone first, then type; saved after both.

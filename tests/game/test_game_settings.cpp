@@ -86,11 +86,21 @@ TEST(GameSettings, OddStoredValuesReadSafely) {
   EXPECT_TRUE(game::stored::switch_on(st, "sound")) << "absent";
 }
 
-TEST(GameSettings, ABrokenCheckpointIsReadAsNoneWithAWarning) {
+// Odd checkpoints are mended in memory only: the stored keys stay as they are, except the type
+// of a checkpoint zone of exactly 0, which is written back as 3 (unsaved) by design.
+TEST(GameSettings, OddCheckpointsAreMendedInMemoryOnly) {
+  const int kMax = game::stored::kMaxReachableZone;
   struct Case {
-    int zone, type, want_zone, want_type;
-  } cases[] = {{-4, 2, 0, 3}, {6, 9, 6, 3}, {6, -1, 6, 3}, {6, 4, 6, 4}};
+    int zone, type, want_zone, want_type, stored_type_after;
+    bool warns;
+  } cases[] = {
+      {-3, 2, 0, 3, 2, true},       {-4, 9, 0, 3, 9, true},
+      {6, 9, 6, 3, 9, true},        {6, -1, 6, 3, -1, true},
+      {6, 4, 6, 4, 4, false},       {0, 1, 0, 3, 3, false},
+      {kMax, 2, kMax, 2, 2, false}, {2147483647, 2, kMax, 2, 2, true},
+  };
   for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.zone) + "/" + std::to_string(c.type));
     gw::SettingsStore st("", nullptr);
     gw::Log log;
     int warnings = 0;
@@ -100,10 +110,66 @@ TEST(GameSettings, ABrokenCheckpointIsReadAsNoneWithAWarning) {
     st.set_int("checkpoint_zone", c.zone);
     st.set_int("checkpoint_type", c.type);
     auto cp = game::stored::read_checkpoint(st, &log);
-    EXPECT_EQ(cp.zone, c.want_zone) << c.zone << "/" << c.type;
-    EXPECT_EQ(cp.type, c.want_type) << c.zone << "/" << c.type;
-    EXPECT_EQ(warnings > 0, c.zone != c.want_zone || c.type != c.want_type);
+    EXPECT_EQ(cp.zone, c.want_zone);
+    EXPECT_EQ(cp.type, c.want_type);
+    EXPECT_EQ(warnings > 0, c.warns);
+    EXPECT_EQ(st.get_int("checkpoint_zone"), c.zone);
+    EXPECT_EQ(st.get_int("checkpoint_type"), c.stored_type_after);
   }
+}
+
+TEST(GameSettings, StoredValuesBeyondReachAreClampedWithAWarning) {
+  namespace st = game::stored;
+  gw::Log log;
+  int warnings = 0;
+  log.set_quiet(true);
+  log.set_sink([&](gw::LogLevel l, const std::string&) { warnings += l == gw::LogLevel::Warning; });
+  gw::SettingsStore store("", nullptr);
+  struct Case {
+    const char* key;
+    int stored, want;
+    bool warns;
+  } cases[] = {
+      {"max_score", 2147483647, st::kMaxReachableScore, true},
+      {"max_score", -7, 0, true},
+      {"max_score", 950, 950, false},
+      {"Spe_lifes", 2147483647, st::kMaxHeartSlots, true},
+      {"Spe_lifes", -5, 1, false},
+      {"promo_show_limit_1.0", 2147483647, st::kMaxPromoShowings, true},
+      {"promo_show_limit_1.0", -2147483647 - 1, 0, true},
+      {"promo_show_limit_1.0", 2, 2, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + "=" + std::to_string(c.stored));
+    warnings = 0;
+    store.set_int(c.key, c.stored);
+    int got = 3;
+    if (std::string(c.key) == "max_score") got = st::max_score(store, &log);
+    if (std::string(c.key) == "Spe_lifes") got = st::spe_lifes(store, &log);
+    if (std::string(c.key) == "promo_show_limit_1.0") st::read_promo_limit(store, "1.0", got, &log);
+    EXPECT_EQ(got, c.want);
+    EXPECT_EQ(warnings > 0, c.warns);
+    EXPECT_EQ(store.get_int(c.key), c.stored) << "the store keeps what it holds";
+  }
+}
+
+// The zone count built on a stored checkpoint must survive the next zone end.
+TEST(GameSettings, AHugeStoredCheckpointDoesNotOverflowTheZoneCount) {
+  GameScene s;
+  s.store().set_int("checkpoint_zone", 2147483647);
+  s.store().set_int("checkpoint_type", 1);
+  s.launch();
+  auto& g = s.game();
+  EXPECT_EQ(g.stat_cur_zones, game::stored::kMaxReachableZone);
+  EXPECT_EQ(s.warnings.size(), 1u);
+  // The next plane that moves ahead ends the zone.
+  g._cur_zone_part = g.zone_length - 1;
+  g.to_boss = 5;
+  g.player->transform().set_position({50, 0, 0});
+  s.plane(0).transform().set_position({20, 0, 0});
+  s.plane(1).transform().set_position({150, 0, 0});
+  g.control_gr_planes();
+  EXPECT_EQ(g.stat_cur_zones, game::stored::kMaxReachableZone + 1);
 }
 
 TEST(GameSettings, AnUnknownSelectedSkinFallsBackToTheFirst) {

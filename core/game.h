@@ -5,16 +5,23 @@
 //
 // Public fields are designer values that content/ sets; the rest start at the values given here
 // and are changed only by code. Operations are split by concern:
-//   game_fields.cpp     the field list (copying, state dump, --set)
+//   game_fields.cpp     the field list (copying, state dump, --set); field_lists.h its helpers
 //   game_startup.cpp    creation and first-run steps, load_player
 //   frame_loop.cpp      frame step, control_player, control_fon, GO_updater
 //   ground.cpp          control_gr_planes, update_path, find_z_path, GROUND_zones
 //   stored_settings.*   the keys kept between launches
 //   restart.cpp         game_restart, game_restart_checkpoint
-//   sound_pool.cpp      s_play, s_play_pitch, GetAudioSource
+//   sound_pool.cpp      s_play, s_play_pitch, GetAudioSource; sound_names.h the effect list
 //   lava.cpp            control_lava
 //   camera.cpp          the late step (camera rig, signs, score display hook)
-//   plug_points.cpp     steps that later features fill in
+//   decor.cpp, oil.cpp, skeletons.cpp, hearts.cpp   laying a recycled plane, and their steps
+//   bombs.cpp           the bomb the player carries
+//   enemies/boss.cpp    the boss
+//   frontend/           menus, pause, device_keys, music, leaderboard, photo, promotion
+//   shop/               shop (skins and specials), rewards (rewarded videos)
+// Steps whose feature is still to come are empty bodies in their feature's file, already called
+// from their place in the frame order or the start-up. A feature's file also holds its slice of
+// the field list (visit_*_fields).
 #pragma once
 
 #include <cmath>
@@ -302,17 +309,15 @@ class GAME : public gw::Component {
   void update_path(gw::GameObject& Gr_plane);
   float find_z_path(float x) const;
   float find_z_path_spline(float x) const;
-  // Track population (later).
+  // Track population: decor.cpp, oil.cpp, skeletons.cpp (with the score), hearts.cpp.
   void update_decor(gw::GameObject& Gr_plane, int _zone);
   void update_universal_decor(gw::GameObject& Gr_plane, int _zone);
   void update_oil(gw::GameObject& gr_plane);
   gw::GameObject* add_OIL(gw::Vec3 Pos);
-  // Skeletons and score (later).
   void update_skelets(gw::GameObject& Gr_plane, int _zone);
   void control_skelets();
   void kill_skelet(gw::GameObject& skelet);
   void control_SC();
-  // Hearts (later).
   void update_heart(gw::GameObject& Gr_plane);
   void control_heart();
   // Lava (lava.cpp).
@@ -322,29 +327,29 @@ class GAME : public gw::Component {
   // Restarts (restart.cpp).
   void game_restart();
   void game_restart_checkpoint(bool first_start);
-  // Bombs carried by the player (later): the timer of a carried bomb, run in the player step,
+  // Bombs carried by the player (bombs.cpp): the timer of a carried bomb, run in the player step,
   // and the throw on a tap; the throw returns false when the tap is not taken.
   void control_player_bomb();
   bool player_throw_bomb();
-  // Boss, menus, pause, device keys, promotion (later).
+  // Boss (enemies/boss.cpp); menus, pause, device keys, promotion (frontend/).
   void control_boss();
   void control_menu();
   void control_pause();
   void control_android();
   void control_promo();
-  // The promotion's picture, or none when there is no current promotion (later).
+  // The promotion's picture, or none when there is no current promotion.
   std::shared_ptr<gw::Texture> current_promo_picture();
-  // Audio (sound_pool.cpp; control_music later).
+  // Audio (sound_pool.cpp; control_music in frontend/music.cpp).
   gw::AudioSource* GetAudioSource();
   void s_play(const std::shared_ptr<gw::AudioClip>& a_clip);
   void s_play_pitch(const std::shared_ptr<gw::AudioClip>& a_clip, float pitch);
   void control_music();
-  // Leaderboard (later).
+  // Leaderboard (frontend/leaderboard.cpp).
   void activate_game_service();
   void sign_in_local_user();  // answers through ProcessAuthentication
   void ProcessAuthentication(bool success);
   void ReportScore(int score, const std::string& leaderboard_id);
-  // Shop (load_player in game_startup.cpp; the rest later).
+  // Shop (load_player in game_startup.cpp; the rest in shop/shop.cpp).
   void load_player();
   void load_shop();
   void unload_shop();
@@ -352,7 +357,7 @@ class GAME : public gw::Component {
   void update_shop_btns_color();
   void shop_reload_player();
   void control_shop();
-  // Rewards (later).
+  // Rewards (shop/rewards.cpp).
   bool life4late_ad_able();
   void REWARD_add4life();
   void REWARD_checkpoint();
@@ -377,7 +382,21 @@ class GAME : public gw::Component {
   int next_zone_after(int zone);
   void set_plane_colors(gw::GameObject& plane, gw::Color c1, gw::Color c2);
   gw::Color zone_color_at(int index) const;
-  // Visit helpers for the list fields the visitor has no kind for (game_fields.cpp).
+  // Slices of visit_fields, each in its feature's file.
+  void visit_decor_fields(gw::FieldVisitor& v);
+  void visit_oil_fields(gw::FieldVisitor& v);
+  void visit_skeleton_fields(gw::FieldVisitor& v);
+  void visit_heart_fields(gw::FieldVisitor& v);
+  void visit_boss_fields(gw::FieldVisitor& v);
+  void visit_menu_fields(gw::FieldVisitor& v);
+  void visit_pause_fields(gw::FieldVisitor& v);
+  void visit_music_fields(gw::FieldVisitor& v);
+  void visit_leaderboard_fields(gw::FieldVisitor& v);
+  void visit_photo_fields(gw::FieldVisitor& v);
+  void visit_promotion_fields(gw::FieldVisitor& v);
+  void visit_shop_fields(gw::FieldVisitor& v);
+  void visit_reward_fields(gw::FieldVisitor& v);
+  // The counts of the list fields the visitor has no kind for (field_lists.h).
   int audio_src_count_ = 0;
   int skin_count_ = 0;
   int zone_count_ = 0;

@@ -1,61 +1,20 @@
 // The controller's fields by name: what a copy of the controller carries, what the state dump
 // prints and what --set can change. Nested records are listed as "record.field"; lists of
 // records and of component references, which the visitor has no kind for, as a count
-// ("shop.skin.count") followed by one entry per element ("shop.skin[0].name").
-#include <algorithm>
-#include <string>
-
+// ("shop.skin.count") followed by one entry per element ("shop.skin[0].name"). A feature with
+// a file of its own lists its fields there (visit_*_fields), called here in the listing order.
+#include "core/field_lists.h"
 #include "core/game.h"
 
 namespace game {
 
 namespace {
 
-constexpr int kMaxListLength = 4096;  // a count set by hand beyond this is cut back
-
-std::string item(const char* list, size_t i, const char* field = nullptr) {
-  std::string s = std::string(list) + "[" + std::to_string(i) + "]";
-  if (field) s += std::string(".") + field;
-  return s;
-}
-
-// The count is a member so that a copy can read it after the visit of its source has ended.
-template <class T>
-void visit_count(gw::FieldVisitor& v, const char* name, int& count, std::vector<T>& list) {
-  count = static_cast<int>(list.size());
-  v.field(std::string(name) + ".count", count);
-  count = std::clamp(count, 0, kMaxListLength);
-  list.resize(static_cast<size_t>(count));
-}
-
 void visit_sounds(gw::FieldVisitor& v, GAME::Sounds& s) {
   v.field("snd.GOsound", s.GOsound);
 #define GW_VISIT_SOUND(name, maker) v.field("snd." #name, s.name);
   GW_EFFECT_SOUNDS(GW_VISIT_SOUND)
 #undef GW_VISIT_SOUND
-}
-
-void visit_btns(gw::FieldVisitor& v, GAME::Menu_btns& b) {
-  v.field("btns.btn_rateme", b.btn_rateme);
-  v.field("btns.btn_checkpoint", b.btn_checkpoint);
-  v.field("btns.btn_help", b.btn_help);
-  v.field("btns.btn_noadv", b.btn_noadv);
-  v.field("btns.btn_sound", b.btn_sound);
-  v.field("btns.btn_nosound", b.btn_nosound);
-  v.field("btns.btn_rating", b.btn_rating);
-  v.field("btns.btn_awards", b.btn_awards);
-  v.field("btns.btn_story", b.btn_story);
-  v.field("btns.btn_reset_score", b.btn_reset_score);
-  v.field("btns.btn_play_checkpoint", b.btn_play_checkpoint);
-  v.field("btns.btn_P_sound", b.btn_P_sound);
-  v.field("btns.btn_P_nosound", b.btn_P_nosound);
-  v.field("btns.btn_P_music", b.btn_P_music);
-  v.field("btns.btn_P_nomusic", b.btn_P_nomusic);
-  v.field("btns.btn_P_menu", b.btn_P_menu);
-  v.field("btns.btn_grimwheel2_link", b.btn_grimwheel2_link);
-  v.field("btns.btn_tolvex_site_link", b.btn_tolvex_site_link);
-  v.field("btns.btn_gw2_promo_game", b.btn_gw2_promo_game);
-  v.field("btns.btn_gw2_promo_close", b.btn_gw2_promo_close);
 }
 
 }  // namespace
@@ -99,14 +58,11 @@ void GAME::visit_fields(gw::FieldVisitor& v) {
   v.field("path_minus", path_minus);
   v.field("path_minus_go", path_minus_go);
   // Track content.
-  visit_count(v, "zone", zone_count_, zone);
-  for (size_t i = 0; i < zone.size(); ++i) v.field(item("zone", i, "decor"), zone[i].decor);
-  v.field("universal_decor", universal_decor);
-  v.field("OIL", OIL);
-  v.field("skelet", skelet);
-  v.field("skelet_prts", skelet_prts);
-  v.field("skelet_prts2", skelet_prts2);
-  v.field("player_heart_src", player_heart_src);
+  visit_decor_fields(v);
+  visit_oil_fields(v);
+  visit_skeleton_fields(v);
+  visit_heart_fields(v);
+  // The switches of those population steps, listed after all of their templates.
   v.field("decor_on", decor_on);
   v.field("universal_decor_on", universal_decor_on);
   v.field("oil_on", oil_on);
@@ -149,25 +105,9 @@ void GAME::visit_fields(gw::FieldVisitor& v) {
   v.field("kill_combo", kill_combo);
   v.field("skelet_counter", skelet_counter);
   v.field("boss_score", boss_score);
-  // Boss.
-  v.field("boss", boss);
-  v.field("boss_source", boss_source);
-  v.field("bomb_source", bomb_source);
-  v.field("boss_b_timer", boss_b_timer);
-  v.field("boss_b_count", boss_b_count);
-  v.field("boss_flag", boss_flag);
-  v.field("test_boss_mode", test_boss_mode);
-  // Menus and pause.
-  v.field("menu", menu);
-  v.field("menu1", menu1);
-  v.field("menu2", menu2);
-  v.field("menu3", menu3);
-  v.field("menu3_offs", menu3_offs);
-  v.field("menu_size", menu_size);
-  visit_btns(v, btns);
-  v.field("_pause", _pause);
-  v.field("restart_from_start", restart_from_start);
-  v.field("Queting", Queting);
+  visit_boss_fields(v);
+  visit_menu_fields(v);
+  visit_pause_fields(v);
   // Game-over screen.
   v.field("stat_go_stat", stat_go_stat);
   v.field("stat_go_max_score", stat_go_max_score);
@@ -182,75 +122,17 @@ void GAME::visit_fields(gw::FieldVisitor& v) {
   // Audio.
   visit_sounds(v, snd);
   visit_count(v, "audio_src", audio_src_count_, audio_src);
-  for (size_t i = 0; i < audio_src.size(); ++i) v.field(item("audio_src", i), audio_src[i]);
+  for (size_t i = 0; i < audio_src.size(); ++i) v.field(list_item("audio_src", i), audio_src[i]);
   v.field("cur_audio_src", cur_audio_src);
-  v.field("music", music);
-  v.field("cur_music", cur_music);
+  visit_music_fields(v);
   v.field("volume", volume);
   v.field("sound_on", sound_on);
   v.field("music_on", music_on);
-  // Leaderboard.
-  v.field("GC_on", GC_on);
-  v.field("leaderboardName", leaderboardName);
-  v.field("leaderboardID", leaderboardID);
-  // Photo and share.
-  v.field("_FB", _FB);
-  v.field("FB_shot", FB_shot);
-  v.field("FB_share", FB_share);
-  v.field("FB_watch_shot", FB_watch_shot);
-  // Promotion and links.
-  v.field("WEBLINKS", WEBLINKS);
-  {
-    // The visitor has no kind for materials: the dump shows the material by its name, and a
-    // value set by hand renames the material in place (with none, it goes nowhere).
-    std::string none;
-    v.field("promoMAT", promoMAT ? promoMAT->name : none);
-  }
-  v.field("promo_show", promo_show);
-  v.field("btn_gw2_promo", btn_gw2_promo);
-  v.field("btn_gw2_loading", btn_gw2_loading);
-  v.field("btn_gw2_promo_content", btn_gw2_promo_content);
-  v.field("promo_scale", promo_scale);
-  v.field("promo_waiting_timer", promo_waiting_timer);
-  v.field("promo_show_limit", promo_show_limit);
-  // Shop.
-  v.field("shop.cur_spe", shop.cur_spe);
-  v.field("shop.cur_player", shop.cur_player);
-  v.field("shop.cur_shop_player", shop.cur_shop_player);
-  visit_count(v, "shop.skin", skin_count_, shop.skin);
-  for (size_t i = 0; i < shop.skin.size(); ++i) {
-    auto& s = shop.skin[i];
-    v.field(item("shop.skin", i, "name"), s.name);
-    v.field(item("shop.skin", i, "go"), s.go);
-    v.field(item("shop.skin", i, "enable"), s.enable);
-    v.field(item("shop.skin", i, "zone_offset"), s.zone_offset);
-  }
-  v.field("shop.player_place", shop.player_place);
-  v.field("shop.button_place", shop.button_place);
-  v.field("shop.player_model", shop.player_model);
-  v.field("shop.button", shop.button);
-  v.field("shop.buttons", shop.buttons);
-  v.field("shop.spec_buttons", shop.spec_buttons);
-  v.field("shop.twist", shop.twist);
-  v.field("shop.no_ad", shop.no_ad);
-  v.field("shop.no_zone", shop.no_zone);
-  v.field("shop.get_new_hero", shop.get_new_hero);
-  v.field("shop.get_new_upgrade", shop.get_new_upgrade);
-  v.field("shop.start_twist", shop.start_twist);
-  v.field("shop.start_offset", shop.start_offset);
-  v.field("shop.shop_offset", shop.shop_offset);
-  v.field("shop.shop_offset_old", shop.shop_offset_old);
-  v.field("shop.shop_press_tresshold", shop.shop_press_tresshold);
-  v.field("shop.shop_tresshold_scrool", shop.shop_tresshold_scrool);
-  v.field("shop.shop_offset_max", shop.shop_offset_max);
-  v.field("shop.shop_offset_min", shop.shop_offset_min);
-  v.field("shop.special", shop.special);
-  v.field("tbool", tbool);
-  v.field("Spelifes", Spelifes);
-  // Rewards.
-  v.field("ADS", ADS);
-  v.field("ads_timer", ads_timer);
-  v.field("ads_source", ads_source);
+  visit_leaderboard_fields(v);
+  visit_photo_fields(v);
+  visit_promotion_fields(v);
+  visit_shop_fields(v);
+  visit_reward_fields(v);
   // Kept, never read.
   v.field("AD_on", AD_on);
   v.field("need_ads", need_ads);

@@ -1,0 +1,52 @@
+// The shop: the skins to ride and the specials to buy, shown on their own page. The player's bike
+// is loaded from the selected skin at start-up (load_player, core/game_startup.cpp); the shop's
+// own steps come with the shop page.
+#include "core/field_lists.h"
+#include "core/game.h"
+
+namespace game {
+
+void GAME::visit_shop_fields(gw::FieldVisitor& v) {
+  v.field("shop.cur_spe", shop.cur_spe);
+  v.field("shop.cur_player", shop.cur_player);
+  v.field("shop.cur_shop_player", shop.cur_shop_player);
+  visit_count(v, "shop.skin", skin_count_, shop.skin);
+  for (size_t i = 0; i < shop.skin.size(); ++i) {
+    auto& s = shop.skin[i];
+    v.field(list_item("shop.skin", i, "name"), s.name);
+    v.field(list_item("shop.skin", i, "go"), s.go);
+    v.field(list_item("shop.skin", i, "enable"), s.enable);
+    v.field(list_item("shop.skin", i, "zone_offset"), s.zone_offset);
+  }
+  v.field("shop.player_place", shop.player_place);
+  v.field("shop.button_place", shop.button_place);
+  v.field("shop.player_model", shop.player_model);
+  v.field("shop.button", shop.button);
+  v.field("shop.buttons", shop.buttons);
+  v.field("shop.spec_buttons", shop.spec_buttons);
+  v.field("shop.twist", shop.twist);
+  v.field("shop.no_ad", shop.no_ad);
+  v.field("shop.no_zone", shop.no_zone);
+  v.field("shop.get_new_hero", shop.get_new_hero);
+  v.field("shop.get_new_upgrade", shop.get_new_upgrade);
+  v.field("shop.start_twist", shop.start_twist);
+  v.field("shop.start_offset", shop.start_offset);
+  v.field("shop.shop_offset", shop.shop_offset);
+  v.field("shop.shop_offset_old", shop.shop_offset_old);
+  v.field("shop.shop_press_tresshold", shop.shop_press_tresshold);
+  v.field("shop.shop_tresshold_scrool", shop.shop_tresshold_scrool);
+  v.field("shop.shop_offset_max", shop.shop_offset_max);
+  v.field("shop.shop_offset_min", shop.shop_offset_min);
+  v.field("shop.special", shop.special);
+  v.field("tbool", tbool);
+  v.field("Spelifes", Spelifes);
+}
+
+void GAME::load_shop() {}
+void GAME::unload_shop() {}
+void GAME::load_shop_btns() {}
+void GAME::update_shop_btns_color() {}
+void GAME::shop_reload_player() {}
+void GAME::control_shop() {}
+
+}  // namespace game

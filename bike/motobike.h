@@ -55,7 +55,7 @@ class motobike : public gw::Component {
   gw::ObjRef trails;                // the current copy of trails_source
   gw::Vec3 move_vector;             // this frame's displacement
   gw::Vec3 rider_pos, rider_angle;  // the rider's local position and Euler angles at rest
-  GameRef _GM;                      // the game controller
+  GameRef controller;               // the game controller, listed as "_GM"
   float emrate = 0;                 // dirt spray rate, 0 to 250
   gw::Vec3 W1tlp, W2tlp;            // rest local positions of wheel1 and wheel2
 

@@ -32,9 +32,9 @@ void motobike::set_oil_rate(float rate) {
 
 bool motobike::guided() const {
   if (bomb) return true;
-  if (!_GM) return false;
-  float t = _GM->turn_timer;
-  bool is_boss = _GM->boss && _GM->boss.get() == &object();
+  if (!controller) return false;
+  float t = controller->turn_timer;
+  bool is_boss = controller->boss && controller->boss.get() == &object();
   return t > 0.5f && t < 3.0f && !is_boss;
 }
 
@@ -44,27 +44,27 @@ void motobike::on_frame() {
 }
 
 void motobike::collect_fallen_rider() {
-  if (rides || !_GM || !rider || !rider->active_in_hierarchy()) return;
-  if (_GM->player && _GM->player.get() == &object()) return;
+  if (rides || !controller || !rider || !rider->active_in_hierarchy()) return;
+  if (controller->player && controller->player.get() == &object()) return;
   gw::Vec3 rp = rider->transform().position();
-  float border = _GM->lava_border;
+  float border = controller->lava_border;
   bool take = rp.z < -border || rp.z > border;
-  if (!take && _GM->player) {
-    gw::Vec3 pp = _GM->player->transform().position();
+  if (!take && controller->player) {
+    gw::Vec3 pp = controller->player->transform().position();
     float dx = rp.x - pp.x, dz = rp.z - pp.z;
     take = std::sqrt(dx * dx + dz * dz) < kCollectReach;
   }
   if (!take) return;
-  if (_GM->skelet_prts2)
-    scene().instantiate(*_GM->skelet_prts2, rp + gw::Vec3{0, 0.5f, 0}, gw::Quat::identity(),
+  if (controller->skelet_prts2)
+    scene().instantiate(*controller->skelet_prts2, rp + gw::Vec3{0, 0.5f, 0}, gw::Quat::identity(),
                         rider->parent());
   rider->set_active(false);  // collected once per crash
-  _GM->s_play_pitch(_GM->snd.combo, 1.5f);
-  int bonus = std::min(5 * _GM->stat_cur_boss + 5, 200);
-  _GM->stat_cur_score += bonus;
-  if (_GM->boss_score) {
-    auto* label =
-        scene().instantiate(*_GM->boss_score, rp + gw::Vec3{0, 1.5f, 0}, gw::Quat::identity());
+  controller->s_play_pitch(controller->snd.combo, 1.5f);
+  int bonus = std::min(5 * controller->stat_cur_boss + 5, 200);
+  controller->stat_cur_score += bonus;
+  if (controller->boss_score) {
+    auto* label = scene().instantiate(*controller->boss_score, rp + gw::Vec3{0, 1.5f, 0},
+                                      gw::Quat::identity());
     if (auto* text = label->get_component_in_children<gw::TextMesh>(true))
       text->text = "+" + std::to_string(bonus);
   }
@@ -81,7 +81,7 @@ void motobike::drive() {
     if (rides && !stay)
       pitch = std::max((speed - std::fabs(move_to_angle - move_angle) / 90) / NORMALspeed, 0.0f);
     src->pitch = pitch;
-    if (_GM) src->volume = _GM->volume * (_GM->music_on ? 0.05f : 0.2f);
+    if (controller) src->volume = controller->volume * (controller->music_on ? 0.05f : 0.2f);
   }
 
   // 2. Nothing moves while waiting at the start or after a crash.
@@ -95,7 +95,7 @@ void motobike::drive() {
     for (auto* slick : scene().find_all_with_tag("oil")) {
       if (gw::distance(pos, slick->transform().position()) < kOilReach) {
         oil_twist += 360;
-        if (!guide && _GM) _GM->s_play(_GM->snd.oil);
+        if (!guide && controller) controller->s_play(controller->snd.oil);
       }
     }
   }
@@ -195,8 +195,8 @@ void motobike::drive() {
   }
 
   // 16. Leaving the corridor crashes the bike (exactly on the border is safe).
-  if (_GM) {
-    float border = _GM->lava_border;
+  if (controller) {
+    float border = controller->lava_border;
     if (transform().position().z < -border || tr().position().z > border) kill({});
   }
 }

@@ -28,7 +28,7 @@ void motobike::visit_fields(gw::FieldVisitor& v) {
   v.field("move_vector", move_vector);
   v.field("rider_pos", rider_pos);
   v.field("rider_angle", rider_angle);
-  v.field("_GM", _GM);
+  v.field("_GM", controller);
   v.field("emrate", emrate);
   v.field("W1tlp", W1tlp);
   v.field("W2tlp", W2tlp);

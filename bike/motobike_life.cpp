@@ -20,7 +20,7 @@ void motobike::on_first_run() {
   if (rng().int_in(0, 3) == 0) big_head = true;
   if (wheel1) W1tlp = wheel1->transform().local_position();
   if (wheel2) W2tlp = wheel2->transform().local_position();
-  _GM = find_game(scene());
+  controller = find_game(scene());
   add_trail();
   if (rider) {
     rider_pos = rider->transform().local_position();
@@ -69,12 +69,12 @@ void motobike::shake_tree(gw::GameObject& /*tree*/, float /*yaw*/) {
 }
 
 void motobike::request_crash_photo() {
-  if (!_GM || !_GM->player || _GM->player.get() != &object()) return;
+  if (!controller || !controller->player || controller->player.get() != &object()) return;
   if (!rider) return;
   float z = rider->transform().position().z;
-  float border = _GM->lava_border;
+  float border = controller->lava_border;
   if (!(z > -border && z < border)) return;
-  auto* fb = _GM->_FB.get();
+  auto* fb = controller->photo_rig.get();
   if (!fb) return;
   if (fb->some_shot) {
     int draw = rng().int_in(0, 3);
@@ -88,7 +88,7 @@ void motobike::kill(gw::Vec3 add_force) {
   request_crash_photo();
   if (god || bomb) return;
   if (rides) {
-    if (_GM) _GM->s_play(_GM->snd.s_crash);
+    if (controller) controller->s_play(controller->snd.s_crash);
     if (auto* c = get_component<gw::Collider>()) c->is_trigger = false;
     const float a = move_angle;
     gw::Vec3 heading{sin_deg(a), 0, cos_deg(a)};
@@ -125,10 +125,10 @@ void motobike::kill(gw::Vec3 add_force) {
 
 int motobike::respawn_column(float x) const {
   int x0 = static_cast<int>(x);  // truncated toward zero
-  if (!_GM) return x0;
-  float border = _GM->lava_border;
+  if (!controller) return x0;
+  float border = controller->lava_border;
   for (int i = 0; i < kRespawnTries; ++i) {
-    float z = _GM->find_z_path(static_cast<float>(x0 + i));
+    float z = controller->find_z_path(static_cast<float>(x0 + i));
     if (z < border - kRespawnMargin && z - kRespawnMargin > -border) return x0 + i;
   }
   return x0 + kRespawnTries;
@@ -141,8 +141,8 @@ void motobike::restart() {
     if (rider->child_count() > 1) rider->child(1)->transform().set_local_euler_angles({});
   }
   int c = respawn_column(transform().position().x);
-  float zc = _GM ? _GM->find_z_path(static_cast<float>(c)) : 0.0f;
-  float zn = _GM ? _GM->find_z_path(static_cast<float>(c + 1)) : 0.0f;
+  float zc = controller ? controller->find_z_path(static_cast<float>(c)) : 0.0f;
+  float zn = controller ? controller->find_z_path(static_cast<float>(c + 1)) : 0.0f;
   move_to_angle = zc < zn ? 45.0f : 134.0f;
   move_angle = move_to_angle;
   if (auto* col = get_component<gw::Collider>()) col->is_trigger = true;

@@ -23,10 +23,10 @@ void rider_ridja::visit_fields(gw::FieldVisitor& v) {
   v.field("Zf", Zf);
   v.field("Z", Z);
   v.field("Ya", Ya);
-  v.field("_GM", _GM);
+  v.field("_GM", controller);
 }
 
-void rider_ridja::on_first_run() { _GM = find_game(scene()); }
+void rider_ridja::on_first_run() { controller = find_game(scene()); }
 
 void rider_ridja::on_frame() {
   gw::Transform& t = transform();
@@ -51,7 +51,7 @@ void rider_ridja::on_frame() {
     body->velocity = {};
     body->angular_velocity = {};
     gw::Vec3 p = t.position();
-    Z = _GM ? _GM->find_z_path(p.x) : 0.0f;
+    Z = controller ? controller->find_z_path(p.x) : 0.0f;
     Zf = p.z;
     t.set_euler_angles({90, 90, 0});
     pose_children(object(), {0, 0, -90}, {0, 0, 90});

@@ -15,7 +15,7 @@ class rider_ridja : public gw::Component {
   float Zf = 0;          // the figure's z when the jump began
   float Z = 0;           // where it lands: the path's centre line at the figure's x
   float Ya = 90;         // the figure's yaw during the jump, degrees
-  GameRef _GM;
+  GameRef controller;    // listed as "_GM"
 
   void visit_fields(gw::FieldVisitor& v) override;
   void on_first_run() override;

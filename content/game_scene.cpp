@@ -8,7 +8,7 @@
 #include "content/synth.h"
 #include "core/effects.h"
 #include "core/game.h"
-#include "frontend/FB.h"
+#include "frontend/photo_rig.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
 
@@ -76,10 +76,10 @@ void build_game_scene(gw::Engine& engine) {
   g->player_heart_src = build_heart_template(scene);
   // The photo rig: keeps the picture of a dramatic moment of the run.
   auto* photo = scene.create("FB");
-  auto* fb = photo->add_component<game::_FB>();
+  auto* fb = photo->add_component<game::PhotoRig>();
   fb->RT = gw::Texture::make("photo", 512, 512);
   fb->RT->render_target = true;
-  g->_FB = fb;
+  g->photo_rig = fb;
   set_sounds(*g, bank);
   for (const auto& look : skin_looks()) {
     game::GAME::_skin skin;

@@ -32,7 +32,7 @@ void GAME::on_frame() {
     OldCMP = world;
   }
   // 2. A photo on the secondary button.
-  if (in.button_down(1) && _FB) _FB->timer = 0.05f;
+  if (in.button_down(1) && photo_rig) photo_rig->timer = 0.05f;
   // 3.
   busy = false;
   const bool promo = active(btn_gw2_promo);

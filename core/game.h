@@ -31,7 +31,7 @@
 
 #include "bike/motobike.h"
 #include "core/sound_names.h"
-#include "frontend/FB.h"
+#include "frontend/photo_rig.h"
 #include "platform/animation.h"
 #include "platform/audio.h"
 #include "platform/component.h"
@@ -259,7 +259,7 @@ class GAME : public gw::Component {
   std::string leaderboardID = "leaderboard01";
 
   // ---------------------------------------------------------------- photo and share
-  gw::CompRef<game::_FB> _FB;
+  gw::CompRef<game::PhotoRig> photo_rig;  // listed as "_FB"
   gw::ObjRef FB_shot, FB_share, FB_watch_shot;
 
   // ---------------------------------------------------------------- promotion and links

@@ -23,10 +23,10 @@ void GAME::reset_offers_and_shots() {
   deactivate(life4late_GO);
   deactivate(btns.btn_checkpoint);
   deactivate(FB_shot);
-  if (_FB) {
-    _FB->boss_shot = false;
-    _FB->some_shot = false;
-    _FB->added_score = false;
+  if (photo_rig) {
+    photo_rig->boss_shot = false;
+    photo_rig->some_shot = false;
+    photo_rig->added_score = false;
   }
   life4late_ad = 0;
 }

@@ -1,11 +1,11 @@
 // The photo of the run: the controller's references to the photo rig and to the buttons that
-// show and share its picture. The rig itself is frontend/FB.h.
+// show and share its picture. The rig itself is frontend/photo_rig.h.
 #include "core/game.h"
 
 namespace game {
 
 void GAME::visit_photo_fields(gw::FieldVisitor& v) {
-  v.field("_FB", _FB);
+  v.field("_FB", photo_rig);
   v.field("FB_shot", FB_shot);
   v.field("FB_share", FB_share);
   v.field("FB_watch_shot", FB_watch_shot);

@@ -21,9 +21,11 @@ class Physics;
 class Collider;
 
 // Declares the type name and the blank factory that template copying uses.
-#define GW_COMPONENT(Type)                                 \
- public:                                                   \
-  const char* type_name() const override { return #Type; } \
+#define GW_COMPONENT(Type) GW_COMPONENT_AS(Type, #Type)
+// The same, for a class whose name in the dump and in --set differs from its C++ name.
+#define GW_COMPONENT_AS(Type, Name)                       \
+ public:                                                  \
+  const char* type_name() const override { return Name; } \
   std::shared_ptr<::gw::Component> make_blank() const override { return std::make_shared<Type>(); }
 
 class Component : public std::enable_shared_from_this<Component> {

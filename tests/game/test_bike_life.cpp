@@ -189,8 +189,8 @@ TEST(BikeCrash, PhotoRequestOnlyForThePlayerInsideTheCorridor) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     World w;
-    auto* fb = w.scene().create("photo")->add_component<game::_FB>();
-    w.game->_FB = fb;
+    auto* fb = w.scene().create("photo")->add_component<game::PhotoRig>();
+    w.game->photo_rig = fb;
     fb->some_shot = c.some_shot;
     auto* moto = w.add_bike("bike", c.player);
     moto->god = true;  // the request comes first, whatever stops the crash

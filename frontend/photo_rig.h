@@ -1,7 +1,7 @@
 // The photo rig: takes a picture of a dramatic moment of the run (a crash, a combo, a bomb hit)
 // into an off-screen texture that the game-over screen shows and can share. For now it only
 // carries its state; the rig's behaviour (the photo timer, taking and sharing the picture) comes
-// with the game-over screen.
+// with the game-over screen. Its dump and --set name is "_FB".
 #pragma once
 
 #include <memory>
@@ -12,8 +12,8 @@
 
 namespace game {
 
-class _FB : public gw::Component {
-  GW_COMPONENT(_FB)
+class PhotoRig : public gw::Component {
+  GW_COMPONENT_AS(PhotoRig, "_FB")
  public:
   std::shared_ptr<gw::Texture> RT;          // the photo; the photo camera renders into it
   bool boss_shot = false;                   // a photo of the boss fight was taken in this run
@@ -21,7 +21,7 @@ class _FB : public gw::Component {
   bool added_score = false;                 // the score card was rendered over the photo
   float timer = 0;                          // delay to the next photo; above 0: a pending request
   std::shared_ptr<gw::Texture> screenShot;  // the last picture read back for sharing
-  GameRef _GM;                              // the game controller
+  GameRef controller;                       // the game controller, listed as "_GM"
 
   void visit_fields(gw::FieldVisitor& v) override;
   void copy_extra_from(const gw::Component& src) override;

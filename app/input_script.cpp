@@ -1,10 +1,10 @@
 #include "app/input_script.h"
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 
 #include "app/options.h"
+#include "platform/files.h"
 #include "platform/input.h"
 
 namespace app {
@@ -66,6 +66,11 @@ bool InputScript::parse(std::istream& in, const std::string& name, InputScript* 
   InputScript script;
   std::string line;
   for (int number = 1; std::getline(in, line); ++number) {
+    if (line.size() > kMaxLineLength) {
+      *error = name + ":" + std::to_string(number) + ": longer than " +
+               std::to_string(kMaxLineLength) + " characters";
+      return false;
+    }
     auto hash = line.find('#');
     if (hash != std::string::npos) line.erase(hash);
     std::istringstream words(line);
@@ -80,6 +85,10 @@ bool InputScript::parse(std::istream& in, const std::string& name, InputScript* 
     }
     script.events_.push_back(ev);
   }
+  if (in.bad()) {
+    *error = name + ": cannot read the input script";
+    return false;
+  }
   std::stable_sort(script.events_.begin(), script.events_.end(),
                    [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
   *out = std::move(script);
@@ -87,11 +96,12 @@ bool InputScript::parse(std::istream& in, const std::string& name, InputScript* 
 }
 
 bool InputScript::load(const std::string& path, InputScript* out, std::string* error) {
-  std::ifstream in(path);
-  if (!in) {
-    *error = path + ": cannot read the input script";
+  std::string text, problem;
+  if (!gw::read_regular_file(path, kMaxBytes, &text, &problem)) {
+    *error = "--input: " + problem;
     return false;
   }
+  std::istringstream in(text);
   return parse(in, path, out, error);
 }
 

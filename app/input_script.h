@@ -24,7 +24,13 @@ struct ScriptEvent {
 
 class InputScript {
  public:
-  // Reads a script; on a bad line returns false with "NAME:LINE: what is wrong".
+  // Twice a tap in every frame of an hour's ride (about 4 MiB), and small enough to read at once.
+  // No script line comes near the line limit.
+  static constexpr size_t kMaxBytes = 8 << 20;
+  static constexpr size_t kMaxLineLength = 1024;
+
+  // Reads a script; on a bad line returns false with "NAME:LINE: what is wrong". load() takes
+  // only a regular file of at most kMaxBytes and names the file in its error.
   static bool parse(std::istream& in, const std::string& name, InputScript* out,
                     std::string* error);
   static bool load(const std::string& path, InputScript* out, std::string* error);

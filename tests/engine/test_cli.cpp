@@ -1,6 +1,8 @@
 // The command line: error exits, the input script, overrides and repeatable state dumps.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -124,6 +126,39 @@ TEST(Cli, MalformedScriptLinesNameFileAndLine) {
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find(script + ":3"), std::string::npos) << r.err;
   }
+}
+
+// A script that is not a plain file of a sound size is an error naming it, never an empty script
+// (a folder), an endless read (/dev/zero) or a start that waits for a writer (a FIFO).
+TEST(Cli, InputScriptMustBeARegularFileOfBoundedSize) {
+  std::string folder = temp_path("script_folder"), fifo = temp_path("script.fifo");
+  std::string script = temp_path("good_script.txt"), link = temp_path("script_link");
+  std::string huge = temp_path("huge_script.txt"), wide = temp_path("wide_script.txt");
+  ::mkdir(folder.c_str(), 0755);
+  ::unlink(fifo.c_str());
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  write_file(script, "2 tap 0.5 0.5\n");
+  ::unlink(link.c_str());
+  ASSERT_EQ(::symlink(script.c_str(), link.c_str()), 0);
+  // Comment lines only, so the size alone is at fault.
+  std::string comments;
+  while (comments.size() <= app::InputScript::kMaxBytes) comments += std::string(99, '#') + "\n";
+  write_file(huge, comments);
+  write_file(wide, "1 tap 0.5 0.5\n2 tap 0.5 0.5 " + std::string(2000, ' ') + "\n");
+  struct Case {
+    std::string path, says, named;
+  };
+  for (const Case& c : {Case{"/dev/zero", "device", "/dev/zero"}, Case{folder, "folder", folder},
+                        Case{fifo, "FIFO", fifo}, Case{link, "symbolic link", link},
+                        Case{huge, "larger", huge}, Case{wide, "longer", wide + ":2"}}) {
+    SCOPED_TRACE(c.path);
+    Result r = run(headless("--frames 1 --input " + c.path));
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find(c.named), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    EXPECT_EQ(lines_of(r.err).size(), 1u) << r.err;
+  }
+  EXPECT_EQ(run(headless("--frames 1 --input " + script)).status, 0);
 }
 
 TEST(Cli, SameSeedInputAndFlagsGiveIdenticalDumps) {

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "bike/game_ref.h"
+#include "core/game_ref.h"
 #include "platform/random.h"
 
 namespace gw {

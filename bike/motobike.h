@@ -19,7 +19,7 @@
 // (`move_to_angle`), bombs (`speed`, `god`), the run restarts (`stay`, `speed`).
 #pragma once
 
-#include "bike/game_ref.h"
+#include "core/game_ref.h"
 #include "platform/component.h"
 
 namespace gw {

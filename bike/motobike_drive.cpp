@@ -127,15 +127,16 @@ void motobike::drive() {
   }
 
   // 7. Dirt spray, one particle behind and one ahead, more often at higher rates.
-  if ((guide || emrate > 0) && F::X) {
+  F* effects = guide || emrate > 0 ? find_effects(scene()) : nullptr;
+  if (effects) {
     gw::Vec3 p = tr().position();
     gw::Vec3 q = tr().transform_point({0, 0, 0.45f});
     gw::Vec3 d = p - q;
     int n = static_cast<int>(emrate);
     int e = 100 - n > 19 ? (100 - n) / 10 : 2;
     uint64_t frame = time().frame_count();
-    if (frame % static_cast<uint64_t>(e) == 0) F::X->add_dirt({p.x + d.x, 0, p.z + d.z}, 1);
-    if (frame % static_cast<uint64_t>(e / 2) == 0) F::X->add_dirt({p.x - d.x, 0, p.z - d.z}, 1);
+    if (frame % static_cast<uint64_t>(e) == 0) effects->add_dirt({p.x + d.x, 0, p.z + d.z}, 1);
+    if (frame % static_cast<uint64_t>(e / 2) == 0) effects->add_dirt({p.x - d.x, 0, p.z - d.z}, 1);
   }
 
   // 8. The oil spray shows while skidding.

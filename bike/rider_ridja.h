@@ -3,7 +3,7 @@
 // Needs on its object: a RigidBody (kinematic while on the bike) and two posable children.
 #pragma once
 
-#include "bike/game_ref.h"
+#include "core/game_ref.h"
 #include "platform/component.h"
 
 namespace game {

@@ -43,7 +43,7 @@ EffectParts build_effects(gw::Scene& scene) {
   // Dirt: a puff of ground-coloured grit per call, thrown up and falling back.
   // A template: its designer values must be in place when its component is created, so the
   // scene gets a copy once the controller exists.
-  e.fx = scene.create_template("FX");
+  e.fx = scene.create_template(game::kEffectsObject);
   e.dirt = scene.create("dirt", e.fx);
   auto* dirt = kit::emitter(
       e.dirt, kit::material("dirt", ShaderKind::Particle, {0.52f, 0.46f, 0.44f, 1}, spot));

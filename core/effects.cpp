@@ -6,14 +6,10 @@
 
 namespace game {
 
-F* F::X = nullptr;
-
-// A destroyed instance must not stay reachable: bikes would emit through a dangling pointer.
-F::~F() {
-  if (X == this) X = nullptr;
+F* find_effects(gw::Scene& scene) {
+  gw::GameObject* o = scene.find(kEffectsObject);
+  return o ? o->get_component<F>() : nullptr;
 }
-
-void F::set_all() { X = this; }
 
 void F::visit_fields(gw::FieldVisitor& v) {
   v.field("GAME", GAME);
@@ -29,7 +25,6 @@ void F::copy_extra_from(const gw::Component& src) {
 
 void F::on_created() {
   if (object().is_template()) return;
-  set_all();
   for (auto& o : allFX)
     if (auto* e = emitter_of(o)) e->emission_rate = 0;
 }
@@ -37,10 +32,6 @@ void F::on_created() {
 void F::on_first_run() {
   if (!GAME) GAME = find_game(scene());
   if (GAME && !GAME->zone_color.empty()) dirt_color = GAME->zone_color[0];
-}
-
-void F::on_focus(bool) {
-  if (!X) set_all();
 }
 
 void F::on_frame() {

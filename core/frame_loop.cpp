@@ -2,7 +2,6 @@
 // step (taps, lives, the crash timer), the screen fade that rebuilds the run after a game over,
 // and the scheduler that fills a freshly recycled ground plane over several frames.
 #include "core/game.h"
-#include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/render.h"
 #include "platform/scene.h"

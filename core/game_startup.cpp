@@ -6,7 +6,7 @@
 #include "core/game.h"
 #include "core/stored_settings.h"
 #include "platform/app.h"
-#include "platform/engine.h"
+#include "platform/random.h"
 #include "platform/scene.h"
 
 namespace game {
@@ -17,8 +17,7 @@ void GAME::on_created() {
   // 1. The phone platform's game service.
   activate_game_service();
   // 2. Frame pacing.
-  engine().time().set_target_frame_rate(60);
-  engine().time().set_max_delta_time(0.05f);
+  set_frame_pacing(60, 0.05f);
   // 3. The selected skin's bike.
   shop.cur_player = stored::cur_player(settings());
   load_player();

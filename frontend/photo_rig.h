@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "bike/game_ref.h"
+#include "core/game_ref.h"
 #include "platform/component.h"
 #include "platform/render.h"
 

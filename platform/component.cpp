@@ -24,12 +24,16 @@ bool Component::is_active() const {
 }
 
 Scene& Component::scene() const { return object_->scene(); }
-Engine& Component::engine() const { return object_->scene().engine(); }
-const Time& Component::time() const { return engine().time(); }
-Input& Component::input() const { return engine().input(); }
-Rng& Component::rng() const { return engine().rng(); }
-SettingsStore& Component::settings() const { return engine().settings(); }
-AppServices& Component::app() const { return engine().app(); }
-Physics& Component::physics() const { return engine().physics(); }
+const Time& Component::time() const { return scene().engine().time(); }
+void Component::set_frame_pacing(int target_frame_rate, float max_delta_time) const {
+  Time& clock = scene().engine().time();
+  clock.set_target_frame_rate(target_frame_rate);
+  clock.set_max_delta_time(max_delta_time);
+}
+Input& Component::input() const { return scene().engine().input(); }
+Rng& Component::rng() const { return scene().engine().rng(); }
+SettingsStore& Component::settings() const { return scene().engine().settings(); }
+AppServices& Component::app() const { return scene().engine().app(); }
+Physics& Component::physics() const { return scene().engine().physics(); }
 
 }  // namespace gw

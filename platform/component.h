@@ -10,7 +10,6 @@
 
 namespace gw {
 
-class Engine;
 class Scene;
 class Time;
 class Input;
@@ -83,8 +82,9 @@ class Component : public std::enable_shared_from_this<Component> {
 
   // --- engine services, reachable from any component ---
   Scene& scene() const;
-  Engine& engine() const;
   const Time& time() const;
+  // The frame rate the runner aims for and the longest frame the clock counts in full.
+  void set_frame_pacing(int target_frame_rate, float max_delta_time) const;
   Input& input() const;
   Rng& rng() const;
   SettingsStore& settings() const;

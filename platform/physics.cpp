@@ -42,7 +42,7 @@ void RigidBody::on_disabled() {
 void RigidBody::reannounce_colliders() {
   // A collider announced before its body appeared (or while the body was away) was announced
   // as a static one; announcing it again lets the backend rebuild it with the right owner.
-  PhysicsBackend& backend = engine().physics_backend();
+  PhysicsBackend& backend = scene().engine().physics_backend();
   for (Collider* c : object().get_components_in_children<Collider>(true)) {
     // Colliders leaving along with the body (deactivated or destroyed with it) are about to
     // be removed anyway.
@@ -67,13 +67,13 @@ void Collider::visit_fields(FieldVisitor& v) {
 void Collider::on_enabled() {
   if (object().is_template()) return;
   announced_ = true;
-  engine().physics_backend().collider_added(*this);
+  scene().engine().physics_backend().collider_added(*this);
 }
 
 void Collider::on_disabled() {
   if (!announced_) return;
   announced_ = false;
-  engine().physics_backend().collider_removed(*this);
+  scene().engine().physics_backend().collider_removed(*this);
 }
 
 void BoxCollider::visit_fields(FieldVisitor& v) {

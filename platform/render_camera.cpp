@@ -34,7 +34,7 @@ float half_tan(float fov_deg) {
 }  // namespace
 
 float Camera::aspect() const {
-  const Input& in = engine().input();
+  const Input& in = input();
   int w = in.screen_width(), h = in.screen_height();
   if (w <= 0 || h <= 0) return 1.0f;
   return static_cast<float>(w) / static_cast<float>(h);
@@ -76,7 +76,7 @@ Mat4 Camera::projection_matrix() const {
 }
 
 Vec3 Camera::screen_to_world_point(Vec3 screen) const {
-  const Input& in = engine().input();
+  const Input& in = input();
   float w = in.screen_width() > 0 ? static_cast<float>(in.screen_width()) : 1.0f;
   float h = in.screen_height() > 0 ? static_cast<float>(in.screen_height()) : 1.0f;
   float nx = 2.0f * screen.x / w - 1.0f, ny = 2.0f * screen.y / h - 1.0f;
@@ -95,7 +95,7 @@ Ray Camera::screen_point_to_ray(Vec2 screen) const {
 
 // x and y in pixels, z the distance in front of the camera along its forward axis.
 Vec3 Camera::world_to_screen_point(Vec3 world) const {
-  const Input& in = engine().input();
+  const Input& in = input();
   Frame f = camera_frame(transform());
   Vec3 d = world - f.pos;
   float depth = dot(d, f.forward);

@@ -38,7 +38,7 @@ void ParticleEmitter::emit(int count) {
   if (count <= 0) return;
   int room = std::max(0, max_particles - alive_count());
   int n = std::min(count, room);
-  Rng& rng = engine().fx_rng();
+  Rng& rng = scene().engine().fx_rng();
   for (int i = 0; i < n; ++i) spawn(rng);
 }
 
@@ -68,7 +68,7 @@ void ParticleEmitter::spawn(Rng& rng) {
 void ParticleEmitter::simulate(float dt, Rng& rng) {
   if (!(dt > 0.0f) || !std::isfinite(dt)) return;
 
-  Vec3 g = engine().physics().gravity * finite_or(gravity, 0.0f);
+  Vec3 g = physics().gravity * finite_or(gravity, 0.0f);
   if (space == SimulationSpace::Local) g = transform().rotation().inverse() * g;
   float size0 = finite_or(start_size, 0.0f);
   float end_factor = finite_or(end_size_factor, 1.0f);

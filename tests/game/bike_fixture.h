@@ -95,7 +95,7 @@ class World {
 
   // The shared dirt effect with its emitter, as the game scene has it.
   game::F* add_effects() {
-    gw::GameObject* fx = scene().create("fx");
+    gw::GameObject* fx = scene().create(game::kEffectsObject);
     gw::GameObject* dirt = scene().create("dirt", fx);
     dirt->add_component<gw::ParticleEmitter>()->emission_rate = 0;
     auto* f = fx->add_component<game::F>();

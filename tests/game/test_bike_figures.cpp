@@ -175,21 +175,26 @@ TEST(Dirt, EachCallEmitsAtItsOwnPoint) {
   EXPECT_EQ(e->particles()[2].position, gw::Vec3(-3, 0, 5));
 }
 
-TEST(Dirt, TheInstanceIsForgottenWhenDestroyedAndFoundAgainOnFocus) {
+TEST(Dirt, BikesFindTheRecordOnTheSceneAndNeverThroughADestroyedOne) {
   World w;
   auto* f = w.add_effects();
-  EXPECT_EQ(game::F::X, f);
-  auto* other = w.scene().create("fx2")->add_component<game::F>();
-  EXPECT_EQ(game::F::X, other);
-  w.scene().destroy_immediate(&other->object());
-  EXPECT_EQ(game::F::X, nullptr);
-  // A bike riding now sprays nothing rather than through a stale instance.
+  EXPECT_EQ(game::find_effects(w.scene()), f);
+  auto* elsewhere = w.scene().create("fx2")->add_component<game::F>();
+  EXPECT_EQ(game::find_effects(w.scene()), f) << "only the record on \"FX\" counts";
+  // A turning bike sprays through the record it finds.
   auto* moto = w.add_bike();
   moto->stay = false;
   moto->move_to_angle = 135;
   w.run(0.2f);
-  f->on_focus(true);
-  EXPECT_EQ(game::F::X, f);
+  EXPECT_GT(f->dirt->get_component<gw::ParticleEmitter>()->alive_count(), 0);
+  w.scene().destroy_immediate(&elsewhere->object());
+  w.scene().destroy_immediate(&f->object());
+  EXPECT_EQ(game::find_effects(w.scene()), nullptr);
+  // Without one it sprays nothing rather than through a stale record.
+  moto->move_to_angle = 45;
+  w.run(0.2f);
+  auto* again = w.add_effects();
+  EXPECT_EQ(game::find_effects(w.scene()), again);
 }
 
 TEST(Dirt, SilencesTheListedEmittersWhenCreated) {

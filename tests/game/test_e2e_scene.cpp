@@ -76,8 +76,9 @@ TEST_F(GameScene, ControllerObjectsCarryTheNamesAndChildrenItsCodeFinds) {
   for (auto& s : g.audio_src) EXPECT_TRUE(s);
   EXPECT_TRUE(g.snd.s_crash && g.snd.s_turn_angle && g.snd.s_start_game);
   EXPECT_FALSE(g.music.empty());
-  ASSERT_NE(game::F::X, nullptr);
-  EXPECT_TRUE(game::F::X->dirt);
+  game::F* effects = game::find_effects(scene());
+  ASSERT_NE(effects, nullptr);
+  EXPECT_TRUE(effects->dirt);
 }
 
 TEST_F(GameScene, EverySkinIsACompleteBike) {

@@ -1,4 +1,4 @@
-#include "bike/game_ref.h"
+#include "core/game_ref.h"
 
 #include "core/game.h"
 #include "platform/scene.h"

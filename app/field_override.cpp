@@ -14,21 +14,7 @@ class HasField : public gw::FieldVisitor {
 
 #define GW_HAS_FIELD(T) \
   void field(std::string_view n, T&) override { found = found || n == name_; }
-  GW_HAS_FIELD(bool)
-  GW_HAS_FIELD(int)
-  GW_HAS_FIELD(float)
-  GW_HAS_FIELD(std::string)
-  GW_HAS_FIELD(gw::Vec3)
-  GW_HAS_FIELD(gw::Color)
-  GW_HAS_FIELD(gw::ObjRef)
-  GW_HAS_FIELD(gw::AnyCompRef)
-  GW_HAS_FIELD(std::vector<gw::ObjRef>)
-  GW_HAS_FIELD(std::vector<gw::Color>)
-  GW_HAS_FIELD(std::vector<int>)
-  GW_HAS_FIELD(std::vector<float>)
-  GW_HAS_FIELD(std::shared_ptr<gw::AudioClip>)
-  GW_HAS_FIELD(std::vector<std::shared_ptr<gw::AudioClip>>)
-  GW_HAS_FIELD(gw::FloatCurve)
+  GW_FIELD_KINDS(GW_HAS_FIELD)
 #undef GW_HAS_FIELD
 
  private:

@@ -89,10 +89,18 @@ class JsonFields : public gw::FieldVisitor {
 
   void field(std::string_view n, bool& v) override { key(n) += v ? "true" : "false"; }
   void field(std::string_view n, int& v) override { key(n) += std::to_string(v); }
+  void field(std::string_view n, std::uint32_t& v) override { key(n) += std::to_string(v); }
   void field(std::string_view n, float& v) override { put_float(key(n), v); }
   void field(std::string_view n, std::string& v) override { put_string(key(n), v); }
   void field(std::string_view n, gw::Vec3& v) override { put_vec(key(n), {v.x, v.y, v.z}); }
   void field(std::string_view n, gw::Color& v) override { put_vec(key(n), {v.r, v.g, v.b, v.a}); }
+  // By name; a value that has none (only a broken cast could make one) as its number.
+  void field(std::string_view n, gw::EnumField& v) override {
+    if (v.name().empty())
+      key(n) += std::to_string(v.index());
+    else
+      put_string(key(n), std::string(v.name()));
+  }
   void field(std::string_view n, gw::ObjRef& v) override { put_object(key(n), v.get()); }
   void field(std::string_view n, gw::AnyCompRef& v) override {
     gw::Component* c = v.get_any();

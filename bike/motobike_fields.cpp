@@ -29,7 +29,7 @@ void motobike::visit_fields(gw::FieldVisitor& v) {
   v.field("rider_pos", rider_pos);
   v.field("rider_angle", rider_angle);
   v.field("_GM", controller);
-  v.field("emrate", emrate);
+  v.field("emrate", emrate, {0, 250});  // the turning spray's top rate
   v.field("W1tlp", W1tlp);
   v.field("W2tlp", W2tlp);
 }

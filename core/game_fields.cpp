@@ -10,6 +10,14 @@ namespace game {
 
 namespace {
 
+// What the zone and timing counters can hold; values set by hand outside are refused, since the
+// counters step by one from there and would overflow or index past the zone colours.
+constexpr gw::FieldRange<int> kZoneIndex{0, 4};         // one of the five zone colours
+constexpr gw::FieldRange<int> kZoneLength{1, 1000};     // planes per zone
+constexpr gw::FieldRange<int> kZonePart{0, 1000};       // planes into the zone, below its length
+constexpr gw::FieldRange<int> kZonesApart{1, 1000000};  // zones between bosses, between hearts
+constexpr gw::FieldRange<int> kPoolIndex{0, kMaxListLength};
+
 void visit_sounds(gw::FieldVisitor& v, GAME::Sounds& s) {
   v.field("snd.GOsound", s.GOsound);
 #define GW_VISIT_SOUND(name, maker) v.field("snd." #name, s.name);
@@ -38,15 +46,15 @@ void GAME::visit_fields(gw::FieldVisitor& v) {
   // Zones and ground.
   v.field("gr_planes", gr_planes);
   v.field("zone_color", zone_color);
-  v.field("zone_length", zone_length);
-  v.field("_cur_zone", _cur_zone);
-  v.field("_old_zone", _old_zone);
-  v.field("_next_zone", _next_zone);
-  v.field("_cur_zone_part", _cur_zone_part);
+  v.field("zone_length", zone_length, kZoneLength);
+  v.field("_cur_zone", _cur_zone, kZoneIndex);
+  v.field("_old_zone", _old_zone, kZoneIndex);
+  v.field("_next_zone", _next_zone, kZoneIndex);
+  v.field("_cur_zone_part", _cur_zone_part, kZonePart);
   v.field("to_boss", to_boss);
-  v.field("boss_dist", boss_dist);
+  v.field("boss_dist", boss_dist, kZonesApart);
   v.field("to_heart", to_heart);
-  v.field("heart_dist", heart_dist);
+  v.field("heart_dist", heart_dist, kZonesApart);
   v.field("gr_number", gr_number);
   v.field("GO_obj", GO_obj);
   v.field("GO_timer", GO_timer);
@@ -123,7 +131,7 @@ void GAME::visit_fields(gw::FieldVisitor& v) {
   visit_sounds(v, snd);
   visit_count(v, "audio_src", audio_src_count_, audio_src);
   for (size_t i = 0; i < audio_src.size(); ++i) v.field(list_item("audio_src", i), audio_src[i]);
-  v.field("cur_audio_src", cur_audio_src);
+  v.field("cur_audio_src", cur_audio_src, kPoolIndex);
   visit_music_fields(v);
   v.field("volume", volume);
   v.field("sound_on", sound_on);

@@ -12,6 +12,10 @@ namespace gw {
 struct Keyframe {
   float time = 0, value = 0;
   float in_tangent = 0, out_tangent = 0;
+  bool operator==(const Keyframe& o) const {
+    return time == o.time && value == o.value && in_tangent == o.in_tangent &&
+           out_tangent == o.out_tangent;
+  }
 };
 
 // Piecewise cubic Hermite curve; outside its keys it holds the first or last value.
@@ -25,6 +29,7 @@ class FloatCurve {
   void add_key(Keyframe k);
   const std::vector<Keyframe>& keys() const { return keys_; }
   std::vector<Keyframe>& keys() { return keys_; }
+  bool operator==(const FloatCurve& o) const { return keys_ == o.keys_; }
 
  private:
   std::vector<Keyframe> keys_;

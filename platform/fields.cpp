@@ -3,6 +3,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <limits>
 #include <vector>
 
 #include "platform/component.h"
@@ -23,6 +25,19 @@ bool parse_int(std::string_view s, int* v) {
   if (!s.empty() && s.front() == '+') s.remove_prefix(1);
   if (s.empty()) return false;
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), *v);
+  return ec == std::errc() && end == s.data() + s.size();
+}
+
+// Decimal, or hexadecimal after "0x" (layer masks read best that way).
+bool parse_unsigned(std::string_view s, std::uint32_t* v) {
+  s = trim(s);
+  int base = 10;
+  if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
+    s.remove_prefix(2);
+    base = 16;
+  }
+  if (s.empty()) return false;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), *v, base);
   return ec == std::errc() && end == s.data() + s.size();
 }
 
@@ -74,20 +89,45 @@ class TextSetter : public FieldVisitor {
       fail("a bool (true, false, 1 or 0)");
   }
   void field(std::string_view n, int& v) override {
+    field_in_range(n, v, {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()});
+  }
+  void field_in_range(std::string_view n, int& v, FieldRange<int> range) override {
     if (!match(n)) return;
     int x;
-    if (parse_int(text_, &x))
+    if (!parse_int(text_, &x))
+      fail("an integer");
+    else if (!range.contains(x))
+      fail("an integer from " + std::to_string(range.min) + " to " + std::to_string(range.max));
+    else
+      v = x;
+  }
+  void field(std::string_view n, std::uint32_t& v) override {
+    if (!match(n)) return;
+    std::uint32_t x;
+    if (parse_unsigned(text_, &x))
       v = x;
     else
-      fail("an integer");
+      fail("an unsigned 32-bit integer (decimal or 0x hexadecimal)");
   }
   void field(std::string_view n, float& v) override {
+    field_in_range(n, v, {-std::numeric_limits<float>::max(), std::numeric_limits<float>::max()});
+  }
+  void field_in_range(std::string_view n, float& v, FieldRange<float> range) override {
     if (!match(n)) return;
     float x;
-    if (parse_float(text_, &x))
-      v = x;
-    else
+    if (!parse_float(text_, &x))
       fail("a finite number");
+    else if (!range.contains(x))
+      fail("a number from " + number_text(range.min) + " to " + number_text(range.max));
+    else
+      v = x;
+  }
+  void field(std::string_view n, EnumField& v) override {
+    if (!match(n) || v.set_name(trim(text_))) return;
+    std::string names;
+    for (std::string_view name : v.names())
+      names += (names.empty() ? "" : ", ") + std::string(name);
+    fail("one of " + names);
   }
   void field(std::string_view n, std::string& v) override {
     if (match(n)) v = std::string(text_);
@@ -154,6 +194,11 @@ class TextSetter : public FieldVisitor {
     error =
         "field " + std::string(name_) + " wants " + wanted + ", not \"" + std::string(text_) + "\"";
   }
+  static std::string number_text(float f) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(f));
+    return buf;
+  }
   GameObject* lookup() {
     std::string_view t = trim(text_);
     Scene& s = comp_.object().scene();
@@ -165,6 +210,24 @@ class TextSetter : public FieldVisitor {
 };
 
 }  // namespace
+
+std::string_view EnumField::name() const {
+  int i = index();
+  return i >= 0 && i < static_cast<int>(names_->size()) ? (*names_)[static_cast<size_t>(i)]
+                                                        : std::string_view();
+}
+
+bool EnumField::set_index(int i) {
+  if (i < 0 || i >= static_cast<int>(names_->size())) return false;
+  set_(target_, i);
+  return true;
+}
+
+bool EnumField::set_name(std::string_view name) {
+  for (size_t i = 0; i < names_->size(); ++i)
+    if ((*names_)[i] == name) return set_index(static_cast<int>(i));
+  return false;
+}
 
 bool set_field_from_text(Component& c, std::string_view field, std::string_view text,
                          std::string* error) {

@@ -87,6 +87,16 @@ void Renderer::copy_extra_from(const Component& src) {
   }
 }
 
+const EnumNames& enum_names(TextAlign) {
+  static const EnumNames names = {"left", "center", "right"};
+  return names;
+}
+
+const EnumNames& enum_names(SimulationSpace) {
+  static const EnumNames names = {"world", "local"};
+  return names;
+}
+
 void Renderer::visit_fields(FieldVisitor& v) {
   visit_enabled(v);
   v.field("cast_shadows", cast_shadows);
@@ -105,15 +115,13 @@ void TextMesh::visit_fields(FieldVisitor& v) {
   v.field("color", color);
   v.field("rich_text", rich_text);
   v.field("bold", bold);
-  int align = static_cast<int>(alignment);
-  v.field("alignment", align);
-  alignment = static_cast<TextAlign>(std::clamp(align, 0, 2));
+  v.field("alignment", alignment);
   v.field("line_spacing", line_spacing);
 }
 
 void ParticleEmitter::visit_fields(FieldVisitor& v) {
   Renderer::visit_fields(v);
-  v.field("emission_rate", emission_rate);
+  v.field("emission_rate", emission_rate, {0, kMaxEmissionRate});
   v.field("lifetime", lifetime);
   v.field("start_speed", start_speed);
   v.field("speed_spread", speed_spread);
@@ -124,10 +132,7 @@ void ParticleEmitter::visit_fields(FieldVisitor& v) {
   v.field("gravity", gravity);
   v.field("cone_angle", cone_angle);
   v.field("sphere_radius", sphere_radius);
-  int sp = static_cast<int>(space);
-  v.field("space", sp);
-  space = sp == static_cast<int>(SimulationSpace::Local) ? SimulationSpace::Local
-                                                         : SimulationSpace::World;
+  v.field("space", space);
   v.field("max_particles", max_particles);
 }
 
@@ -139,9 +144,7 @@ void Camera::visit_fields(FieldVisitor& v) {
   v.field("clear_color", clear_color);
   v.field("clear_depth_only", clear_depth_only);
   v.field("depth", depth);
-  int mask = static_cast<int>(culling_mask);
-  v.field("culling_mask", mask);
-  culling_mask = static_cast<uint32_t>(mask);
+  v.field("culling_mask", culling_mask);
 }
 
 }  // namespace gw

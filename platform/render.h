@@ -101,6 +101,7 @@ class MeshRenderer : public Renderer {
 };
 
 enum class TextAlign { Left, Center, Right };
+const EnumNames& enum_names(TextAlign);  // "left", "center", "right"
 
 // Text laid out in the world, in the object's xy plane facing -z (readable from a camera in front).
 class TextMesh : public Renderer {
@@ -129,6 +130,7 @@ struct TextRun {
 std::vector<TextRun> parse_rich_text(const std::string& text, Color base, int base_size);
 
 enum class SimulationSpace { World, Local };
+const EnumNames& enum_names(SimulationSpace);  // "world", "local"
 
 struct Particle {
   Vec3 position;  // world or local, by the emitter's space
@@ -141,6 +143,7 @@ struct Particle {
 class ParticleEmitter : public Renderer {
   GW_COMPONENT(ParticleEmitter)
  public:
+  static constexpr float kMaxEmissionRate = 100000;  // far above any effect's rate
   float emission_rate = 10;  // particles per second
   float lifetime = 1.0f;
   float start_speed = 2.0f;

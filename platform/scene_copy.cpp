@@ -1,121 +1,60 @@
 // Copying an object tree with its components. Each copied component starts blank and receives
-// every field its visitor lists; references into the copied tree are pointed at the copy.
+// the value of every field its visitor lists, taken from the original before any is written;
+// references into the copied tree are pointed at the copy.
 #include <unordered_map>
 
-#include "platform/animation.h"
+#include "platform/field_value.h"
 #include "platform/scene.h"
 
 namespace gw {
 
 namespace {
 
-enum class Kind {
-  Bool,
-  Int,
-  Float,
-  String,
-  Vec3,
-  Color,
-  Obj,
-  Comp,
-  Objs,
-  Colors,
-  Ints,
-  Floats,
-  Clip,
-  Clips,
-  Curve
-};
-
-struct Slot {
-  Kind kind;
-  void* ptr;
-};
-
-// First pass: where each field of the source lives.
-class Recorder : public FieldVisitor {
- public:
-  std::vector<Slot> slots;
-  void field(std::string_view, bool& v) override { add(Kind::Bool, &v); }
-  void field(std::string_view, int& v) override { add(Kind::Int, &v); }
-  void field(std::string_view, float& v) override { add(Kind::Float, &v); }
-  void field(std::string_view, std::string& v) override { add(Kind::String, &v); }
-  void field(std::string_view, Vec3& v) override { add(Kind::Vec3, &v); }
-  void field(std::string_view, Color& v) override { add(Kind::Color, &v); }
-  void field(std::string_view, ObjRef& v) override { add(Kind::Obj, &v); }
-  void field(std::string_view, AnyCompRef& v) override { add(Kind::Comp, &v); }
-  void field(std::string_view, std::vector<ObjRef>& v) override { add(Kind::Objs, &v); }
-  void field(std::string_view, std::vector<Color>& v) override { add(Kind::Colors, &v); }
-  void field(std::string_view, std::vector<int>& v) override { add(Kind::Ints, &v); }
-  void field(std::string_view, std::vector<float>& v) override { add(Kind::Floats, &v); }
-  void field(std::string_view, std::shared_ptr<AudioClip>& v) override { add(Kind::Clip, &v); }
-  void field(std::string_view, std::vector<std::shared_ptr<AudioClip>>& v) override {
-    add(Kind::Clips, &v);
-  }
-  void field(std::string_view, FloatCurve& v) override { add(Kind::Curve, &v); }
-
- private:
-  void add(Kind k, void* p) { slots.push_back({k, p}); }
-};
-
 using ObjectMap = std::unordered_map<const GameObject*, GameObject*>;
 using ComponentMap = std::unordered_map<const Component*, Component*>;
 
-// Second pass: the destination's fields, in the same order, receive the recorded values.
+// Writes recorded values into the copy's fields, in the order the copy lists them (the same as
+// the original's, as both are the same type). References into the copied tree are pointed at the
+// copy; a value of another kind than the field expects leaves the field as it is.
 class Assigner : public FieldVisitor {
  public:
-  Assigner(const std::vector<Slot>& s, const ObjectMap& om, const ComponentMap& cm)
-      : slots_(s), objects_(om), components_(cm) {}
-  void field(std::string_view, bool& v) override { copy(Kind::Bool, v); }
-  void field(std::string_view, int& v) override { copy(Kind::Int, v); }
-  void field(std::string_view, float& v) override { copy(Kind::Float, v); }
-  void field(std::string_view, std::string& v) override { copy(Kind::String, v); }
-  void field(std::string_view, Vec3& v) override { copy(Kind::Vec3, v); }
-  void field(std::string_view, Color& v) override { copy(Kind::Color, v); }
-  void field(std::string_view, ObjRef& v) override {
-    if (auto* src = next<ObjRef>(Kind::Obj)) v = remap(*src);
+  Assigner(std::vector<FieldValue>& values, const ObjectMap& om, const ComponentMap& cm)
+      : values_(values), objects_(om), components_(cm) {}
+
+#define GW_ASSIGN_FIELD(T)                              \
+  void field(std::string_view, T& v) override {         \
+    if (auto* src = next<Stored<T>>()) assign(v, *src); \
   }
-  void field(std::string_view, AnyCompRef& v) override {
-    if (auto* src = next<AnyCompRef>(Kind::Comp)) {
-      Component* c = src->get_any();
-      auto it = components_.find(c);
-      Component* target = it != components_.end() ? it->second : c;
-      if (v.accepts(target)) v.set_any(target);
-    }
-  }
-  void field(std::string_view, std::vector<ObjRef>& v) override {
-    if (auto* src = next<std::vector<ObjRef>>(Kind::Objs)) {
-      v.clear();
-      v.reserve(src->size());
-      for (auto& r : *src) v.push_back(remap(r));
-    }
-  }
-  void field(std::string_view, std::vector<Color>& v) override { copy(Kind::Colors, v); }
-  void field(std::string_view, std::vector<int>& v) override { copy(Kind::Ints, v); }
-  void field(std::string_view, std::vector<float>& v) override { copy(Kind::Floats, v); }
-  void field(std::string_view, std::shared_ptr<AudioClip>& v) override { copy(Kind::Clip, v); }
-  void field(std::string_view, std::vector<std::shared_ptr<AudioClip>>& v) override {
-    copy(Kind::Clips, v);
-  }
-  void field(std::string_view, FloatCurve& v) override { copy(Kind::Curve, v); }
+  GW_FIELD_KINDS(GW_ASSIGN_FIELD)
+#undef GW_ASSIGN_FIELD
 
  private:
-  template <class T>
-  T* next(Kind k) {
-    if (i_ >= slots_.size()) return nullptr;
-    const Slot& s = slots_[i_++];
-    return s.kind == k ? static_cast<T*>(s.ptr) : nullptr;
+  template <class S>
+  S* next() {
+    if (i_ >= values_.size()) return nullptr;
+    return std::get_if<S>(&values_[i_++]);
   }
+  // The recorded values are used once, so they move into the copy.
   template <class T>
-  void copy(Kind k, T& v) {
-    if (auto* src = next<T>(k)) v = *src;
+  static void assign(T& v, T& src) {
+    v = std::move(src);
+  }
+  void assign(EnumField& v, EnumValue& src) { v.set_index(src.index); }
+  void assign(ObjRef& v, ObjRef& src) { v = remap(src); }
+  void assign(std::vector<ObjRef>& v, std::vector<ObjRef>& src) {
+    for (auto& r : src) r = remap(r);
+    v = std::move(src);
+  }
+  void assign(AnyCompRef& v, Component*& src) {
+    auto it = components_.find(src);
+    Component* target = it != components_.end() ? it->second : src;
+    if (v.accepts(target)) v.set_any(target);
   }
   ObjRef remap(const ObjRef& r) const {
-    GameObject* o = r.get();
-    auto it = objects_.find(o);
+    auto it = objects_.find(r.get());
     return it != objects_.end() ? ObjRef(it->second) : r;
   }
-  const std::vector<Slot>& slots_;
+  std::vector<FieldValue>& values_;
   const ObjectMap& objects_;
   const ComponentMap& components_;
   size_t i_ = 0;
@@ -179,9 +118,8 @@ void Scene::copy_components(const std::vector<std::pair<const GameObject*, GameO
     }
   }
   for (auto& [src, dst] : made) {
-    Recorder rec;
-    src->visit_fields(rec);
-    Assigner assign(rec.slots, objects, components);
+    std::vector<FieldValue> values = field_values(*src);
+    Assigner assign(values, objects, components);
     dst->visit_fields(assign);
     dst->copy_extra_from(*src);
   }

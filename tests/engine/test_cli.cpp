@@ -94,6 +94,7 @@ TEST(Cli, BadArgumentsExitWithTwoAndOneLineNamingTheFlag) {
       {"--input " + temp_path("missing.txt"), "missing.txt"},
       {"--frames 1 --scene nowhere", "--scene"},
       {"--frames 1 --scene demo --set NoSuchThing.x=1", "NoSuchThing"},
+      {"--frames 1 --set GAME._cur_zone=5", "_cur_zone wants an integer from 0 to 4"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args);

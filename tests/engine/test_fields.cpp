@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine.h"
+#include "platform/render.h"
 
 using namespace gw;
 
@@ -19,6 +20,10 @@ class Designer : public Component {
   ObjRef target;
   CompRef<Designer> buddy;
   std::vector<int> numbers;
+  TextAlign align = TextAlign::Center;
+  std::uint32_t mask = 1;
+  int lives = 1;
+  float rate = 1;
   void visit_fields(FieldVisitor& v) override {
     v.field("flag", flag);
     v.field("count", count);
@@ -29,6 +34,10 @@ class Designer : public Component {
     v.field("target", target);
     v.field("buddy", buddy);
     v.field("numbers", numbers);
+    v.field("align", align);
+    v.field("mask", mask);
+    v.field("lives", lives, {0, 5});
+    v.field("rate", rate, {0, 100});
   }
 };
 
@@ -67,6 +76,18 @@ TEST(SetField, AcceptsEachKindOfValue) {
   EXPECT_EQ(d->target.get(), tmpl);
   EXPECT_TRUE(set_field_from_text(*d, "buddy", "other", &err));
   EXPECT_EQ(d->buddy.get(), other_d);
+  EXPECT_TRUE(set_field_from_text(*d, "align", "right", &err)) << err;
+  EXPECT_EQ(d->align, TextAlign::Right);
+  EXPECT_TRUE(set_field_from_text(*d, "mask", "0xffffffff", &err)) << err;
+  EXPECT_EQ(d->mask, 0xffffffffu);
+  EXPECT_TRUE(set_field_from_text(*d, "mask", "6", &err)) << err;
+  EXPECT_EQ(d->mask, 6u);
+  // Both ends of a range are allowed.
+  EXPECT_TRUE(set_field_from_text(*d, "lives", "5", &err)) << err;
+  EXPECT_TRUE(set_field_from_text(*d, "lives", "0", &err)) << err;
+  EXPECT_EQ(d->lives, 0);
+  EXPECT_TRUE(set_field_from_text(*d, "rate", "100", &err)) << err;
+  EXPECT_EQ(d->rate, 100.0f);
 }
 
 TEST(SetField, RejectsUnknownFieldsAndBadValuesUnchanged) {
@@ -81,7 +102,10 @@ TEST(SetField, RejectsUnknownFieldsAndBadValuesUnchanged) {
       {"speed", "inf"},    {"speed", "nan"},         {"flag", "yes"},
       {"offset", "1,2"},   {"offset", "1,2,3,4"},    {"tint", "#12345"},
       {"tint", "#GG0000"}, {"tint", "1,2"},          {"target", "no such object"},
-      {"numbers", "1,2"},
+      {"numbers", "1,2"},  {"align", "middle"},      {"align", "2"},
+      {"align", "Right"},  {"mask", "-1"},           {"mask", "0x1ffffffff"},
+      {"lives", "6"},      {"lives", "-1"},          {"rate", "1e30"},
+      {"rate", "-0.5"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.field << "=" << c.text);
@@ -92,7 +116,16 @@ TEST(SetField, RejectsUnknownFieldsAndBadValuesUnchanged) {
   EXPECT_EQ(d->count, 1);
   EXPECT_EQ(d->speed, 1.0f);
   EXPECT_FALSE(d->flag);
+  EXPECT_EQ(d->align, TextAlign::Center);
+  EXPECT_EQ(d->mask, 1u);
+  EXPECT_EQ(d->lives, 1);
+  EXPECT_EQ(d->rate, 1.0f);
   std::string err;
   set_field_from_text(*d, "nope", "1", &err);
   EXPECT_NE(err.find("nope"), std::string::npos) << "the message names the field";
+  set_field_from_text(*d, "lives", "6", &err);
+  EXPECT_NE(err.find("lives"), std::string::npos) << err;
+  EXPECT_NE(err.find("0 to 5"), std::string::npos) << "the message names the range: " << err;
+  set_field_from_text(*d, "align", "middle", &err);
+  EXPECT_NE(err.find("left, center, right"), std::string::npos) << "and the names: " << err;
 }

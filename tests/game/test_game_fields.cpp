@@ -233,6 +233,43 @@ TEST(GameFields, EveryFieldIsListedOnceWithItsStartingValue) {
   EXPECT_EQ(g.paths.size(), 40u) << "40 empty path slots";
 }
 
+// Counters that step by one or index a list take by hand only what the game itself can reach.
+TEST(GameFields, CountersRefuseValuesSetByHandOutsideWhatTheGameReaches) {
+  game::GAME g;
+  struct Case {
+    const char* field;
+    const char* lowest;
+    const char* highest;
+    const char* below;
+    const char* above;
+  } cases[] = {
+      {"_cur_zone", "0", "4", "-1", "5"},
+      {"_next_zone", "0", "4", "-1", "5"},
+      {"_cur_zone_part", "0", "1000", "-1", "2147483647"},
+      {"zone_length", "1", "1000", "0", "1001"},
+      {"boss_dist", "1", "1000000", "-2147483648", "1000001"},
+      {"heart_dist", "1", "1000000", "0", "2147483647"},
+      {"cur_audio_src", "0", "4096", "-1", "2147483647"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field);
+    std::string err;
+    EXPECT_TRUE(gw::set_field_from_text(g, c.field, c.lowest, &err)) << err;
+    EXPECT_TRUE(gw::set_field_from_text(g, c.field, c.highest, &err)) << err;
+    for (const char* bad : {c.below, c.above}) {
+      EXPECT_FALSE(gw::set_field_from_text(g, c.field, bad, &err)) << bad;
+      EXPECT_NE(err.find(std::string(c.lowest) + " to " + c.highest), std::string::npos) << err;
+    }
+  }
+  game::motobike bike;
+  gw::ParticleEmitter emitter;
+  std::string err;
+  EXPECT_FALSE(gw::set_field_from_text(bike, "emrate", "1e30", &err));
+  EXPECT_FALSE(gw::set_field_from_text(emitter, "emission_rate", "1e30", &err));
+  EXPECT_FALSE(gw::set_field_from_text(emitter, "emission_rate", "-1", &err));
+  EXPECT_TRUE(gw::set_field_from_text(emitter, "emission_rate", "750", &err)) << err;
+}
+
 TEST(GameFields, ThePromotionMaterialShowsByItsName) {
   game::GAME g;
   g.promoMAT = std::make_shared<gw::Material>();

@@ -18,6 +18,7 @@
 #include "platform/al/al_audio.h"
 #include "platform/bullet/bullet_physics.h"
 #include "platform/engine.h"
+#include "platform/files.h"
 #include "platform/sdl/sdl_window.h"
 
 namespace app {
@@ -34,35 +35,36 @@ int fail(int status, const std::string& message) {
   return status;
 }
 
-// Writes the dump lines: every `every` frames, and the last frame in any case.
+// Writes the dump lines: every `every` frames, and the last frame in any case. The lines go to a
+// file of our own next to the target, which replaces it once the run is over.
 class DumpFile {
  public:
-  ~DumpFile() {
-    if (file_) std::fclose(file_);
-  }
-  bool open(const std::string& path, uint64_t every) {
+  bool open(const std::string& path, uint64_t every, std::string* error) {
     every_ = every;
-    file_ = std::fopen(path.c_str(), "wb");
-    return file_ != nullptr;
+    return file_.open(path, error);
   }
   void frame_done(gw::Engine& engine, uint64_t frame) {
     if (frame % every_ == 0) write(engine, frame);
   }
-  // After the loop, however it ended: the last frame, unless it has just been written.
-  void finish(gw::Engine& engine, uint64_t frame) {
+  // After the loop, however it ended: the last frame, unless it has just been written, then the
+  // file goes in place. 0 or an exit status.
+  int finish(gw::Engine& engine, uint64_t frame) {
+    if (!file_.is_open()) return 0;
     if (frame != last_written_) write(engine, frame);
+    std::string error;
+    return file_.commit(&error) ? 0 : fail(kBadUsage, "--dump: " + error);
   }
 
  private:
   void write(gw::Engine& engine, uint64_t frame) {
-    if (!file_) return;
+    if (!file_.is_open()) return;
     std::string line = dump_line(engine, frame);
     line += '\n';
-    std::fwrite(line.data(), 1, line.size(), file_);
+    file_.write(line);  // a failure is kept and reported by the commit
     last_written_ = frame;
   }
 
-  std::FILE* file_ = nullptr;
+  gw::ReplacingFile file_;
   uint64_t every_ = 1;
   uint64_t last_written_ = UINT64_MAX;
 };
@@ -95,8 +97,9 @@ struct Session {
         return fail(kBadUsage, "--set " + o.object + "." + o.field + "=" + o.value + ": " + error);
     }
     if (opts.autoplay) autoplay = std::make_unique<Autoplay>(opts.seed);
-    if (!opts.dump_file.empty() && !dump.open(opts.dump_file, opts.dump_every))
-      return fail(kBadUsage, "--dump: cannot write '" + opts.dump_file + "'");
+    std::string error;
+    if (!opts.dump_file.empty() && !dump.open(opts.dump_file, opts.dump_every, &error))
+      return fail(kBadUsage, "--dump: " + error);
     engine->log().info("grimwheel: scene " + opts.scene + ", seed " + std::to_string(opts.seed));
     return 0;
   }
@@ -120,10 +123,10 @@ int run_headless(Session& s) {
     engine.step(s.opts.dt);
     s.dump.frame_done(engine, frame);
   }
-  s.dump.finish(engine, frame);
+  int status = s.dump.finish(engine, frame);
   engine.log().info("grimwheel: ran " + std::to_string(frame) + " frames");
   engine.shutdown();
-  return 0;
+  return status;
 }
 
 std::unique_ptr<gw::WindowBackend> open_window(const Options& opts, bool for_screenshot,
@@ -163,13 +166,16 @@ int run_windowed(Session& s) {
     window->present(engine);
     s.dump.frame_done(engine, frame);
   }
-  s.dump.finish(engine, frame);
+  int status = s.dump.finish(engine, frame);
   engine.shutdown();
-  return 0;
+  return status;
 }
 
 int run_screenshot(Session& s) {
   std::string error;
+  // The target is checked, and the file that will replace it made, before any frame runs.
+  gw::ReplacingFile picture;
+  if (!picture.open(s.opts.screenshot, &error)) return fail(kBadUsage, "--screenshot: " + error);
   auto window = open_window(s.opts, true, &error);
   if (!window) return fail(kFailure, "cannot open a window for the screenshot: " + error);
   gw::RenderBackend* renderer = window->renderer();
@@ -185,8 +191,7 @@ int run_screenshot(Session& s) {
     renderer->render(engine.scene());
     s.dump.frame_done(engine, frame);
   }
-  s.dump.finish(engine, frame);
-  int status = 0;
+  int status = s.dump.finish(engine, frame);
   gw::Camera* camera = gw::main_camera(engine.scene());
   auto shot = gw::Texture::make("screenshot", window->drawable_width(), window->drawable_height());
   shot->render_target = true;
@@ -195,13 +200,17 @@ int run_screenshot(Session& s) {
   } else {
     camera->render_once_to(shot);
     renderer->render(engine.scene());
-    if (!renderer->read_back(*shot))
+    std::vector<uint8_t> png;
+    if (!renderer->read_back(*shot) || (png = gw::encode_png(*shot)).empty()) {
       status = fail(kFailure, "--screenshot: cannot read the picture back");
-    else if (!gw::write_png(*shot, s.opts.screenshot))
-      status = fail(kFailure, "--screenshot: cannot write '" + s.opts.screenshot + "'");
-    else
-      engine.log().info("grimwheel: wrote " + s.opts.screenshot + " (" +
-                        std::to_string(shot->width) + "x" + std::to_string(shot->height) + ")");
+    } else {
+      picture.write(png.data(), png.size());  // a failed write is reported by the commit
+      if (!picture.commit(&error))
+        status = fail(kBadUsage, "--screenshot: " + error);
+      else
+        engine.log().info("grimwheel: wrote " + s.opts.screenshot + " (" +
+                          std::to_string(shot->width) + "x" + std::to_string(shot->height) + ")");
+    }
   }
   engine.shutdown();
   return status;

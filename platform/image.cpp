@@ -2,8 +2,8 @@
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
-#include <cstdio>
 
+#include "platform/files.h"
 #include "platform/render.h"
 
 namespace gw {
@@ -33,14 +33,11 @@ std::vector<uint8_t> encode_png(const Texture& t) {
   return out;
 }
 
-bool write_png(const Texture& t, const std::string& path) {
+bool write_png(const Texture& t, const std::string& path, std::string* error) {
   std::vector<uint8_t> png = encode_png(t);
-  if (png.empty()) return false;
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
-  bool ok = std::fwrite(png.data(), 1, png.size(), f) == png.size();
-  ok = (std::fclose(f) == 0) && ok;
-  if (!ok) std::remove(path.c_str());
+  std::string problem = path + ": the picture cannot be encoded";
+  bool ok = !png.empty() && write_replacing(path, png.data(), png.size(), &problem);
+  if (!ok && error) *error = problem;
   return ok;
 }
 

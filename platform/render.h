@@ -227,6 +227,7 @@ class RenderBackend {
 
 // PNG encoding of RGBA pixels (row 0 at the bottom, written top row first), and writing it.
 std::vector<uint8_t> encode_png(const Texture& t);
-bool write_png(const Texture& t, const std::string& path);
+// Replaces `path` only when it is absent or a regular file (see platform/files.h).
+bool write_png(const Texture& t, const std::string& path, std::string* error = nullptr);
 
 }  // namespace gw

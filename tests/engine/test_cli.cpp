@@ -1,10 +1,13 @@
 // The command line: error exits, the input script, overrides and repeatable state dumps.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -192,6 +195,74 @@ TEST(Cli, SameSeedInputAndFlagsGiveIdenticalDumps) {
   EXPECT_EQ(sparse[0].rfind("{\"frame\":30,", 0), 0u);
   EXPECT_EQ(sparse[1].rfind("{\"frame\":60,", 0), 0u);
   EXPECT_EQ(sparse[2].rfind("{\"frame\":70,", 0), 0u);
+}
+
+// A fresh, empty folder for one test's targets.
+std::string fresh_folder(const std::string& name) {
+  std::string folder = temp_path(name);
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directory(folder);
+  return folder;
+}
+
+std::vector<std::string> names_in(const std::string& folder) {
+  std::vector<std::string> out;
+  for (const auto& e : std::filesystem::directory_iterator(folder))
+    out.push_back(e.path().filename());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+// The dump and the screenshot replace only an absent target or a regular file, through a file
+// of their own, and a write that fails is an error naming the file that leaves the target as it
+// was. Before, a failed screenshot deleted its target whatever it was, a dump or a screenshot
+// wrote through a symbolic link, and a dump that could not be written exited 0.
+TEST(Cli, OutputFilesReplaceOnlyRegularFilesAndReportFailedWrites) {
+  std::string folder = fresh_folder("outputs");
+  std::string kept = folder + "/kept.txt", link = folder + "/link", full = folder + "/full";
+  write_file(kept, "kept");
+  ASSERT_EQ(::symlink(kept.c_str(), link.c_str()), 0);
+  // A copy of /dev/full (writes fail): only a privileged run can make one, so the real one
+  // stands in for the dump, which never writes before the run ends.
+  const bool have_device = ::mknod(full.c_str(), S_IFCHR | 0666, makedev(1, 7)) == 0;
+  struct Case {
+    std::string args, named;
+  };
+  std::vector<Case> cases = {
+      {"--headless --frames 3 --dump /dev/full", "/dev/full"},
+      {"--headless --frames 3 --dump " + link, link},
+      {"--frames 2 --screenshot " + link, link},
+  };
+  if (have_device) cases.push_back({"--frames 2 --screenshot " + full, full});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    Result r = run("--data-dir " + temp_path("data") + " " + c.args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find(c.named), std::string::npos) << r.err;
+    EXPECT_EQ(lines_of(r.err).size(), 1u) << r.err;
+  }
+  EXPECT_EQ(read_file(kept), "kept");
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  std::vector<std::string> expected = {"kept.txt", "link"};
+  if (have_device) {
+    EXPECT_TRUE(std::filesystem::is_character_file(full));
+    expected.insert(expected.begin(), "full");
+  }
+  EXPECT_EQ(names_in(folder), expected);
+
+  // Writes that fail midway (past a file size limit, with its signal ignored) keep the old dump.
+  std::string dump = folder + "/dump.jsonl";
+  write_file(dump, "old");
+  Result r = run(headless("--scene demo --frames 40 --dump " + dump), "trap '' XFSZ; ulimit -f 8;");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find(dump + ": cannot write"), std::string::npos) << r.err;
+  EXPECT_EQ(read_file(dump), "old");
+  // Without a limit, the dump replaces the old one.
+  ASSERT_EQ(run(headless("--scene demo --frames 4 --dump " + dump)).status, 0);
+  EXPECT_EQ(lines_of(read_file(dump)).size(), 4u);
+  expected.push_back("dump.jsonl");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(names_in(folder), expected);
 }
 
 TEST(Cli, PlayingWithoutADisplaySaysSoInOneLine) {

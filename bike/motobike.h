@@ -81,7 +81,18 @@ class motobike : public gw::Component {
 
  private:
   gw::Transform& tr() const;  // TR's transform, or the bike's own
+  // The frame's riding, in this order (motobike_drive.cpp).
   void drive();
+  void update_engine_sound();
+  void start_oil_skids(bool guide);
+  void jitter_wheels();
+  void ease_dirt_rate(bool guide);
+  void spray_dirt(bool guide);
+  void turn_heading(float dt);
+  void ease_speed(float dt);
+  void pose_model(bool guide, float now);
+  void move(bool guide, float now, float dt);
+  void crash_outside_corridor();
   void collect_fallen_rider();  // a crashed boss rider is picked up by the player's bike
   void add_trail();
   void set_oil_rate(float rate);

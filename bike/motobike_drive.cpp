@@ -75,32 +75,48 @@ void motobike::drive() {
   const float now = time().time_since_start();
   const bool guide = guided();  // one value for the whole step
 
-  // 1. Engine sound: pitch follows speed, dropping while a swing is pending.
-  if (auto* src = get_component<gw::AudioSource>()) {
-    float pitch = 0;
-    if (rides && !stay)
-      pitch = std::max((speed - std::fabs(move_to_angle - move_angle) / 90) / NORMALspeed, 0.0f);
-    src->pitch = pitch;
-    if (controller) src->volume = controller->volume * (controller->music_on ? 0.05f : 0.2f);
-  }
-
-  // 2. Nothing moves while waiting at the start or after a crash.
+  update_engine_sound();
+  // Nothing moves while waiting at the start or after a crash.
   if (stay) set_oil_rate(0);
   if (!rides || stay) return;
 
-  gw::Vec3 pos = transform().position();
+  start_oil_skids(guide);
+  jitter_wheels();
+  ease_dirt_rate(guide);
+  spray_dirt(guide);
+  set_oil_rate(oil_twist > 0 ? 35.0f : 0.0f);  // the oil spray shows while skidding
+  turn_heading(dt);
+  ease_speed(dt);
+  pose_model(guide, now);
+  move(guide, now, dt);
+  crash_outside_corridor();
+}
 
-  // 3. Oil: every slick within reach adds a full skid, tested once before the loop.
-  if (oil_twist <= 180) {
-    for (auto* slick : scene().find_all_with_tag("oil")) {
-      if (gw::distance(pos, slick->transform().position()) < kOilReach) {
-        oil_twist += 360;
-        if (!guide && controller) controller->s_play(controller->snd.oil);
-      }
+// Pitch follows speed, dropping while a swing is pending; quieter under the music.
+void motobike::update_engine_sound() {
+  auto* src = get_component<gw::AudioSource>();
+  if (!src) return;
+  float pitch = 0;
+  if (rides && !stay)
+    pitch = std::max((speed - std::fabs(move_to_angle - move_angle) / 90) / NORMALspeed, 0.0f);
+  src->pitch = pitch;
+  if (controller) src->volume = controller->volume * (controller->music_on ? 0.05f : 0.2f);
+}
+
+// Every slick within reach adds a full skid, tested once before the loop.
+void motobike::start_oil_skids(bool guide) {
+  if (oil_twist > 180) return;
+  gw::Vec3 pos = transform().position();
+  for (auto* slick : scene().find_all_with_tag("oil")) {
+    if (gw::distance(pos, slick->transform().position()) < kOilReach) {
+      oil_twist += 360;
+      if (!guide && controller) controller->s_play(controller->snd.oil);
     }
   }
+}
 
-  // 4. Wheel jitter; scaled by the time scale so the wheels hold still in a pause.
+// Scaled by the time scale so the wheels hold still in a pause; the draws happen either way.
+void motobike::jitter_wheels() {
   const float ts = time().time_scale();
   float a1 = rng().float_from_to(-10, 10);
   float a2 = rng().float_from_to(-10, 10);
@@ -114,54 +130,57 @@ void motobike::drive() {
     wheel2->transform().set_local_euler_angles({a2 * ts, 0, 0});
     wheel2->transform().set_local_position(W2tlp + gw::Vec3{0, 0, o2 * ts});
   }
+}
 
-  // 5. Dirt sprays while the bike is turning.
+// Dirt sprays while the bike is turning; a guided bike neither skids nor stops spraying.
+void motobike::ease_dirt_rate(bool guide) {
   float target_rate = std::fabs(move_angle - move_to_angle) > 3 ? 250.0f : 0.0f;
   emrate += (target_rate - emrate) * line_cof(12);
   if (emrate < 5) emrate = 0;
-
-  // 6. A guided bike neither skids nor stops spraying.
   if (guide) {
     oil_twist = 0;
     emrate = kGuidedDirtRate;
   }
+}
 
-  // 7. Dirt spray, one particle behind and one ahead, more often at higher rates.
+// One particle behind and one ahead, more often at higher rates.
+void motobike::spray_dirt(bool guide) {
   F* effects = guide || emrate > 0 ? find_effects(scene()) : nullptr;
-  if (effects) {
-    gw::Vec3 p = tr().position();
-    gw::Vec3 q = tr().transform_point({0, 0, 0.45f});
-    gw::Vec3 d = p - q;
-    int n = static_cast<int>(emrate);
-    int e = 100 - n > 19 ? (100 - n) / 10 : 2;
-    uint64_t frame = time().frame_count();
-    if (frame % static_cast<uint64_t>(e) == 0) effects->add_dirt({p.x + d.x, 0, p.z + d.z}, 1);
-    if (frame % static_cast<uint64_t>(e / 2) == 0) effects->add_dirt({p.x - d.x, 0, p.z - d.z}, 1);
-  }
+  if (!effects) return;
+  gw::Vec3 p = tr().position();
+  gw::Vec3 q = tr().transform_point({0, 0, 0.45f});
+  gw::Vec3 d = p - q;
+  int n = static_cast<int>(emrate);
+  int e = 100 - n > 19 ? (100 - n) / 10 : 2;
+  uint64_t frame = time().frame_count();
+  if (frame % static_cast<uint64_t>(e) == 0) effects->add_dirt({p.x + d.x, 0, p.z + d.z}, 1);
+  if (frame % static_cast<uint64_t>(e / 2) == 0) effects->add_dirt({p.x - d.x, 0, p.z - d.z}, 1);
+}
 
-  // 8. The oil spray shows while skidding.
-  set_oil_rate(oil_twist > 0 ? 35.0f : 0.0f);
-
-  // 9. A tap past the second diagonal folds back to the first.
+// A tap past the second diagonal folds back to the first; the heading then turns toward the
+// target (ties step down), at half the rate during a skid.
+void motobike::turn_heading(float dt) {
   if (move_to_angle > 135) move_to_angle = 45;
-
-  // 10. Heading turns toward the target; ties step down. A skid halves the rate.
   float s = dt * turn_speed;
   if (oil_twist > 0) s *= 0.5f;
   move_angle += move_to_angle > move_angle ? s : -s;
   if (oil_twist > 0) oil_twist = std::max(oil_twist - 300 * dt, 0.0f);
   move_angle = gw::clampf(move_angle, 45, 135);
+}
 
-  // 11. Speed returns to cruising speed at 5 units per second squared.
+// Back to cruising speed at 5 units per second squared.
+void motobike::ease_speed(float dt) {
   if (speed < NORMALspeed)
     speed += 5 * dt;
   else if (speed > NORMALspeed + 0.1f)
     speed -= 5 * dt;
   else
     speed = NORMALspeed;
+}
 
-  // 12. Yaw of the model: faces the target almost at once, swings with a skid, weaves when
-  // guided. Eased on the angles as the engine reports them.
+// Yaw of the model: faces the target almost at once, swings with a skid, weaves when guided;
+// eased on the angles as the engine reports them. Then the lean into the turn.
+void motobike::pose_model(bool guide, float now) {
   float weave = guide ? (move_angle - 90) * 0.65f + 12 * sin_deg(500 * now) : 0.0f;
   float yaw = move_to_angle + 45 * sin_deg(oil_twist) + weave;
   gw::Vec3 e = transform().euler_angles();
@@ -169,17 +188,17 @@ void motobike::drive() {
   float k9 = line_cof(9);
   transform().set_euler_angles(e + (gw::Vec3{0, yaw, 0} - e_tr) * k9);
 
-  // 13. Lean into the turn.
   float lean = guide ? 90 - move_angle : (move_angle - move_to_angle) * 0.5f;
   zang += (lean - zang) * k9;
   gw::Vec3 cur = transform().euler_angles();
   transform().set_euler_angles({cur.x, tr().euler_angles().y, zang});
+}
 
-  // 14. This frame's displacement: diagonal drift at 45 and 135, straight at 90.
+// This frame's displacement drifts diagonally at 45 and 135 and runs straight at 90. A guided
+// bike heads for the centre line and then weaves along it.
+void motobike::move(bool guide, float now, float dt) {
   move_vector = gw::Vec3{0.9f, 0, -0.02f * (move_angle - 90)} * (dt * speed);
-
-  // 15. Movement. A guided bike heads for the centre line and then weaves along it.
-  pos = transform().position();
+  gw::Vec3 pos = transform().position();
   float tr_z = tr().position().z;
   if (guide && tr_z > -0.5f && pos.z < 0.5f) {
     gw::Vec3 p = pos + gw::Vec3{move_vector.x, 0, 0};
@@ -194,12 +213,13 @@ void motobike::drive() {
     }
     if (speed > 0) transform().set_position(pos + move_vector);
   }
+}
 
-  // 16. Leaving the corridor crashes the bike (exactly on the border is safe).
-  if (controller) {
-    float border = controller->lava_border;
-    if (transform().position().z < -border || tr().position().z > border) kill({});
-  }
+// Leaving the corridor crashes the bike (exactly on the border is safe).
+void motobike::crash_outside_corridor() {
+  if (!controller) return;
+  float border = controller->lava_border;
+  if (transform().position().z < -border || tr().position().z > border) kill({});
 }
 
 }  // namespace game

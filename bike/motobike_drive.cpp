@@ -65,7 +65,7 @@ void motobike::collect_fallen_rider() {
   if (controller->boss_score) {
     auto* label = scene().instantiate(*controller->boss_score, rp + gw::Vec3{0, 1.5f, 0},
                                       gw::Quat::identity());
-    if (auto* text = label->get_component_in_children<gw::TextMesh>(true))
+    if (auto* text = label ? label->get_component_in_children<gw::TextMesh>(true) : nullptr)
       text->text = "+" + std::to_string(bonus);
   }
 }

@@ -32,7 +32,7 @@ void motobike::add_trail() {
   if (!trails_source) return;
   gw::Transform& t = tr();
   trails = scene().instantiate(*trails_source, t.position(), t.rotation());
-  trails->set_parent(&object(), true);
+  if (trails) trails->set_parent(&object(), true);  // a refused copy is logged
 }
 
 void motobike::on_late_frame() {

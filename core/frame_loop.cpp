@@ -170,7 +170,7 @@ void GAME::GO_updater() {
       gw::GameObject* b = scene().instantiate(*boss_source, plane.transform().position(),
                                               gw::Quat::euler(0, 90, 0));
       boss = b;
-      if (auto* bm = b->get_component<motobike>()) bm->god = true;
+      if (auto* bm = b ? b->get_component<motobike>() : nullptr) bm->god = true;
     }
     if (to_boss > 0 && (GO_timer == 1 || GO_timer == 5)) update_universal_decor(plane, _cur_zone);
     if (GO_timer == 20) update_decor(plane, _cur_zone);

@@ -77,8 +77,10 @@ void GAME::on_first_run() {
   // 18. The path pieces wait out of sight until the first plane is recycled.
   paths.assign(kPathPieces, gw::ObjRef());
   if (path) {
-    for (int i = 0; i < kPathPieces; ++i)
+    for (int i = 0; i < kPathPieces; ++i) {
       paths[i] = scene().instantiate(*path, {-100, 0, 0}, gw::Quat::identity(), &object());
+      if (!paths[i]) break;  // refused (the logged reason holds for every piece)
+    }
   } else {
     app().log().warning("GAME: no path piece template; the track has no centre line");
   }
@@ -112,6 +114,7 @@ void GAME::load_player() {
   }
   gw::GameObject* previous = player.get();
   gw::GameObject* bike = scene().instantiate(*tmpl, {0, 0, 0}, gw::Quat::euler(0, 45, 0));
+  if (!bike) return;  // refused, with the reason logged
   player = bike;
   _moto = bike->get_component<motobike>();
   if (previous) scene().destroy(previous);

@@ -164,13 +164,17 @@ void Scene::register_component(Component* c) {
 }
 
 void Scene::start_life(Component* c) {
-  c->created_ = true;
-  c->on_created();
+  {
+    HookScope hook(*this, c);
+    c->created_ = true;
+    c->on_created();
+  }
   component_activation_changed(c);
 }
 
 void Scene::component_activation_changed(Component* c) {
   if (!c->created_ || c->removed_ || !c->object_ || c->object_->template_) return;
+  HookScope hook(*this, c);
   bool act = c->is_active();
   if (act && !c->active_notified_) {
     c->active_notified_ = true;

@@ -43,6 +43,9 @@ class Scene {
   // components to objects and components inside the original point to the copy's; references
   // to anything outside stay. Every copied component gets on_created (and on_enabled when
   // active) before this returns; first runs follow before their first frame step.
+  // Refused with an error line and null: a copy into the original's own subtree (it would have
+  // to contain itself), and a copy of an object asked for by a hook of a component on that
+  // object or below it (the copy would ask for the same, without end).
   GameObject* instantiate(const GameObject& original, Vec3 position, Quat rotation,
                           GameObject* parent = nullptr);
   GameObject* instantiate(const GameObject& original, GameObject* parent = nullptr);
@@ -105,6 +108,20 @@ class Scene {
   void copy_components(const std::vector<std::pair<const GameObject*, GameObject*>>& pairs);
   GameObject* copy_tree(const GameObject& original, GameObject* parent, bool place, Vec3 position,
                         Quat rotation);
+  bool copy_refused(const GameObject& original, const GameObject* parent);
+
+  // Marks whose hook runs while it lives, so a copy asked for from a hook knows who asks.
+  class HookScope {
+   public:
+    HookScope(Scene& s, const Component* c);
+    ~HookScope() { scene_.hook_object_ = outer_; }
+    HookScope(const HookScope&) = delete;
+    HookScope& operator=(const HookScope&) = delete;
+
+   private:
+    Scene& scene_;
+    const GameObject* outer_;
+  };
 
   Engine& engine_;
   uint64_t next_id_ = 1;
@@ -117,6 +134,7 @@ class Scene {
   // Scene objects by name, each list in creation order, so name finds do not walk the scene.
   std::unordered_map<std::string, std::vector<GameObject*>> by_name_;
   bool compact_needed_ = false;
+  const GameObject* hook_object_ = nullptr;  // the object of the innermost running hook
   size_t scene_object_count_ = 0;
   uint64_t next_serial_ = 1;
   std::vector<Collider*> colliders_;

@@ -3,6 +3,7 @@
 // references into the copied tree are pointed at the copy.
 #include <unordered_map>
 
+#include "platform/engine.h"
 #include "platform/field_value.h"
 #include "platform/scene.h"
 
@@ -71,9 +72,28 @@ GameObject* Scene::instantiate(const GameObject& original, GameObject* parent) {
   return copy_tree(original, parent, false, {}, {});
 }
 
+Scene::HookScope::HookScope(Scene& s, const Component* c) : scene_(s), outer_(s.hook_object_) {
+  s.hook_object_ = c->object_;
+}
+
+bool Scene::copy_refused(const GameObject& original, const GameObject* parent) {
+  auto within = [&](const GameObject* o) {
+    return o && (o == &original || o->is_descendant_of(&original));
+  };
+  const char* why = nullptr;
+  if (within(parent))
+    why = "into its own subtree";
+  else if (within(hook_object_))
+    why = "from a hook of its own components; the copy would copy itself again";
+  if (!why) return false;
+  engine_.log().error("Scene: refused to copy '" + original.path() + "' " + why);
+  return true;
+}
+
 GameObject* Scene::copy_tree(const GameObject& original, GameObject* parent, bool place,
                              Vec3 position, Quat rotation) {
   if (parent && parent->removed_) parent = nullptr;
+  if (copy_refused(original, parent)) return nullptr;
   std::vector<std::pair<const GameObject*, GameObject*>> pairs;
   // Copies one object and, depth first, its children; the copies keep the originals' order.
   auto copy_one = [&](const GameObject* src, GameObject* dst_parent, auto& self) -> GameObject* {
@@ -127,6 +147,7 @@ void Scene::copy_components(const std::vector<std::pair<const GameObject*, GameO
   for (auto& m : made) register_component(m.second);
   // Every copied component exists with its values before any of them hears a hook.
   for (auto& m : made) {
+    HookScope hook(*this, m.second);
     m.second->created_ = true;
     m.second->on_created();
   }

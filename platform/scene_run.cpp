@@ -28,6 +28,7 @@ void Scene::run_first_runs() {
     c->queued_start_ = false;
     if (c->started_ || c->removed_ || !c->is_active()) continue;
     c->started_ = true;
+    HookScope hook(*this, c);
     c->on_first_run();
   }
   pending_start_.clear();
@@ -36,14 +37,18 @@ void Scene::run_first_runs() {
 void Scene::run_frame() {
   for (size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i];
-    if (c->started_ && c->is_active()) c->on_frame();
+    if (!c->started_ || !c->is_active()) continue;
+    HookScope hook(*this, c);
+    c->on_frame();
   }
 }
 
 void Scene::run_late_frame() {
   for (size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i];
-    if (c->started_ && c->is_active()) c->on_late_frame();
+    if (!c->started_ || !c->is_active()) continue;
+    HookScope hook(*this, c);
+    c->on_late_frame();
   }
 }
 
@@ -60,6 +65,7 @@ void Scene::deliver_trigger(Collider& self, Collider& other, bool enter) {
     for (size_t i = 0; i < obj.components_.size(); ++i) {
       Component* c = obj.components_[i].get();
       if (!c->started_ || !c->is_active() || !can_touch(other)) continue;
+      HookScope hook(*this, c);
       if (enter) c->on_trigger_enter(other);
       if (!c->is_active() || !can_touch(other)) continue;
       c->on_trigger_stay(other);

@@ -108,6 +108,27 @@ TEST(Cli, BadArgumentsExitWithTwoAndOneLineNamingTheFlag) {
   }
 }
 
+// The path piece set to the controller's own object, and the bike's trail set to the bike: the
+// copies are refused with one error line and the ride goes on (it used to overflow the stack, or
+// grow by a bike every frame).
+TEST(Cli, OverridesThatMakeACopyContainOrRepeatItselfAreRefused) {
+  struct Case {
+    std::string args, error;
+  };
+  const std::vector<Case> cases = {
+      {"--frames 10 --set GAME.path=GAME", "refused to copy 'GAME' into its own subtree"},
+      {"--frames 120 --autoplay --set 'rinchi(Clone).trails_source=rinchi(Clone)'",
+       "refused to copy 'rinchi(Clone)' from a hook of its own components"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args);
+    Result r = run(headless(c.args), "timeout 60");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find(c.error), std::string::npos) << r.err;
+    EXPECT_EQ(lines_of(r.err).size(), 1u) << r.err;
+  }
+}
+
 TEST(Cli, MalformedScriptLinesNameFileAndLine) {
   const std::vector<std::string> bad = {
       "0 tap 0.5 0.5",

@@ -114,3 +114,87 @@ TEST(Instantiate, CopyOfACopyAndOfASceneObject) {
   EXPECT_NEAR(under->transform().position().x, 11.0f, 1e-5f);
   EXPECT_EQ(holder->child(0), under);
 }
+
+namespace {
+
+// Copies its source from a hook: at creation or at its first run.
+class Replicator : public Component {
+  GW_COMPONENT(Replicator)
+ public:
+  ObjRef source;
+  bool at_creation = false;
+  GameObject* made = nullptr;
+  void visit_fields(FieldVisitor& v) override {
+    v.field("source", source);
+    v.field("at_creation", at_creation);
+  }
+  void on_created() override {
+    if (at_creation) copy();
+  }
+  void on_first_run() override {
+    if (!at_creation) copy();
+  }
+  void copy() {
+    if (source) made = scene().instantiate(*source);
+  }
+};
+
+}  // namespace
+
+TEST(Instantiate, RefusesACopyIntoItsOwnSubtree) {
+  Engine e(quiet_config());
+  std::vector<std::string> errors;
+  e.log().set_quiet(true);
+  e.log().set_sink([&](LogLevel level, const std::string& line) {
+    if (level == LogLevel::Error) errors.push_back(line);
+  });
+  GameObject* outside = e.scene().create("outside");
+  TreeTemplate t = make_tree(e.scene(), outside);
+  GameObject* plain = e.scene().create("plain");
+  GameObject* below = e.scene().create("below", plain);
+  size_t objects = e.scene().object_count();
+
+  EXPECT_EQ(e.scene().instantiate(*t.root, t.root), nullptr);
+  EXPECT_EQ(e.scene().instantiate(*t.root, t.leaves), nullptr);
+  EXPECT_EQ(e.scene().instantiate(*plain, plain), nullptr);
+  EXPECT_EQ(e.scene().instantiate(*plain, {}, Quat::identity(), below), nullptr);
+  EXPECT_EQ(e.scene().object_count(), objects);
+  ASSERT_EQ(errors.size(), 4u);
+  EXPECT_NE(errors[0].find("'tree' into its own subtree"), std::string::npos) << errors[0];
+  // Next to the original, or under an unrelated object, is fine.
+  EXPECT_NE(e.scene().instantiate(*plain, outside), nullptr);
+  EXPECT_NE(e.scene().instantiate(*below, plain), nullptr);
+}
+
+TEST(Instantiate, AnObjectCannotCopyItselfFromItsOwnHooks) {
+  for (bool at_creation : {true, false}) {
+    SCOPED_TRACE(at_creation ? "at creation" : "at first run");
+    Engine e(quiet_config());
+    std::vector<std::string> errors;
+    e.log().set_quiet(true);
+    e.log().set_sink([&](LogLevel level, const std::string& line) {
+      if (level == LogLevel::Error) errors.push_back(line);
+    });
+    // A cell whose replicator points at the cell itself: each copy would point at itself.
+    GameObject* cell = e.scene().create_template("cell");
+    auto* self_copier = cell->add_component<Replicator>();
+    self_copier->source = cell;
+    self_copier->at_creation = at_creation;
+    // A sower that copies another template from the same hook, which stays allowed.
+    GameObject* seed = e.scene().create_template("seed");
+    GameObject* sower = e.scene().create_template("sower");
+    auto* sow = sower->add_component<Replicator>();
+    sow->source = seed;
+    sow->at_creation = at_creation;
+
+    GameObject* first = e.scene().instantiate(*cell);
+    GameObject* field = e.scene().instantiate(*sower);
+    for (int i = 0; i < 5; ++i) e.step(1.0f / 60);
+    EXPECT_EQ(first->get_component<Replicator>()->made, nullptr);
+    EXPECT_NE(field->get_component<Replicator>()->made, nullptr);
+    EXPECT_EQ(e.scene().object_count(), 3u);  // the cell, the sower and its seed
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("'cell(Clone)' from a hook of its own"), std::string::npos)
+        << errors[0];
+  }
+}

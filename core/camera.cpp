@@ -28,7 +28,7 @@ void GAME::control_camera() {
   const float dt = time().delta_time();
   const bool riding = _moto && _moto->rides;
 
-  // 1. Yaw toward the target, once the turn has started; the three yaws wrap together so the
+  // Yaw toward the target, once the turn has started; the three yaws wrap together so the
   // camera never turns the long way.
   if (turn_timer < 3) {
     if (cam2ang > 360) {
@@ -49,7 +49,7 @@ void GAME::control_camera() {
       cam_ang = cam2ang;
   }
 
-  // 2. Signs of a turn.
+  // Signs of a turn.
   if (turn_timer > 0) {
     if (arrow_phase(turn_timer)) {
       if (cam_ang > cam2ang)
@@ -71,7 +71,7 @@ void GAME::control_camera() {
     }
   }
 
-  // 3. Aiming arrow of a carried bomb, shown after it has been held for a second.
+  // Aiming arrow of a carried bomb, shown after it has been held for a second.
   if (!_moto || !_moto->bomb) {
     set_active(bomb_arrow, false);
   } else if (player_take_bomb >= 1 && bomb_arrow) {
@@ -84,7 +84,7 @@ void GAME::control_camera() {
       r->material().texture_offset = {(player_take_bomb - 1) / 6.9f, 0};
   }
 
-  // 4. The rig follows the bike, leading it more while the view is turned diagonally.
+  // The rig follows the bike, leading it more while the view is turned diagonally.
   cam_ang_go += (cam_ang - cam_ang_go) * line_cof(5);
   if (cam) {
     float a = cam_ang_go * gw::kDeg2Rad;
@@ -94,7 +94,7 @@ void GAME::control_camera() {
     cam->transform().set_euler_angles({0, cam_ang_go, 0});
   }
 
-  // 5.
+  // Then the score display.
   control_SC();
 }
 

@@ -23,33 +23,32 @@ bool active(const gw::ObjRef& o) { return o && o->active_in_hierarchy(); }
 
 void GAME::on_frame() {
   gw::Input& in = input();
-  // 1. Pointer bookkeeping on the plane 25 units in front of the camera.
+  // Pointer bookkeeping on the plane 25 units in front of the camera.
   if (gw::Camera* c = gw::main_camera(scene())) {
     gw::Vec2 p = in.pointer_position();
     gw::Vec3 world = c->screen_to_world_point({p.x, p.y, kPointerDepth});
     DeltaCMP = world - OldCMP;
     OldCMP = world;
   }
-  // 2. A photo on the secondary button.
+  // A photo on the secondary button.
   if (in.button_down(1) && photo_rig) photo_rig->timer = 0.05f;
-  // 3.
-  busy = false;
+  busy = false;  // a new frame: no tap handled yet
   const bool promo = active(btn_gw2_promo);
-  // 4-5. Device keys; nothing else runs while the game quits.
+  // Device keys; nothing else runs while the game quits.
   if (!promo) control_android();
   if (isExiting) return;
-  // 6-8.
+  // Pause, the screen fade and the lava.
   if (!promo) control_pause();
   control_fon();
   control_lava();
-  // 9. The menus run before the player step, so a tap a button takes never steers the bike.
+  // The menus run before the player step, so a tap a button takes never steers the bike.
   if (promo) {
     control_promo();
   } else {
     control_menu();
     control_player();
   }
-  // 10-15.
+  // The track, its content, the boss and the music.
   control_gr_planes();
   GO_updater();
   control_skelets();
@@ -59,31 +58,28 @@ void GAME::on_frame() {
 }
 
 void GAME::control_player() {
-  // 1.
-  if (!player || !_moto || busy) return;
+  if (!player || !_moto || busy) return;  // no bike, or the tap is taken already
   motobike& m = *_moto;
   gw::Input& in = input();
   const float dt = time().delta_time();
-  // 2. Invulnerable while told so, and while the trail of a spent heart lasts.
+  // Invulnerable while told so, and while the trail of a spent heart lasts.
   m.god = god_on;
   if (m.hearts_trail) m.god = true;
-  // 3. An invulnerable bike is steered away from the lava.
+  // An invulnerable bike is steered away from the lava.
   if (god_on || m.god) {
     float z = player->transform().position().z;
     if (z < 1 - lava_border) m.move_to_angle = 45;
     if (z > lava_border - 1) m.move_to_angle = 135;
   }
-  // 4.
   control_player_bomb();
-  // 5. Seconds since the crash.
+  // Seconds since the crash.
   if (m.rides)
     restart = -0.1f;
   else if (restart < 10)
     restart += dt;
-  // 6.
-  if (!in.button_down(0)) return;
+  if (!in.button_down(0)) return;  // the rest answers a tap
   if (m.rides) {
-    // 7. Steer; the tap that leaves the start line also turns.
+    // Steer; the tap that leaves the start line also turns.
     if (!m.bomb) {
       m.move_to_angle += 90;
       s_play(snd.s_turn_angle);
@@ -99,14 +95,14 @@ void GAME::control_player() {
     m.stay = false;
   } else if (restart > 1) {
     if (player_hearts.empty() && !life4late_ad_able()) {
-      // 8.1 Game over: the tap starts the fade that rebuilds the run.
+      // Game over: the tap starts the fade that rebuilds the run.
       if (fon && fon->transform().local_position().y > 0 && !busy) {
         fon->transform().set_local_position({0, -20, kFonDepth});
         s_play(snd.s_menubtn);
         busy = true;
       }
     } else if (!player_hearts.empty()) {
-      // 8.2 Spend a spare life.
+      // Spend a spare life.
       m.hearts_trail = hearts_trail;
       if (auto* e = emitter_of(hearts_trail)) e->emission_rate = 20;
       s_play(snd.s_use_heart);
@@ -127,7 +123,7 @@ void GAME::control_player() {
       }
     }
   }
-  // 9. Any tap acknowledges a finished camera turn.
+  // Any tap acknowledges a finished camera turn.
   if (turn_timer < 2) {
     turn_timer = 0;
     if (sign_alarm) sign_alarm->set_active(false);
@@ -137,21 +133,19 @@ void GAME::control_player() {
 void GAME::control_fon() {
   if (!fon) return;
   gw::Transform& t = fon->transform();
-  // 1.
-  if (t.local_position().y >= kFonHidden) {
+  if (t.local_position().y >= kFonHidden) {  // risen out of view: the fade is over
     fon->set_active(false);
     return;
   }
-  // 2. While the fade moves no tap is taken; in the middle it rebuilds the run.
+  // While the fade moves no tap is taken; in the middle it rebuilds the run.
   busy = true;
   float y = t.local_position().y;
   if (y > -kFonCover && y < kFonCover) {
     game_restart_checkpoint(false);
     t.set_local_position({0, 4.1f, kFonDepth});
   }
-  // 3.
   fon->set_active(true);
-  // 4. One step per interval, shaking sideways.
+  // One step per interval, shaking sideways.
   fon_timer -= time().delta_time();
   if (fon_timer < 0) {
     fon_timer = kFonInterval;
@@ -161,9 +155,8 @@ void GAME::control_fon() {
 }
 
 void GAME::GO_updater() {
-  // 1.
-  if (GO_timer <= 0) return;
-  // 2. One kind of content per frame; frames that fall in a fresh camera turn are skipped.
+  if (GO_timer <= 0) return;  // no plane waiting to be populated
+  // One kind of content per frame; frames that fall in a fresh camera turn are skipped.
   if (turn_timer < 4.5f && GO_obj) {
     gw::GameObject& plane = *GO_obj;
     if (GO_timer == 1 && to_boss <= 0 && !boss && boss_source) {
@@ -178,7 +171,6 @@ void GAME::GO_updater() {
     if (GO_timer == 26) update_heart(plane);
     if (GO_timer == 30 && to_boss > 0) update_skelets(plane, _cur_zone);
   }
-  // 3.
   GO_timer += 1;
 }
 

@@ -14,21 +14,18 @@ namespace game {
 GAME::GAME() = default;
 
 void GAME::on_created() {
-  // 1. The phone platform's game service.
   activate_game_service();
-  // 2. Frame pacing.
   set_frame_pacing(60, 0.05f);
-  // 3. The selected skin's bike.
+  // The selected skin's bike.
   shop.cur_player = stored::cur_player(settings());
   load_player();
-  // 4. Game service: it is switched off only on the Windows editor and player and the macOS
-  // editor, none of which this engine runs as, so the Linux player and the headless runner keep
-  // it on and the sign-in starts.
+  // The game service is on wherever this game runs, the headless runner included, so the
+  // sign-in starts.
   if (GC_on) {
     deactivate(btns.btn_reset_score);
     sign_in_local_user();
   }
-  // 5. Promotion.
+  // The promotion shows only with a picture and while its show limit lasts.
   stored::read_promo_limit(settings(), app().version(), promo_show_limit, &app().log());
   if (btn_gw2_promo_content) btn_gw2_promo_content->transform().set_local_scale(0.0f);
   std::shared_ptr<gw::Texture> picture = current_promo_picture();
@@ -41,40 +38,43 @@ void GAME::on_created() {
 
 void GAME::on_first_run() {
   gw::SettingsStore& store = settings();
-  deactivate(Queting);                                                               // 1
-  shop.shop_offset_max = (static_cast<float>(shop.skin.size()) - 7) * 1.15f + 2.2f;  // 2
-  deactivate(FB_share);                                                              // 3
+  // Screens and offers start hidden; the stored purchases, rating, checkpoint and skins are read
+  // in between, in this order.
+  deactivate(Queting);
+  shop.shop_offset_max = (static_cast<float>(shop.skin.size()) - 7) * 1.15f + 2.2f;
+  deactivate(FB_share);
   deactivate(FB_shot);
   deactivate(life4late_GO);
-  Spe.lifes = stored::spe_lifes(store, &app().log());  // 4: at least one slot
+  Spe.lifes = stored::spe_lifes(store, &app().log());  // at least one slot
   if (stored::spe_megabomb(store)) Spe.megabomb = true;
-  deactivate(shop.special);  // 5
+  deactivate(shop.special);
   deactivate(shop.get_new_upgrade);
   deactivate(shop.no_ad);
   deactivate(shop.no_zone);
-  if (stored::game_rated(store)) game_rated4 = true;                     // 6
-  stored::Checkpoint cp = stored::read_checkpoint(store, &app().log());  // 7
+  if (stored::game_rated(store)) game_rated4 = true;
+  stored::Checkpoint cp = stored::read_checkpoint(store, &app().log());
   checkpoint_zone = cp.zone;
   checkpoint_type = cp.type;
-  for (size_t i = 0; i < shop.skin.size(); ++i) {  // 8
+  for (size_t i = 0; i < shop.skin.size(); ++i) {
     if (stored::skin_owned(store, static_cast<int>(i))) {
       app().log().info(stored::player_on_key(static_cast<int>(i)));
       shop.skin[i].enable = true;
     }
   }
-  load_shop_btns();                                             // 9
-  deactivate(_pause);                                           // 10
-  _old_zone = _cur_zone;                                        // 11
-  stat_max_score = stored::max_score(store, &app().log());      // 12
-  to_boss = boss_dist - 1;                                      // 13
-  if (menu3) menu3->transform().set_local_position({0, 0, 2});  // 14
-  to_heart = rng().int_from_to(1, heart_dist - 1);              // 15
-  if (auto* e = emitter_of(cam_hearts)) e->emission_rate = 0;   // 16
-  deactivate(menu);                                             // 17
+  load_shop_btns();
+  deactivate(_pause);
+  // The run's counters: zones to the boss and to the next heart.
+  _old_zone = _cur_zone;
+  stat_max_score = stored::max_score(store, &app().log());
+  to_boss = boss_dist - 1;
+  if (menu3) menu3->transform().set_local_position({0, 0, 2});
+  to_heart = rng().int_from_to(1, heart_dist - 1);
+  if (auto* e = emitter_of(cam_hearts)) e->emission_rate = 0;
+  deactivate(menu);
   deactivate(sign_left);
   deactivate(sign_right);
   deactivate(sign_alarm);
-  // 18. The path pieces wait out of sight until the first plane is recycled.
+  // The path pieces wait out of sight until the first plane is recycled.
   paths.assign(kPathPieces, gw::ObjRef());
   if (path) {
     for (int i = 0; i < kPathPieces; ++i) {
@@ -84,16 +84,16 @@ void GAME::on_first_run() {
   } else {
     app().log().warning("GAME: no path piece template; the track has no centre line");
   }
-  for (auto& plane : gr_planes)  // 19
+  for (auto& plane : gr_planes)
     if (plane) set_plane_colors(*plane, zone_color_at(_cur_zone), zone_color_at(_cur_zone));
-  if (test_boss_mode) {  // 20
+  if (test_boss_mode) {  // test mode: a short first zone, then the boss
     _cur_zone_part = 2;
     to_boss = 1;
   }
-  music_on = stored::switch_on(store, stored::kMusic);  // 21
+  music_on = stored::switch_on(store, stored::kMusic);
   sound_on = stored::switch_on(store, stored::kSound);
-  _next_zone = next_zone_after(_cur_zone);                  // 22
-  if (checkpoint_zone >= 1) game_restart_checkpoint(true);  // 23
+  _next_zone = next_zone_after(_cur_zone);
+  if (checkpoint_zone >= 1) game_restart_checkpoint(true);  // a saved checkpoint's layout
 }
 
 void GAME::load_player() {

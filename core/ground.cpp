@@ -56,12 +56,12 @@ void GAME::control_gr_planes() {
     gw::GameObject& plane = *ref;
     if (!(plane.transform().position().x < player->transform().position().x - kRecycleBehind))
       continue;
-    // 1. A boss zone holds its part counter until the boss is beaten.
+    // A boss zone holds its part counter until the boss is beaten.
     if (to_boss > 0)
       _cur_zone_part += 1;
     else
       _cur_zone_part = 2;
-    // 2. The zone ends.
+    // The zone ends.
     if (_cur_zone_part == zone_length) {
       to_boss -= 1;
       to_heart += 1;
@@ -77,13 +77,13 @@ void GAME::control_gr_planes() {
       _cur_zone = _next_zone;
       _next_zone = next_zone_after(_next_zone);
     }
-    // 3-4.
+    // Cleared and moved to the front of the track.
     for (gw::GameObject* child : plane.children()) scene().destroy(child);
     plane.transform().set_position(plane.transform().position() + gw::Vec3{kLeap, 0, 0});
-    // 5. The first plane of a zone blends from the previous zone's colour.
+    // The first plane of a zone blends from the previous zone's colour.
     set_plane_colors(plane, zone_color_at(_cur_zone_part != 0 ? _cur_zone : _old_zone),
                      zone_color_at(_cur_zone));
-    // 6. The first plane of a zone.
+    // The first plane of a zone.
     if (_cur_zone_part == 0) {
       if (turn_cam_on) {
         float before = cam2ang;
@@ -101,7 +101,7 @@ void GAME::control_gr_planes() {
         set_zone_label_text();
       }
     }
-    // 7-8.
+    // Its stretch of path, then its content over the next frames.
     update_path(plane);
     GO_obj = ref;
     GO_timer = 1;
@@ -111,7 +111,7 @@ void GAME::control_gr_planes() {
 void GAME::update_path(gw::GameObject& Gr_plane) {
   const gw::Vec3 base = Gr_plane.transform().position();
   for (int i = -10; i <= 9; ++i) {
-    // 1-4: the later rule wins; each compares path_z before this piece moves it.
+    // The direction: the later rule wins; each compares path_z before this piece moves it.
     if (rng().int_from_to(0, 4) == 0) path_minus = -path_minus;
     if (path_z > Set_lava_border - 1.5f) path_minus = -1;
     if (path_z < 1.5f - Set_lava_border) path_minus = 1;
@@ -123,10 +123,10 @@ void GAME::update_path(gw::GameObject& Gr_plane) {
       if (path_z > 0) path_minus = -1;
       if (path_z < 0) path_minus = 1;
     }
-    // 5-6.
+    // The piece eases halfway toward the chosen direction.
     path_minus_go += (path_minus - path_minus_go) * 0.5f;
     path_z += path_minus_go;
-    // 7-8.
+    // The next piece in rotation is placed.
     if (path_cur < 0 || path_cur >= static_cast<int>(paths.size())) path_cur = 0;
     if (!paths.empty() && paths[path_cur]) {
       gw::Transform& t = paths[path_cur]->transform();

@@ -41,7 +41,7 @@ void reset_lava(GAME& g) {
 
 void GAME::control_lava() {
   const float dt = time().delta_time();
-  // 1. Width: wait first (the wait runs down whether the bike rides or not), then move.
+  // Width: wait first (the wait runs down whether the bike rides or not), then move.
   bool riding = _moto && _moto->rides;
   if (lava_timer > 0 || !riding) {
     lava_timer -= dt;
@@ -51,17 +51,16 @@ void GAME::control_lava() {
   } else if (lava_border > Set_lava_border) {
     lava_border -= dt;
   }
-  // 2.
   lava_border = gw::clampf(lava_border, kMinBorder, kMaxBorder);
-  // 3. Keep level with the bike, one step per frame.
+  // Keep level with the bike, one step per frame.
   if (gr_lava && player) {
     gw::Transform& t = gr_lava->transform();
     if (t.position().x < player->transform().position().x)
       t.set_position(t.position() + gw::Vec3{10, 0, 0});
   }
-  // 4. Walls.
+  // Walls.
   place_walls(*this);
-  // 5. Layers ease after them.
+  // Layers ease after them.
   float k = line_cof(1);
   if (auto* l = lava_child(*this, "lava2_add")) {
     gw::Vec3 p = l->transform().local_position();

@@ -78,17 +78,29 @@ bool InputScript::parse(std::istream& in, const std::string& name, InputScript* 
     for (std::string s; words >> s;) w.push_back(s);
     if (w.empty()) continue;
     ScriptEvent ev;
-    std::string problem = parse_line(w, &ev);
+    ServiceAnswer answer;
+    bool service = w.size() >= 2 && is_service_event(w[1]);
+    std::string problem;
+    if (!service)
+      problem = parse_line(w, &ev);
+    else if (!parse_uint(w[0], &answer.frame) || answer.frame < 1)
+      problem = "bad frame number '" + w[0] + "' (frames count from 1)";
+    else
+      problem = parse_service_answer(w, &answer);
     if (!problem.empty()) {
       *error = name + ":" + std::to_string(number) + ": " + problem;
       return false;
     }
-    script.events_.push_back(ev);
+    if (service)
+      script.services_.add(answer);
+    else
+      script.events_.push_back(ev);
   }
   if (in.bad()) {
     *error = name + ": cannot read the input script";
     return false;
   }
+  script.services_.sort_by_frame();
   std::stable_sort(script.events_.begin(), script.events_.end(),
                    [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
   *out = std::move(script);

@@ -1,4 +1,5 @@
 // Scripted input for headless and recorded runs: one event per line, "FRAME EVENT ARGS".
+// Besides the player's input, lines may answer the outside services (service_answers.h).
 // Frames count from 1 (the first engine step); events apply at the start of their frame, after
 // the input's per-frame reset. Taps and keys are released again at the start of the next frame.
 #pragma once
@@ -7,6 +8,8 @@
 #include <istream>
 #include <string>
 #include <vector>
+
+#include "app/service_answers.h"
 
 namespace gw {
 class Input;
@@ -38,6 +41,8 @@ class InputScript {
   // Feeds the events of `frame` (and the releases left over from the previous frame).
   void apply(uint64_t frame, gw::Input& input);
   const std::vector<ScriptEvent>& events() const { return events_; }
+  // The lines that answer the outside services (ad, signin, scores, report, share).
+  ServiceScript& services() { return services_; }
 
  private:
   struct Pending {
@@ -46,6 +51,7 @@ class InputScript {
     int key;
   };
   std::vector<ScriptEvent> events_;  // by frame, file order within a frame
+  ServiceScript services_;
   size_t next_ = 0;
   std::vector<Pending> releases_;
 };

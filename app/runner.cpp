@@ -86,6 +86,8 @@ struct Session {
     cfg.height = opts.height;
     cfg.data_dir = opts.data_dir.empty() ? gw::default_data_dir() : opts.data_dir;
     cfg.headless = headless;
+    // A script that answers the services needs the scripted ones, in a window too.
+    cfg.scripted_services = headless || !script.services().empty();
     engine = std::make_unique<gw::Engine>(cfg);
     engine->log().set_verbose(opts.verbose);
     if (auto physics = gw::create_bullet_physics()) engine->set_physics_backend(std::move(physics));
@@ -107,6 +109,7 @@ struct Session {
   // This frame's scripted and automatic input, after the input's per-frame reset.
   void feed(uint64_t frame) {
     script.apply(frame, engine->input());
+    if (auto* services = engine->scripted_services()) script.services().deliver(frame, *services);
     if (autoplay) autoplay->feed(*engine);
   }
 };

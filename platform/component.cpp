@@ -35,5 +35,9 @@ Rng& Component::rng() const { return scene().engine().rng(); }
 SettingsStore& Component::settings() const { return scene().engine().settings(); }
 AppServices& Component::app() const { return scene().engine().app(); }
 Physics& Component::physics() const { return scene().engine().physics(); }
+RewardedVideo& Component::rewarded_video() const { return scene().engine().rewarded_video(); }
+GameService& Component::game_service() const { return scene().engine().game_service(); }
+ShareSheet& Component::share_sheet() const { return scene().engine().share_sheet(); }
+Links& Component::links() const { return scene().engine().links(); }
 
 }  // namespace gw

@@ -18,6 +18,10 @@ class SettingsStore;
 class AppServices;
 class Physics;
 class Collider;
+class RewardedVideo;
+class GameService;
+class ShareSheet;
+class Links;
 
 // Declares the type name and the blank factory that template copying uses.
 #define GW_COMPONENT(Type) GW_COMPONENT_AS(Type, #Type)
@@ -90,6 +94,11 @@ class Component : public std::enable_shared_from_this<Component> {
   SettingsStore& settings() const;
   AppServices& app() const;
   Physics& physics() const;
+  // Outside services; their results arrive between frames, never inside the asking call.
+  RewardedVideo& rewarded_video() const;
+  GameService& game_service() const;
+  ShareSheet& share_sheet() const;
+  Links& links() const;
 
  protected:
   // Lists the enabled flag as the field "enabled": a copied or set value enables or disables

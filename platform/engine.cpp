@@ -1,5 +1,5 @@
-// The engine's frame: clock, first runs, physics and triggers, frame steps, animation, late
-// steps, particles and audio, then end-of-frame destruction.
+// The engine's frame: service results, clock, first runs, physics and triggers, frame steps,
+// animation, late steps, particles and audio, then end-of-frame destruction.
 #include "platform/engine.h"
 
 #include <algorithm>
@@ -36,6 +36,20 @@ Engine::Engine(const EngineConfig& config)
   }
   settings_ = std::make_unique<SettingsStore>(path, &app_.log());
   physics_ = create_null_physics();
+  if (config.scripted_services) {
+    scripted_ = std::make_unique<ScriptedServices>(service_queue_);
+    video_ = &scripted_->video;
+    game_service_ = &scripted_->game;
+    share_ = &scripted_->share;
+    links_ = &scripted_->links;
+  } else {
+    desktop_ = std::make_unique<DesktopServices>(service_queue_, app_,
+                                                 [this] { return double(time_.unscaled_time()); });
+    video_ = &desktop_->video;
+    game_service_ = &desktop_->game;
+    share_ = &desktop_->share;
+    links_ = &desktop_->links;
+  }
   scene_ = std::make_unique<Scene>(*this);
 }
 
@@ -63,6 +77,8 @@ void Engine::set_physics_backend(std::unique_ptr<PhysicsBackend> b) {
 }
 
 void Engine::step(float frame_seconds) {
+  // Results of the outside services first, so that every component of the frame sees them.
+  service_queue_.run_due(time_.unscaled_time());
   time_.advance(frame_seconds);
   float dt = time_.delta_time();
   Scene& scene = *scene_;

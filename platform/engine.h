@@ -10,12 +10,17 @@
 
 #include "platform/app.h"
 #include "platform/audio.h"
+#include "platform/desktop_services.h"
+#include "platform/game_service.h"
+#include "platform/headless/scripted_services.h"
 #include "platform/input.h"
 #include "platform/physics.h"
 #include "platform/random.h"
 #include "platform/render.h"
 #include "platform/scene.h"
+#include "platform/service_queue.h"
 #include "platform/settings.h"
+#include "platform/share_sheet.h"
 #include "platform/time.h"
 
 namespace gw {
@@ -26,6 +31,9 @@ struct EngineConfig {
   std::string data_dir;       // empty: the settings stay in memory
   std::string settings_file = "settings.txt";
   bool headless = true;
+  // The outside services answer as the script or test says (scripted_services()), or as the
+  // desktop stand-ins do.
+  bool scripted_services = true;
   std::string version = "1.0";
 };
 
@@ -48,6 +56,16 @@ class Engine {
   RenderSettings& render_settings() { return render_settings_; }
   const EngineConfig& config() const { return config_; }
 
+  // Outside services. Their results wait in the service queue, which runs at the start of each
+  // step, before the clock moves: between frames, on the frame thread.
+  RewardedVideo& rewarded_video() { return *video_; }
+  GameService& game_service() { return *game_service_; }
+  ShareSheet& share_sheet() { return *share_; }
+  Links& links() { return *links_; }
+  ServiceQueue& service_queue() { return service_queue_; }
+  // The scripted services of a scripted run, for the script's answers; null otherwise.
+  ScriptedServices* scripted_services() { return scripted_.get(); }
+
   // Backends. Without one set, dummies stand in: physics moves dynamic bodies by their velocity
   // and reports no overlaps, nothing is drawn or heard.
   void set_physics_backend(std::unique_ptr<PhysicsBackend> b);
@@ -56,8 +74,8 @@ class Engine {
   RenderBackend* render_backend() { return renderer_.get(); }
   AudioBackend* audio_backend() { return audio_.get(); }
 
-  // One frame, after the caller has fed this frame's input: clock, first runs, physics and
-  // triggers, frame steps, animation, late steps, particles and audio, end-of-frame
+  // One frame, after the caller has fed this frame's input: service results, clock, first runs,
+  // physics and triggers, frame steps, animation, late steps, particles and audio, end-of-frame
   // destruction. Drawing is separate (render()), so headless runs skip it.
   void step(float frame_seconds);
   void render();
@@ -78,6 +96,13 @@ class Engine {
   std::unique_ptr<PhysicsBackend> physics_;
   std::unique_ptr<RenderBackend> renderer_;
   std::unique_ptr<AudioBackend> audio_;
+  ServiceQueue service_queue_;
+  std::unique_ptr<ScriptedServices> scripted_;
+  std::unique_ptr<DesktopServices> desktop_;
+  RewardedVideo* video_ = nullptr;
+  GameService* game_service_ = nullptr;
+  ShareSheet* share_ = nullptr;
+  Links* links_ = nullptr;
   std::unique_ptr<Scene> scene_;
   bool shut_down_ = false;
   // Trigger bookkeeping: this step's overlaps and last step's pairs (by component serial).

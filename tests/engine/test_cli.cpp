@@ -142,6 +142,8 @@ TEST(Cli, MalformedScriptLinesNameFileAndLine) {
       "3 key",
       "3 tap nan 0.5",
       "3",
+      "3 ad ready maybe",
+      "3 signin",
   };
   for (const auto& line : bad) {
     SCOPED_TRACE(line);

@@ -1,0 +1,103 @@
+// Desktop stand-ins for the outside services, for a player at a computer: a rewarded video that
+// "plays" for a short wait and then counts as watched, a game service that signs the player in
+// at once and keeps the scores reported in this session, a share sheet that copies the picture
+// into the pictures folder, and links opened by the desktop's opener. None of them blocks.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "platform/app.h"
+#include "platform/game_service.h"
+#include "platform/links.h"
+#include "platform/rewarded_video.h"
+#include "platform/service_queue.h"
+#include "platform/share_sheet.h"
+
+namespace gw {
+
+// The engine's unscaled clock, read when a stand-in schedules a result.
+using ServiceClock = std::function<double()>;
+
+class DesktopRewardedVideo : public RewardedVideo {
+ public:
+  static constexpr double kVideoSeconds = 2.0;
+  DesktopRewardedVideo(ServiceQueue& queue, Log& log, ServiceClock clock)
+      : queue_(&queue), log_(&log), clock_(std::move(clock)) {}
+  bool supported() const override { return true; }
+  bool initialized() const override { return initialized_; }
+  void initialize(const std::string& game_id, bool test_mode) override;
+  bool is_ready(const std::string& placement) const override;
+  // Finishes after kVideoSeconds; a second show while one plays fails at once.
+  void show(const std::string& placement, ResultCallback on_result) override;
+  // Ready from the start; tell it otherwise to see the game without videos.
+  void set_ready(bool r) { ready_ = r; }
+
+ private:
+  ServiceQueue* queue_;
+  Log* log_;
+  ServiceClock clock_;
+  bool initialized_ = false, ready_ = true, playing_ = false;
+};
+
+// Scores stay in memory for the session: the board starts empty at each launch.
+class LocalGameService : public GameService {
+ public:
+  static constexpr const char* kLocalUser = "player";
+  LocalGameService(ServiceQueue& queue, Log& log) : queue_(&queue), log_(&log) {}
+  void activate() override {}
+  void authenticate(DoneCallback on_done) override;
+  std::string local_user_id() const override { return signed_in_ ? kLocalUser : ""; }
+  void load_scores(const std::string& leaderboard_id, ScoresCallback on_scores) override;
+  // Keeps the player's best per leaderboard.
+  void report_score(int64_t score, const std::string& leaderboard_id,
+                    DoneCallback on_done) override;
+  // Writes the boards to the log.
+  void show_leaderboard() override;
+
+ private:
+  ServiceQueue* queue_;
+  Log* log_;
+  bool signed_in_ = false;
+  std::map<std::string, std::map<std::string, int64_t>> boards_;  // board -> user -> best
+};
+
+// Copies the shared picture into the pictures folder under a fresh name and logs where it went.
+class PicturesShareSheet : public ShareSheet {
+ public:
+  // An empty folder means the player's pictures folder, looked up at each share.
+  PicturesShareSheet(ServiceQueue& queue, Log& log, std::string folder = "")
+      : queue_(&queue), log_(&log), folder_(std::move(folder)) {}
+  void share(const std::string& file, const std::string& subject, const std::string& text,
+             DoneCallback on_done) override;
+
+ private:
+  ServiceQueue* queue_;
+  Log* log_;
+  std::string folder_;
+};
+
+class OpenerLinks : public Links {
+ public:
+  explicit OpenerLinks(AppServices& app) : app_(&app) {}
+  bool open_address(const std::string& address) override { return app_->open_url(address); }
+
+ private:
+  AppServices* app_;
+};
+
+struct DesktopServices {
+  DesktopServices(ServiceQueue& queue, AppServices& app, ServiceClock clock)
+      : video(queue, app.log(), std::move(clock)),
+        game(queue, app.log()),
+        share(queue, app.log()),
+        links(app) {}
+  DesktopRewardedVideo video;
+  LocalGameService game;
+  PicturesShareSheet share;
+  OpenerLinks links;
+};
+
+}  // namespace gw

@@ -1,0 +1,36 @@
+// Results of outside services (adverts, the game service, the share sheet) wait here until the
+// engine runs them between two frames, on the frame thread. A result is never handed back inside
+// the call that asked for it, and results run in the order they were posted, so a headless run
+// with the same script always sees them at the same point of the same frame.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace gw {
+
+class ServiceQueue {
+ public:
+  // Runs at the next point between frames.
+  void post(std::function<void()> result) { post_at(0, std::move(result)); }
+  // Runs at the first point between frames at which the engine's unscaled clock has reached
+  // `due_seconds` (used by stand-ins that pretend to take a while).
+  void post_at(double due_seconds, std::function<void()> result);
+
+  // Runs, in posting order, every result that was waiting when the call began and is due at
+  // `now_seconds`. Results posted while these run wait for the next call, so a service that
+  // answers itself again and again cannot keep one frame from ending.
+  void run_due(double now_seconds);
+
+  size_t waiting() const { return entries_.size(); }
+
+ private:
+  struct Entry {
+    double due;
+    std::function<void()> result;
+  };
+  std::vector<Entry> entries_;
+};
+
+}  // namespace gw

@@ -1,0 +1,361 @@
+// Outside services: results delivered between frames in posting order, the scripted services'
+// pairing of requests and answers, the input script's answer lines, and the desktop stand-ins.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/input_script.h"
+#include "platform/desktop_services.h"
+#include "platform/engine.h"
+#include "platform/headless/scripted_services.h"
+#include "platform/picture_copy.h"
+
+namespace {
+
+using gw::ShowResult;
+
+// Asks the game service for a sign-in in its frame step and notes when the answer comes.
+class SignInProbe : public gw::Component {
+  GW_COMPONENT(SignInProbe)
+ public:
+  std::vector<std::string>* journal = nullptr;
+  bool asked = false;
+  void on_frame() override {
+    journal->push_back("frame " + std::to_string(time().frame_count()));
+    if (asked) return;
+    asked = true;
+    game_service().authenticate([this](bool ok) {
+      journal->push_back("signed in " + std::string(ok ? "ok" : "fail") + " at clock frame " +
+                         std::to_string(time().frame_count()));
+    });
+    journal->push_back("asked");
+  }
+};
+
+TEST(ServiceQueue, RunsDueResultsInPostingOrderAndDefersWhatTheyPost) {
+  gw::ServiceQueue q;
+  std::vector<std::string> ran;
+  q.post_at(5.0, [&] { ran.push_back("late"); });
+  q.post([&] {
+    ran.push_back("a");
+    q.post([&] { ran.push_back("posted by a"); });
+  });
+  q.post([&] { ran.push_back("b"); });
+  q.run_due(1.0);
+  EXPECT_EQ(ran, (std::vector<std::string>{"a", "b"}));
+  q.run_due(4.9);
+  EXPECT_EQ(ran, (std::vector<std::string>{"a", "b", "posted by a"}));
+  q.run_due(5.0);
+  EXPECT_EQ(ran.back(), "late");
+  EXPECT_EQ(q.waiting(), 0u);
+}
+
+TEST(ServiceQueue, EngineRunsResultsBeforeTheNextFramesClockAndFrameSteps) {
+  gw::Engine engine(gw::EngineConfig{});
+  std::vector<std::string> journal;
+  engine.scene().create("probe")->add_component<SignInProbe>()->journal = &journal;
+  engine.scripted_services()->game.answer_sign_in(true);  // given before the request: it waits
+  engine.step(1 / 60.0f);
+  // The answer was there already, yet the callback did not run inside the asking call.
+  EXPECT_EQ(journal, (std::vector<std::string>{"frame 1", "asked"}));
+  engine.step(1 / 60.0f);
+  EXPECT_EQ(journal, (std::vector<std::string>{"frame 1", "asked", "signed in ok at clock frame 1",
+                                               "frame 2"}));
+}
+
+TEST(ScriptedServices, RequestsAndAnswersPairInOrderWhicheverComesFirst) {
+  gw::ServiceQueue q;
+  gw::ScriptedServices s(q);
+  std::vector<std::string> got;
+  // Not initialised, then not ready: no show, no result, nothing recorded.
+  s.video.show("p", [&](ShowResult) { got.push_back("unexpected"); });
+  s.video.initialize("id", true);
+  s.video.show("p", [&](ShowResult) { got.push_back("unexpected"); });
+  EXPECT_TRUE(s.video.shows.empty());
+  s.video.set_ready(true);
+  s.video.answer(ShowResult::Skipped);  // waits for the first show
+  s.video.show("p", [&](ShowResult r) { got.push_back(std::string("1 ") + show_result_name(r)); });
+  s.video.show("p", [&](ShowResult r) { got.push_back(std::string("2 ") + show_result_name(r)); });
+  EXPECT_EQ(s.video.shows_waiting(), 1u);
+  s.video.answer(ShowResult::Finished);
+  EXPECT_TRUE(got.empty()) << "answered inside the call";
+  q.run_due(0);
+  EXPECT_EQ(got, (std::vector<std::string>{"1 skipped", "2 finished"}));
+
+  // Scores answer only a load of their own board; the local player is known once signed in.
+  std::vector<gw::ScoreEntry> board;
+  s.game.load_scores("b1", [&](const std::vector<gw::ScoreEntry>& e) { board = e; });
+  s.game.answer_scores("other", {{"", "5"}});
+  s.game.authenticate({});
+  s.game.answer_sign_in(true);
+  EXPECT_EQ(s.game.local_user_id(), "");
+  q.run_due(0);
+  EXPECT_EQ(s.game.local_user_id(), gw::ScriptedGameService::kLocalUser);
+  EXPECT_TRUE(board.empty());
+  s.game.answer_scores("b1", {{"", "120"}, {"rival", "300"}});
+  q.run_due(0);
+  EXPECT_EQ(board, (std::vector<gw::ScoreEntry>{{"local", "120"}, {"rival", "300"}}));
+}
+
+struct Parsed {
+  bool ok;
+  std::string error;
+  app::InputScript script;
+};
+
+Parsed parse(const std::string& text) {
+  Parsed p;
+  std::istringstream in(text);
+  p.ok = app::InputScript::parse(in, "s.txt", &p.script, &p.error);
+  return p;
+}
+
+TEST(InputScript, ServiceAnswerLinesReachTheScriptedServicesInTheirFrame) {
+  Parsed p = parse(
+      "4 signin ok\n"
+      "1 ad ready 1\n"
+      "2 tap 0.5 0.5\n"
+      "3 scores lb 10,rival:20\n"
+      "3 scores empty\n"
+      "4 ad result skipped\n"
+      "5 report fail\n"
+      "5 share cancelled\n");
+  ASSERT_TRUE(p.ok) << p.error;
+  EXPECT_EQ(p.script.events().size(), 1u);  // the tap
+  ASSERT_EQ(p.script.services().answers().size(), 7u);
+  EXPECT_EQ(p.script.services().answers()[0].kind, app::ServiceAnswer::Kind::AdReady);
+
+  gw::ServiceQueue q;
+  gw::ScriptedServices s(q);
+  s.video.initialize("id", false);
+  std::vector<std::string> got;
+  s.game.load_scores("lb", [&](const std::vector<gw::ScoreEntry>& e) {
+    got.push_back("lb " + e[0].user_id + "=" + e[0].formatted_score + " " + e[1].user_id + "=" +
+                  e[1].formatted_score);
+  });
+  s.game.load_scores("empty", [&](const std::vector<gw::ScoreEntry>& e) {
+    got.push_back("empty " + std::to_string(e.size()));
+  });
+  p.script.services().deliver(2, s);
+  EXPECT_TRUE(s.video.is_ready("any"));
+  q.run_due(0);
+  EXPECT_TRUE(got.empty());
+  p.script.services().deliver(3, s);
+  q.run_due(0);
+  EXPECT_EQ(got, (std::vector<std::string>{"lb local=10 rival=20", "empty 0"}));
+  s.video.show("p", [&](ShowResult r) { got.push_back(show_result_name(r)); });
+  s.share.share("f.png", "subject", "text",
+                [&](bool shared) { got.push_back(shared ? "shared" : "not shared"); });
+  p.script.services().deliver(9, s);  // frames 4 and 5 were missed: their answers still count
+  q.run_due(0);
+  EXPECT_EQ(got.back(), "not shared");
+  EXPECT_EQ(got[2], "skipped");
+}
+
+TEST(InputScript, BadServiceLinesNameFileAndLine) {
+  const std::vector<std::string> bad = {
+      "3 ad",           "3 ad ready",      "3 ad ready yes",   "3 ad result",
+      "3 ad result ok", "3 ad play 1",     "3 signin",         "3 signin yes",
+      "3 signin ok 1",  "3 scores",        "3 scores lb 1,,2", "3 scores lb :5",
+      "3 scores lb a:", "3 scores lb 1 2", "3 report",         "3 share done now",
+      "0 share done",   "x signin ok",
+  };
+  for (const auto& line : bad) {
+    Parsed p = parse("1 tap 0.5 0.5\n\n" + line + "\n");
+    EXPECT_FALSE(p.ok) << line;
+    EXPECT_EQ(p.error.rfind("s.txt:3: ", 0), 0u) << line << " -> " << p.error;
+  }
+}
+
+// --- desktop stand-ins -------------------------------------------------------------------------
+
+std::string temp_dir(const std::string& name) {
+  std::string d = testing::TempDir() + "gw_services_" + std::to_string(::getpid()) + "_" + name;
+  std::string cmd = "rm -rf '" + d + "' && mkdir -p '" + d + "'";
+  EXPECT_EQ(std::system(cmd.c_str()), 0);
+  return d;
+}
+
+std::string read_all(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void write_all(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+TEST(PictureCopy, CopiesUnderAFreshNameAndNeverOverwrites) {
+  std::string dir = temp_dir("copy");
+  std::string picture(200000, '\0');
+  for (size_t i = 0; i < picture.size(); ++i) picture[i] = static_cast<char>(i * 7 + i / 256);
+  write_all(dir + "/shot.png", picture);
+  std::string pictures = dir + "/Pictures";  // missing: created
+  write_all(dir + "/keep", "");
+  std::string error;
+  std::string first = gw::copy_to_fresh_name(dir + "/shot.png", pictures, "gw", "png", &error);
+  ASSERT_EQ(first, pictures + "/gw-1.png") << error;
+  EXPECT_EQ(read_all(first), picture);
+  write_all(pictures + "/gw-2.png", "the player's own file");
+  std::string second = gw::copy_to_fresh_name(dir + "/shot.png", pictures, "gw", "png", &error);
+  EXPECT_EQ(second, pictures + "/gw-3.png") << error;
+  EXPECT_EQ(read_all(second), picture);
+  EXPECT_EQ(read_all(pictures + "/gw-2.png"), "the player's own file");
+}
+
+TEST(PictureCopy, RefusesLinksFifosHugeFilesAndLinkedFoldersWithoutWaiting) {
+  std::string dir = temp_dir("refuse");
+  write_all(dir + "/shot.png", "png");
+  ASSERT_EQ(::symlink((dir + "/shot.png").c_str(), (dir + "/link.png").c_str()), 0);
+  ASSERT_EQ(::mkfifo((dir + "/fifo.png").c_str(), 0600), 0);
+  int fd = ::open((dir + "/huge.png").c_str(), O_WRONLY | O_CREAT, 0600);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(gw::kMaxPictureBytes + 1)), 0);  // sparse
+  ::close(fd);
+  ASSERT_EQ(::mkdir((dir + "/real").c_str(), 0755), 0);
+  ASSERT_EQ(::symlink((dir + "/real").c_str(), (dir + "/linked").c_str()), 0);
+  struct Case {
+    std::string source, folder;
+  };
+  const std::vector<Case> cases = {
+      {dir + "/link.png", dir + "/out"},
+      {dir + "/fifo.png", dir + "/out"},
+      {dir + "/huge.png", dir + "/out"},
+      {dir + "/missing.png", dir + "/out"},
+      {dir + "/shot.png", dir + "/linked"},
+      {dir + "/shot.png", dir + "/shot.png"},  // a file where the folder should be
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_EQ(gw::copy_to_fresh_name(c.source, c.folder, "gw", "png", &error), "") << c.source;
+    EXPECT_FALSE(error.empty());
+  }
+  EXPECT_EQ(read_all(dir + "/shot.png"), "png");
+  EXPECT_EQ(std::system(("test -z \"$(ls -A '" + dir + "/real')\"").c_str()), 0);
+}
+
+// Sets an environment variable for one test and puts the old value back.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const std::string& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old, had_ = true;
+    ::setenv(name, value.c_str(), 1);
+  }
+  ~ScopedEnv() {
+    if (had_)
+      ::setenv(name_, old_.c_str(), 1);
+    else
+      ::unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::string old_;
+  bool had_ = false;
+};
+
+TEST(PictureCopy, PicturesFolderComesFromUserDirsOrDefaultsToHomePictures) {
+  std::string dir = temp_dir("xdg");
+  ScopedEnv home("HOME", dir + "/home");
+  ScopedEnv config("XDG_CONFIG_HOME", dir + "/config");
+  EXPECT_EQ(gw::user_pictures_dir(), dir + "/home/Pictures");
+  ASSERT_EQ(::mkdir((dir + "/config").c_str(), 0755), 0);
+  struct Case {
+    std::string line, expected;
+  };
+  const std::vector<Case> cases = {
+      {"XDG_PICTURES_DIR=\"$HOME/Bilder\"", dir + "/home/Bilder"},
+      {"XDG_PICTURES_DIR=\"/srv/pics\"", "/srv/pics"},
+      {"XDG_PICTURES_DIR=\"relative\"", dir + "/home/Pictures"},
+      {"XDG_PICTURES_DIR=\"$HOME/unclosed", dir + "/home/Pictures"},
+  };
+  for (const Case& c : cases) {
+    write_all(dir + "/config/user-dirs.dirs", "# comment\nXDG_MUSIC_DIR=\"$HOME/M\"\n" + c.line);
+    EXPECT_EQ(gw::user_pictures_dir(), c.expected) << c.line;
+  }
+}
+
+gw::EngineConfig desktop_config() {
+  gw::EngineConfig cfg;
+  cfg.scripted_services = false;
+  return cfg;
+}
+
+TEST(DesktopServices, VideoFinishesAfterItsWaitAndASecondShowFails) {
+  gw::Engine engine(desktop_config());
+  engine.log().set_quiet(true);
+  gw::RewardedVideo& video = engine.rewarded_video();
+  EXPECT_FALSE(video.is_ready("p"));  // not before it is initialised
+  video.initialize("id", false);
+  ASSERT_TRUE(video.is_ready("p"));
+  std::vector<std::string> got;
+  video.show("p", [&](ShowResult r) { got.push_back(std::string("1 ") + show_result_name(r)); });
+  video.show("p", [&](ShowResult r) { got.push_back(std::string("2 ") + show_result_name(r)); });
+  int frames = 0;
+  while (got.size() < 2 && frames < 1000) {
+    engine.step(0.25f);
+    ++frames;
+  }
+  ASSERT_EQ(got, (std::vector<std::string>{"2 failed", "1 finished"}));
+  // Two seconds at 0.25 s a frame: the result comes at the start of frame 9.
+  EXPECT_EQ(frames, 9);
+  engine.time().set_time_scale(0);  // a paused game still gets its video's end
+  video.show("p", [&](ShowResult r) { got.push_back(show_result_name(r)); });
+  for (int i = 0; i < 9; ++i) engine.step(0.25f);
+  EXPECT_EQ(got.back(), "finished");
+}
+
+TEST(DesktopServices, LocalBoardKeepsTheBestReportedScoreAfterSignIn) {
+  gw::Engine engine(desktop_config());
+  engine.log().set_quiet(true);
+  gw::GameService& service = engine.game_service();
+  std::vector<std::string> got;
+  auto done = [&](const char* what) {
+    return [&got, what](bool ok) { got.push_back(std::string(what) + (ok ? " ok" : " fail")); };
+  };
+  service.report_score(50, "lb", done("early report"));
+  service.authenticate(done("sign-in"));
+  engine.step(0.1f);
+  EXPECT_EQ(service.local_user_id(), gw::LocalGameService::kLocalUser);
+  service.report_score(120, "lb", done("report"));
+  service.report_score(80, "lb", done("lower report"));
+  std::vector<gw::ScoreEntry> board;
+  service.load_scores("lb", [&](const std::vector<gw::ScoreEntry>& e) { board = e; });
+  engine.step(0.1f);
+  EXPECT_EQ(got, (std::vector<std::string>{"early report fail", "sign-in ok", "report ok",
+                                           "lower report ok"}));
+  EXPECT_EQ(board, (std::vector<gw::ScoreEntry>{{"player", "120"}}));
+}
+
+TEST(DesktopServices, ShareSheetCopiesThePictureAndAnswersNextFrame) {
+  std::string dir = temp_dir("share");
+  write_all(dir + "/screen_X.png", "picture bytes");
+  gw::ServiceQueue q;
+  gw::Log log;
+  log.set_quiet(true);
+  std::vector<std::string> lines;
+  log.set_sink([&](gw::LogLevel, const std::string& l) { lines.push_back(l); });
+  gw::PicturesShareSheet sheet(q, log, dir + "/pics");
+  std::vector<bool> got;
+  sheet.share(dir + "/screen_X.png", "My Result!", "#Grimwheel",
+              [&](bool ok) { got.push_back(ok); });
+  sheet.share(dir + "/missing.png", "My Result!", "#Grimwheel",
+              [&](bool ok) { got.push_back(ok); });
+  EXPECT_TRUE(got.empty());
+  q.run_due(0);
+  EXPECT_EQ(got, (std::vector<bool>{true, false}));
+  EXPECT_EQ(read_all(dir + "/pics/grimwheel-1.png"), "picture bytes");
+  ASSERT_FALSE(lines.empty());
+  EXPECT_NE(lines[0].find(dir + "/pics/grimwheel-1.png"), std::string::npos) << lines[0];
+}
+
+}  // namespace

@@ -101,6 +101,8 @@ void build_game_scene(gw::Engine& engine) {
   f->GAME = game;
   f->allFX = {cam.cam_hearts, fx.hearts_trail};
   spawn(scene, fx.fx);
+
+  if (game) build_service_objects(engine, *game);
 }
 
 }  // namespace content

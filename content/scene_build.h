@@ -6,6 +6,10 @@
 
 #include "platform/engine.h"
 
+namespace game {
+class GAME;
+}
+
 namespace content {
 
 struct TrackParts {
@@ -41,6 +45,9 @@ TrackParts build_track(gw::Scene& scene);
 gw::GameObject* build_lava(gw::Scene& scene);
 CameraParts build_camera_rig(gw::Scene& scene);
 EffectParts build_effects(gw::Scene& scene);
+// The rewarded-video wrapper ("ADS") and the outbound links ("WEBLINKS") wired to the
+// controller, and the build's link addresses kept by name in the engine's link service.
+void build_service_objects(gw::Engine& engine, game::GAME& game);
 // The spare-life heart lying on the track ("heart3d", tagged "heart").
 gw::GameObject* build_heart_template(gw::Scene& scene);
 

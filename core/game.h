@@ -32,12 +32,14 @@
 #include "bike/motobike.h"
 #include "core/sound_names.h"
 #include "frontend/photo_rig.h"
+#include "frontend/web_links_controller.h"
 #include "platform/animation.h"
 #include "platform/audio.h"
 #include "platform/component.h"
 #include "platform/math.h"
 #include "platform/render.h"
 #include "platform/time.h"
+#include "shop/AdsInitializer.h"
 
 namespace game {
 
@@ -263,7 +265,7 @@ class GAME : public gw::Component {
   gw::ObjRef FB_shot, FB_share, FB_watch_shot;
 
   // ---------------------------------------------------------------- promotion and links
-  gw::CompRef<gw::Component> WEBLINKS;  // the outbound links component
+  gw::CompRef<web_links_controller> WEBLINKS;  // the outbound links
   std::shared_ptr<gw::Material> promoMAT;
   gw::FloatCurve promo_show;
   gw::ObjRef btn_gw2_promo, btn_gw2_loading, btn_gw2_promo_content;
@@ -275,7 +277,7 @@ class GAME : public gw::Component {
   Shop_elements shop;
   bool tbool = false;
   int Spelifes = 0;
-  gw::CompRef<gw::Component> ADS;  // the rewarded-video component
+  gw::CompRef<AdsInitializer> ADS;  // the rewarded videos
   float ads_timer = -1;
   gw::ObjRef ads_source;
 

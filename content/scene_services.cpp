@@ -1,0 +1,45 @@
+// The objects that stand for the outside services in the game scene: the rewarded-video wrapper
+// and the outbound links, and the link addresses of this build.
+#include "content/scene_build.h"
+#include "core/game.h"
+#include "frontend/web_links_controller.h"
+#include "platform/links.h"
+#include "shop/AdsInitializer.h"
+
+namespace content {
+
+namespace {
+
+// Addresses of this build, by the names the menus open them with. The sequel's store page is
+// also the address of its link in the list.
+struct NamedAddress {
+  const char* name;
+  const char* address;
+};
+constexpr NamedAddress kAddresses[] = {
+    {"grimwheel2", "https://tolvex.example/grimwheel2"},
+    {"maker_site", "https://tolvex.example/"},
+    {"store_page", "https://tolvex.example/grimwheel"},
+};
+
+}  // namespace
+
+void build_service_objects(gw::Engine& engine, game::GAME& game) {
+  gw::Links& addresses = engine.links();
+  for (const NamedAddress& a : kAddresses) addresses.set_address(a.name, a.address);
+
+  auto& scene = engine.scene();
+  auto* ads = scene.create("ADS")->add_component<game::AdsInitializer>();
+  ads->G = &game;
+  game.ADS = ads;
+
+  auto* weblinks = scene.create("WEBLINKS")->add_component<game::web_links_controller>();
+  game::web_link sequel;
+  sequel.name = "grimwheel2";
+  sequel.android_link = addresses.address("grimwheel2");
+  // No promotion picture yet, so no link is promoted at launch.
+  weblinks->links.push_back(sequel);
+  game.WEBLINKS = weblinks;
+}
+
+}  // namespace content

@@ -1,0 +1,185 @@
+// The outside services end to end in the game scene: the input script's answers reach the game's
+// components between frames, in the frame the script names, through the scripted services.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/input_script.h"
+#include "content/content.h"
+#include "core/game.h"
+#include "frontend/web_links_controller.h"
+#include "platform/engine.h"
+#include "shop/AdsInitializer.h"
+
+namespace {
+
+// The game scene run the way the runner runs it headless, with a script of answers.
+class ScriptedGame {
+ public:
+  explicit ScriptedGame(const std::string& script_text) {
+    engine_ = std::make_unique<gw::Engine>(gw::EngineConfig{});
+    engine_->log().set_quiet(true);
+    engine_->log().set_sink([this](gw::LogLevel level, const std::string& line) {
+      if (level != gw::LogLevel::Info || line == "REWARD!") log.push_back(line);
+    });
+    std::istringstream in(script_text);
+    std::string error;
+    EXPECT_TRUE(app::InputScript::parse(in, "script", &script_, &error)) << error;
+    content::build_game_scene(*engine_);
+    game_ = game::find_game(engine_->scene());
+  }
+  // Runs frames up to and including `last`.
+  void run_to(uint64_t last) {
+    while (frame_ < last) {
+      ++frame_;
+      engine_->input().begin_frame();
+      script_.apply(frame_, engine_->input());
+      script_.services().deliver(frame_, *engine_->scripted_services());
+      engine_->step(1.0f / 60.0f);
+    }
+  }
+  gw::Engine& engine() { return *engine_; }
+  game::GAME& game() { return *game_; }
+  gw::ScriptedServices& services() { return *engine_->scripted_services(); }
+  std::vector<std::string> log;  // warnings, errors and the reward line
+
+ private:
+  std::unique_ptr<gw::Engine> engine_;
+  app::InputScript script_;
+  game::GAME* game_ = nullptr;
+  uint64_t frame_ = 0;
+};
+
+TEST(ServicesEndToEnd, RewardedVideoResultsReachTheWrapperInTheirFrame) {
+  ScriptedGame run(
+      "1 ad ready 1\n"
+      "10 ad result skipped\n"
+      "20 ad result finished\n"
+      "25 ad ready 0\n"
+      "40 ad ready 1\n"
+      "50 ad result failed\n");
+  run.run_to(2);
+  game::AdsInitializer* ads = run.game().ADS.get();
+  ASSERT_NE(ads, nullptr);
+  EXPECT_EQ(ads->G.get(), &run.game());
+  ASSERT_EQ(run.services().video.initializations.size(), 1u);
+  EXPECT_EQ(run.services().video.initializations[0].game_id, "grimwheel");
+  EXPECT_TRUE(ads->isReady());
+
+  ads->Show_add4life();
+  run.run_to(9);
+  EXPECT_TRUE(run.log.empty());
+  run.run_to(10);
+  EXPECT_EQ(run.log, (std::vector<std::string>{"The player skipped the video - DO NOT REWARD!"}));
+
+  run.log.clear();
+  ads->Show_skin();
+  run.run_to(19);
+  EXPECT_TRUE(run.log.empty());
+  run.run_to(20);
+  EXPECT_EQ(run.log, (std::vector<std::string>{"REWARD!"}));
+
+  run.run_to(26);
+  EXPECT_FALSE(ads->isReady());
+  ads->Show_megabomb();  // no video ready: nothing shown
+  EXPECT_EQ(run.services().video.shows.size(), 2u);
+
+  // A wrapper gone before its result: the late result finds nobody and does nothing.
+  run.run_to(41);
+  ads->Show_checkpoint();
+  EXPECT_EQ(run.services().video.shows.size(), 3u);
+  run.engine().scene().destroy(&ads->object());
+  run.run_to(50);
+  EXPECT_FALSE(run.game().ADS);
+  EXPECT_EQ(run.log, (std::vector<std::string>{"REWARD!"}));
+}
+
+// Signs in at its first run, loads the board when signed in, reports its best plus one.
+class BoardProbe : public gw::Component {
+  GW_COMPONENT(BoardProbe)
+ public:
+  std::vector<std::string> seen;
+  void on_first_run() override {
+    game_service().activate();
+    game_service().authenticate([this](bool ok) {
+      note(std::string("signed in ") + (ok ? "ok" : "fail"));
+      if (ok) game_service().load_scores("leaderboard01", [this](const auto& e) { scores(e); });
+    });
+  }
+  void scores(const std::vector<gw::ScoreEntry>& entries) {
+    for (const gw::ScoreEntry& e : entries) {
+      note("score " + e.user_id + " " + e.formatted_score);
+      if (e.user_id != game_service().local_user_id()) continue;
+      game_service().report_score(std::stoll(e.formatted_score) + 1, "leaderboard01",
+                                  [this](bool ok) { note(ok ? "reported" : "report failed"); });
+    }
+  }
+  void note(const std::string& what) {
+    seen.push_back(what + " @" + std::to_string(time().frame_count() + 1));
+  }
+};
+
+TEST(ServicesEndToEnd, SignInScoresAndReportFollowTheScript) {
+  struct Case {
+    std::string script;
+    std::vector<std::string> seen;
+  };
+  const std::vector<Case> cases = {
+      {"4 scores leaderboard01 rival:300,120\n3 signin ok\n6 report ok\n",
+       {"signed in ok @3", "score rival 300 @4", "score local 120 @4", "reported @6"}},
+      {"3 signin fail\n4 scores leaderboard01 120\n", {"signed in fail @3"}},
+      {"", {}},  // a service that never answers grants nothing
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    ScriptedGame run(c.script);
+    auto* probe = run.engine().scene().create("probe")->add_component<BoardProbe>();
+    run.run_to(8);
+    EXPECT_EQ(probe->seen, c.seen);
+    EXPECT_EQ(run.services().game.activations, 1);
+    if (c.seen.size() == 4) {
+      ASSERT_EQ(run.services().game.reports.size(), 1u);
+      EXPECT_EQ(run.services().game.reports[0].score, 121);
+    }
+  }
+}
+
+TEST(ServicesEndToEnd, ShareSheetGetsFileSubjectAndTextAndClosesWhenTheScriptSays) {
+  ScriptedGame run("5 share done\n");
+  run.run_to(1);
+  std::vector<uint64_t> closed_at;
+  run.engine().share_sheet().share("data/screen_X.png", "My Result!", "#Grimwheel", [&](bool ok) {
+    if (ok) closed_at.push_back(run.engine().time().frame_count() + 1);
+  });
+  run.run_to(4);
+  EXPECT_TRUE(closed_at.empty());
+  run.run_to(6);
+  EXPECT_EQ(closed_at, (std::vector<uint64_t>{5}));
+  ASSERT_EQ(run.services().share.requests.size(), 1u);
+  const auto& r = run.services().share.requests[0];
+  EXPECT_EQ(r.file + "|" + r.subject + "|" + r.text, "data/screen_X.png|My Result!|#Grimwheel");
+}
+
+TEST(ServicesEndToEnd, LinksOpenByNameThroughTheLinkListAndTheBuildAddresses) {
+  ScriptedGame run("");
+  run.run_to(1);
+  game::web_links_controller* links = run.game().WEBLINKS.get();
+  ASSERT_NE(links, nullptr);
+  EXPECT_EQ(links->current_promo(), nullptr);
+  links->links.push_back({"grimwheel2", "", "https://second.example", nullptr});
+  links->links.push_back({"empty", "https://other-platform.example", "", nullptr});
+  links->open_link("grimwheel2");  // the first of two with that name
+  links->open_link("empty");       // no address for this platform: nothing
+  links->open_link("unknown");
+  EXPECT_TRUE(run.engine().links().open("maker_site"));
+  EXPECT_FALSE(run.engine().links().open("unknown"));
+  const std::string sequel = run.engine().links().address("grimwheel2");
+  EXPECT_FALSE(sequel.empty());
+  EXPECT_EQ(run.services().links.opened,
+            (std::vector<std::string>{sequel, run.engine().links().address("maker_site")}));
+}
+
+}  // namespace

@@ -33,14 +33,14 @@ void web_links_controller::open_link(const web_link& link) {
 
 void web_links_controller::visit_fields(gw::FieldVisitor& v) {
   link_count_ = static_cast<int>(links.size());
-  v.field("links.count", link_count_);
+  v.field("links.count", link_count_, gw::FieldRange<int>{0, kMaxLinks});
   links.resize(static_cast<size_t>(std::clamp(link_count_, 0, kMaxLinks)));
   for (size_t i = 0; i < links.size(); ++i) {
     v.field(item(i, "name"), links[i].name);
     v.field(item(i, "ios_link"), links[i].ios_link);
     v.field(item(i, "android_link"), links[i].android_link);
   }
-  v.field("currtent_promo", currtent_promo);
+  v.field("currtent_promo", currtent_promo, gw::FieldRange<int>{-1, kMaxLinks - 1});
 }
 
 void web_links_controller::copy_extra_from(const gw::Component& src) {

@@ -47,6 +47,8 @@ const std::vector<void (*)(gw::GameObject&)> kEveryType = {
     add<game::rider_ridja>,
     add<game::shadow>,
     add<game::PhotoRig>,
+    add<game::AdsInitializer>,
+    add<game::web_links_controller>,
     add<content::lava_flow>,
     add<content::trail_fade>,
     add<content::pulse>,

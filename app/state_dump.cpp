@@ -6,6 +6,7 @@
 #include "platform/animation.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
+#include "platform/render.h"
 
 namespace app {
 
@@ -149,6 +150,24 @@ class JsonFields : public gw::FieldVisitor {
   bool first_ = true;
 };
 
+// The colours the game sets on materials (those this one has) and the main texture's offset.
+// Read from the shared material: asking a renderer for its own copy would change what is dumped.
+void put_material(std::string& out, const gw::Material& m) {
+  out += ",\"material\":{\"name\":";
+  put_string(out, m.name);
+  for (const char* prop : {"_Color", "_TintColor", "_Color1", "_Color2"}) {
+    if (!m.has_color(prop)) continue;
+    gw::Color c = m.color(prop);
+    out += ",\"";
+    out += prop;
+    out += "\":";
+    put_vec(out, {c.r, c.g, c.b, c.a});
+  }
+  out += ",\"texture_offset\":";
+  put_vec(out, {m.texture_offset.x, m.texture_offset.y});
+  out += '}';
+}
+
 }  // namespace
 
 std::string dump_line(gw::Engine& engine, uint64_t frame) {
@@ -175,6 +194,13 @@ std::string dump_line(gw::Engine& engine, uint64_t frame) {
     put_vec(out, {p.x, p.y, p.z});
     out += ",\"euler\":";
     put_vec(out, {e.x, e.y, e.z});
+    gw::Vec3 lp = t.local_position(), le = t.local_euler_angles(), ls = t.local_scale();
+    out += ",\"local_pos\":";
+    put_vec(out, {lp.x, lp.y, lp.z});
+    out += ",\"local_euler\":";
+    put_vec(out, {le.x, le.y, le.z});
+    out += ",\"scale\":";
+    put_vec(out, {ls.x, ls.y, ls.z});
     out += ",\"components\":[";
     bool first_comp = true;
     for (const auto& c : o->components()) {
@@ -185,7 +211,10 @@ std::string dump_line(gw::Engine& engine, uint64_t frame) {
       out += ",\"fields\":{";
       JsonFields fields(out);
       c->visit_fields(fields);
-      out += "}}";
+      out += '}';
+      if (auto* r = dynamic_cast<const gw::Renderer*>(c.get()))
+        if (r->shared_material) put_material(out, *r->shared_material);
+      out += '}';
     }
     out += "]}";
   }

@@ -1,5 +1,6 @@
-// The state dump: one JSON object per line with every scene object and every component's fields
-// as the field visitor lists them. Numbers are printed in one fixed format so that two runs with
+// The state dump: one JSON object per line with every scene object (world and local pose, local
+// scale) and every component's fields as the field visitor lists them; a renderer adds its
+// material's colours and main texture offset. Numbers are printed in one fixed format so that two runs with
 // the same seed, input and flags write identical bytes.
 #pragma once
 

@@ -372,17 +372,34 @@ TEST(FieldOverride, NestedFieldNamesAndObjectNamesWithDotsBothWork) {
 TEST(StateDump, WritesObjectsAndFieldsAsJson) {
   gw::Engine engine{gw::EngineConfig{}};
   auto* parent = engine.scene().create("rig");
+  parent->transform().set_local_position({1, 0, 0});
   auto* child = engine.scene().create("eye \"1\"", parent);
   child->transform().set_local_position({1.5f, -0.0f, -2});  // negative zero prints as 0
+  child->transform().set_local_scale({2, 2, 0.5f});
   auto* cam = child->add_component<gw::Camera>();
   cam->field_of_view = NAN;
+  auto* ground = parent->add_component<gw::MeshRenderer>();
+  ground->shared_material = std::make_shared<gw::Material>();
+  ground->shared_material->name = "ground";
+  ground->shared_material->set_color("_Color1", gw::Color(1, 0, 0, 1));
+  ground->shared_material->set_main_color(gw::Color(0, 0.5f, 0, 1));
+  ground->shared_material->texture_offset = {0.25f, 0};
+  auto shared = ground->shared_material;
   std::string line = app::dump_line(engine, 7);
   EXPECT_EQ(line.rfind("{\"frame\":7,\"time\":0,\"seed\":1,\"objects\":[", 0), 0u) << line;
   EXPECT_NE(line.find("{\"path\":\"rig/eye \\\"1\\\"\",\"name\":\"eye \\\"1\\\"\","
-                      "\"tag\":\"Untagged\",\"active\":true,\"pos\":[1.5,0,-2],"
-                      "\"euler\":[0,0,0],\"components\":[{\"type\":\"Camera\",\"fields\":{"),
+                      "\"tag\":\"Untagged\",\"active\":true,\"pos\":[2.5,0,-2],"
+                      "\"euler\":[0,0,0],\"local_pos\":[1.5,0,-2],\"local_euler\":[0,0,0],"
+                      "\"scale\":[2,2,0.5],\"components\":[{\"type\":\"Camera\",\"fields\":{"),
             std::string::npos)
       << line;
+  // The renderer's material: the colours it has, the texture offset, and no copy made of it.
+  EXPECT_NE(line.find("{\"type\":\"MeshRenderer\",\"fields\":{\"enabled\":true,"
+                      "\"cast_shadows\":false},\"material\":{\"name\":\"ground\","
+                      "\"_Color\":[0,0.5,0,1],\"_Color1\":[1,0,0,1],\"texture_offset\":[0.25,0]}}"),
+            std::string::npos)
+      << line;
+  EXPECT_EQ(ground->shared_material, shared);
   EXPECT_NE(line.find("\"field_of_view\":null"), std::string::npos);
   EXPECT_NE(line.find("\"clear_color\":[0.1,0.1,0.12,1]"), std::string::npos);
   EXPECT_EQ(line.back(), '}');

@@ -20,6 +20,7 @@
 #include "platform/engine.h"
 #include "platform/files.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/sqlite/sqlite_settings.h"
 
 namespace app {
 
@@ -85,6 +86,7 @@ struct Session {
     cfg.width = opts.width;
     cfg.height = opts.height;
     cfg.data_dir = opts.data_dir.empty() ? gw::default_data_dir() : opts.data_dir;
+    cfg.open_settings = gw::open_sqlite_settings;
     cfg.headless = headless;
     // A script that answers the services needs the scripted ones, in a window too.
     cfg.scripted_services = headless || !script.services().empty();

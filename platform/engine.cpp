@@ -28,13 +28,9 @@ Engine::Engine(const EngineConfig& config)
   app_.set_platform(config.headless ? PlatformKind::Headless : PlatformKind::LinuxPlayer);
   app_.set_data_dir(config.data_dir);
   app_.launch_opener = !config.headless;
-  std::string path;
-  if (!config.data_dir.empty()) {
-    path = config.data_dir;
-    if (path.back() != '/') path += '/';
-    path += config.settings_file;
-  }
-  settings_ = std::make_unique<SettingsStore>(path, &app_.log());
+  if (!config.data_dir.empty() && config.open_settings)
+    settings_ = config.open_settings(config.data_dir, app_.log());
+  if (!settings_) settings_ = std::make_unique<MemorySettingsStore>();
   physics_ = create_null_physics();
   if (config.scripted_services) {
     scripted_ = std::make_unique<ScriptedServices>(service_queue_);

@@ -28,8 +28,9 @@ namespace gw {
 struct EngineConfig {
   uint64_t seed = 1;
   int width = 540, height = 960;
-  std::string data_dir;       // empty: the settings stay in memory
-  std::string settings_file = "settings.txt";
+  std::string data_dir;  // empty: the settings stay in memory
+  // Opens the settings store in data_dir; without one the settings stay in memory.
+  SettingsOpener open_settings;
   bool headless = true;
   // The outside services answer as the script or test says (scripted_services()), or as the
   // desktop stand-ins do.

@@ -17,6 +17,7 @@
 #include "core/game.h"
 #include "platform/bullet/bullet_physics.h"
 #include "platform/engine.h"
+#include "platform/sqlite/sqlite_settings.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ class Ride {
     gw::EngineConfig cfg;
     cfg.seed = seed;
     cfg.data_dir = data_dir;
+    cfg.open_settings = gw::open_sqlite_settings;
     engine_ = std::make_unique<gw::Engine>(cfg);
     engine_->log().set_quiet(true);
     engine_->set_physics_backend(gw::create_bullet_physics());

@@ -9,6 +9,7 @@
 #include "core/stored_settings.h"
 #include "platform/log.h"
 #include "platform/settings.h"
+#include "platform/sqlite/sqlite_settings.h"
 #include "tests/game/game_fixture.h"
 
 namespace {
@@ -67,7 +68,7 @@ TEST(GameSettings, StoredValuesAtLaunch) {
 }
 
 TEST(GameSettings, OddStoredValuesReadSafely) {
-  gw::SettingsStore st("", nullptr);
+  gw::MemorySettingsStore st;
   // Heart slots: 0 or less is one slot.
   for (auto [v, want] : {std::pair{-5, 1}, {0, 1}, {1, 1}, {2, 2}}) {
     st.set_int("Spe_lifes", v);
@@ -101,7 +102,7 @@ TEST(GameSettings, OddCheckpointsAreMendedInMemoryOnly) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.zone) + "/" + std::to_string(c.type));
-    gw::SettingsStore st("", nullptr);
+    gw::MemorySettingsStore st;
     gw::Log log;
     int warnings = 0;
     log.set_quiet(true);
@@ -124,7 +125,7 @@ TEST(GameSettings, StoredValuesBeyondReachAreClampedWithAWarning) {
   int warnings = 0;
   log.set_quiet(true);
   log.set_sink([&](gw::LogLevel l, const std::string&) { warnings += l == gw::LogLevel::Warning; });
-  gw::SettingsStore store("", nullptr);
+  gw::MemorySettingsStore store;
   struct Case {
     const char* key;
     int stored, want;
@@ -190,19 +191,20 @@ class SavedStore : public ::testing::Test {
   void SetUp() override {
     dir = fs::temp_directory_path() / ("gw_settings_" + std::to_string(::getpid()));
     fs::create_directories(dir);
-    file = (dir / "settings.txt").string();
+    log.set_quiet(true);
   }
   void TearDown() override {
     std::error_code ec;
     fs::remove_all(dir, ec);
   }
-  gw::SettingsStore reopen() { return gw::SettingsStore(file, nullptr); }
+  std::unique_ptr<gw::SettingsStore> reopen() { return gw::open_sqlite_settings(dir, log); }
   fs::path dir;
-  std::string file;
+  gw::Log log;
 };
 
 TEST_F(SavedStore, TheResetSavesBeforeTheSpecials) {
-  gw::SettingsStore st(file, nullptr);
+  auto store = reopen();
+  gw::SettingsStore& st = *store;
   st.set_int("checkpoint_zone", 9);
   st.set_int("checkpoint_type", 2);
   st.set_int("shop.player_on0", 1);
@@ -227,15 +229,16 @@ TEST_F(SavedStore, TheResetSavesBeforeTheSpecials) {
   EXPECT_EQ(st.get_int("game_rated4"), 1);
   // On disk: the save came before the two specials keys.
   auto disk = reopen();
-  EXPECT_EQ(disk.get_int("checkpoint_zone"), 0);
-  EXPECT_EQ(disk.get_int("max_score"), 0);
-  EXPECT_EQ(disk.get_int("shop.player_on1"), 0);
-  EXPECT_EQ(disk.get_int("Spe_lifes"), 3);
-  EXPECT_EQ(disk.get_int("Spe_megabomb"), 1);
+  EXPECT_EQ(disk->get_int("checkpoint_zone"), 0);
+  EXPECT_EQ(disk->get_int("max_score"), 0);
+  EXPECT_EQ(disk->get_int("shop.player_on1"), 0);
+  EXPECT_EQ(disk->get_int("Spe_lifes"), 3);
+  EXPECT_EQ(disk->get_int("Spe_megabomb"), 1);
 }
 
 TEST_F(SavedStore, WritersAndTheirSaves) {
-  gw::SettingsStore st(file, nullptr);
+  auto store = reopen();
+  gw::SettingsStore& st = *store;
   game::stored::save_checkpoint(st, 12, 4);
   game::stored::save_switch(st, "sound", false);
   game::stored::save_skin_reward(st, 2);
@@ -243,18 +246,18 @@ TEST_F(SavedStore, WritersAndTheirSaves) {
   game::stored::write_promo_limit(st, "1.0", 2);  // not saved
   EXPECT_FALSE(st.has("Spe_megabomb"));
   auto disk = reopen();
-  EXPECT_EQ(disk.get_int("checkpoint_zone"), 12);
-  EXPECT_EQ(disk.get_int("checkpoint_type"), 4);
-  EXPECT_EQ(disk.get_string("sound"), "off");
-  EXPECT_EQ(disk.get_int("shop.player_on2"), 1);
-  EXPECT_EQ(disk.get_int("shop.cur_player"), 2);
-  EXPECT_FALSE(disk.has("Spe_lifes"));
-  EXPECT_FALSE(disk.has("promo_show_limit_1.0"));
+  EXPECT_EQ(disk->get_int("checkpoint_zone"), 12);
+  EXPECT_EQ(disk->get_int("checkpoint_type"), 4);
+  EXPECT_EQ(disk->get_string("sound"), "off");
+  EXPECT_EQ(disk->get_int("shop.player_on2"), 1);
+  EXPECT_EQ(disk->get_int("shop.cur_player"), 2);
+  EXPECT_FALSE(disk->has("Spe_lifes"));
+  EXPECT_FALSE(disk->has("promo_show_limit_1.0"));
   game::stored::save_max_score(st, 5);  // the next save takes the unsaved rows along
   disk = reopen();
-  EXPECT_EQ(disk.get_int("Spe_lifes"), 2);
-  EXPECT_EQ(disk.get_int("promo_show_limit_1.0"), 2);
-  EXPECT_EQ(disk.get_int("max_score"), 5);
+  EXPECT_EQ(disk->get_int("Spe_lifes"), 2);
+  EXPECT_EQ(disk->get_int("promo_show_limit_1.0"), 2);
+  EXPECT_EQ(disk->get_int("max_score"), 5);
 }
 
 }  // namespace

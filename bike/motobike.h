@@ -3,16 +3,8 @@
 // leans, steers itself while guided (camera-turn alarm, carried bomb), crashes when it leaves
 // the lava corridor or meets an obstacle, and respawns on the path.
 //
-// What the bike template must carry (content/):
-// - on the bike's own object: this component; an AudioSource playing the engine loop (pitch and
-//   volume are written every frame); a RigidBody (kinematic while riding); a Collider that is a
-//   trigger while riding; the tag "bike";
-// - `rider`: a child of the bike with a kinematic RigidBody and at least two posable children;
-//   the "rinchi" skin also puts a `rider_ridja` on it;
-// - `wheel1`, `wheel2`: children of the bike;
-// - `oil`: a child with a ParticleEmitter (the oil spray);
-// - `trails_source`: a template whose copy has children "trail1" and "trail2";
-// - `TR`: the bike's own object (left empty, the bike uses its own object).
+// What the bike template must carry (content/) is checked by check_bike_template
+// (bike/bike_template.h); the template's TR is left empty, so the bike uses its own object.
 //
 // Who else writes these fields: the controller's player step (`stay`, `god`, `hearts_trail`,
 // `move_to_angle` on taps, `bomb`), rolling stones (`move_to_angle`, `speed`), the boss driver

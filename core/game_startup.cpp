@@ -3,6 +3,7 @@
 // pieces, the first zone, and the checkpoint layout when one is saved).
 #include <string>
 
+#include "bike/bike_template.h"
 #include "core/game.h"
 #include "core/stored_settings.h"
 #include "platform/app.h"
@@ -112,6 +113,7 @@ void GAME::load_player() {
     app().log().warning("GAME: skin " + std::to_string(shop.cur_player) + " has no bike");
     return;
   }
+  check_bike_template(*tmpl, app().log());  // names every missing part; the bike still loads
   gw::GameObject* previous = player.get();
   gw::GameObject* bike = scene().instantiate(*tmpl, {0, 0, 0}, gw::Quat::euler(0, 45, 0));
   if (!bike) return;  // refused, with the reason logged

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bike/motobike.h"
+#include "content/skins.h"
 #include "core/game.h"
 #include "platform/engine.h"
 
@@ -76,11 +77,8 @@ class GameScene {
     auto* trail = sc.create("hearts_trail");
     trail->add_component<gw::ParticleEmitter>()->emission_rate = 0;
 
-    auto* bike = sc.create_template("bike");
-    bike->set_tag("bike");
-    bike->add_component<game::motobike>();
-    auto* rider = sc.create("rider", bike);
-    bike->get_component<game::motobike>()->rider = rider;
+    // The first skin of the game, without its engine sound.
+    auto* bike = content::build_bike_template(sc, content::skin_looks()[0], nullptr);
 
     auto* tmpl = sc.create_template("GAME");
     auto* g = tmpl->add_component<game::GAME>();

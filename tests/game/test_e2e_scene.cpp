@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "bike/bike_template.h"
 #include "bike/motobike.h"
 #include "bike/rider_ridja.h"
 #include "bike/shadow.h"
@@ -90,30 +91,11 @@ TEST_F(GameScene, EverySkinIsACompleteBike) {
     SCOPED_TRACE(skin.name);
     ASSERT_TRUE(skin.go);
     auto* bike = scene().instantiate(*skin.go, {0, 0, -30}, gw::Quat::identity());
-    EXPECT_EQ(bike->tag(), "bike");
-    auto* moto = bike->get_component<game::motobike>();
-    ASSERT_NE(moto, nullptr);
-    auto* body = bike->get_component<gw::RigidBody>();
-    ASSERT_NE(body, nullptr);
-    EXPECT_TRUE(body->is_kinematic);
-    auto* col = bike->get_component<gw::BoxCollider>();
-    ASSERT_NE(col, nullptr);
-    EXPECT_TRUE(col->is_trigger);
+    // The copy's references point into the copy, not the template.
+    EXPECT_EQ(game::missing_bike_parts(*bike), std::vector<std::string>{});
     auto* engine_sound = bike->get_component<gw::AudioSource>();
     ASSERT_NE(engine_sound, nullptr);
     EXPECT_TRUE(engine_sound->loop && engine_sound->clip);
-
-    for (auto* ref : {&moto->rider, &moto->wheel1, &moto->wheel2, &moto->oil}) {
-      ASSERT_TRUE(*ref);
-      EXPECT_TRUE((*ref)->is_descendant_of(bike)) << "points into the copy, not the template";
-    }
-    EXPECT_NE(moto->oil->get_component<gw::ParticleEmitter>(), nullptr);
-    ASSERT_NE(moto->rider->get_component<gw::RigidBody>(), nullptr);
-    EXPECT_TRUE(moto->rider->get_component<gw::RigidBody>()->is_kinematic);
-    EXPECT_GE(moto->rider->child_count(), 2);
-    ASSERT_TRUE(moto->trails_source);
-    EXPECT_NE(moto->trails_source->find_child("trail1"), nullptr);
-    EXPECT_NE(moto->trails_source->find_child("trail2"), nullptr);
     EXPECT_FALSE(bike->get_components_in_children<game::shadow>().empty());
   }
   EXPECT_NE(g._moto->rider->get_component<game::rider_ridja>(), nullptr)

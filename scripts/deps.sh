@@ -8,6 +8,7 @@ PACKAGES=(
   libsdl2-dev libepoxy-dev libglm-dev libstb-dev libbullet-dev libopenal-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev
+  clang-14 libclang-rt-14-dev
   xvfb xauth mesa-utils libgl1-mesa-dri libegl-mesa0 fonts-dejavu-core
 )
 

@@ -1,5 +1,7 @@
 #include "app/field_override.h"
 
+#include <vector>
+
 #include "platform/scene.h"
 
 namespace app {
@@ -45,6 +47,53 @@ gw::GameObject* object_named(gw::Scene& scene, const std::string& name) {
 
 }  // namespace
 
+namespace {
+
+bool has_field(gw::Component& c, const std::string& field) {
+  HasField probe(field);
+  c.visit_fields(probe);
+  return probe.found;
+}
+
+// How a command line names a component of an object: its type, with the index among the
+// object's components of that type when there are several ("AudioSource[2]").
+std::string component_label(const gw::GameObject& obj, const gw::Component& c) {
+  int index = 0, same = 0;
+  for (const auto& other : obj.components()) {
+    if (std::string_view(other->type_name()) != c.type_name()) continue;
+    if (other.get() == &c) index = same;
+    ++same;
+  }
+  std::string label = c.type_name();
+  if (same > 1) label += "[" + std::to_string(index) + "]";
+  return label;
+}
+
+// The components that "TYPE" or "TYPE[i]" names on the object; empty when it names none.
+std::vector<gw::Component*> components_named(const gw::GameObject& obj, const std::string& label) {
+  std::string type = label;
+  int wanted = -1;
+  auto open = label.find('[');
+  if (open != std::string::npos && label.back() == ']') {
+    std::string digits = label.substr(open + 1, label.size() - open - 2);
+    if (digits.empty() || digits.size() > 4 ||
+        digits.find_first_not_of("0123456789") != std::string::npos)
+      return {};
+    type = label.substr(0, open);
+    wanted = std::stoi(digits);
+  }
+  std::vector<gw::Component*> out;
+  int seen = 0;
+  for (const auto& c : obj.components()) {
+    if (c->type_name() != type) continue;
+    if (wanted < 0 || seen == wanted) out.push_back(c.get());
+    ++seen;
+  }
+  return out;
+}
+
+}  // namespace
+
 bool apply_override(gw::Scene& scene, const FieldOverride& given, std::string* error) {
   FieldOverride o = given;
   gw::GameObject* target = object_named(scene, o.object);
@@ -59,20 +108,41 @@ bool apply_override(gw::Scene& scene, const FieldOverride& given, std::string* e
     *error = "no object named '" + given.object + "'";
     return false;
   }
-  for (const auto& c : target->components()) {
-    HasField probe(o.field);
-    c->visit_fields(probe);
-    if (!probe.found) continue;
-    std::string why;
-    if (!gw::set_field_from_text(*c, o.field, o.value, &why)) {
-      *error = "cannot set " + o.object + "." + o.field + " to '" + o.value + "'" +
-               (why.empty() ? "" : ": " + why);
-      return false;
-    }
-    return true;
+  // "GAME.GAME.volume": the part before the field's first dot may name a component. Otherwise
+  // the whole rest is the field ("GAME.shop.cur_player"), which must then be on one component.
+  std::vector<gw::Component*> candidates;
+  std::string field = o.field;
+  auto dot = o.field.find('.');
+  if (dot != std::string::npos && dot + 1 < o.field.size()) {
+    std::string rest = o.field.substr(dot + 1);
+    for (gw::Component* c : components_named(*target, o.field.substr(0, dot)))
+      if (has_field(*c, rest)) candidates.push_back(c);
+    if (!candidates.empty()) field = rest;
   }
-  *error = "object '" + o.object + "' has no field '" + o.field + "'";
-  return false;
+  if (candidates.empty())
+    for (const auto& c : target->components())
+      if (has_field(*c, field)) candidates.push_back(c.get());
+  if (candidates.empty()) {
+    *error = "object '" + o.object + "' has no field '" + o.field + "'";
+    if (dot != std::string::npos && !components_named(*target, o.field.substr(0, dot)).empty())
+      *error +=
+          " (nor has its " + o.field.substr(0, dot) + " a field '" + o.field.substr(dot + 1) + "')";
+    return false;
+  }
+  if (candidates.size() > 1) {
+    *error = "'" + o.object + "." + field + "' is on more than one component; name one of";
+    for (size_t i = 0; i < candidates.size(); ++i)
+      *error += (i ? ", " : " ") + o.object + "." + component_label(*target, *candidates[i]) + "." +
+                field;
+    return false;
+  }
+  std::string why;
+  if (!gw::set_field_from_text(*candidates.front(), field, o.value, &why)) {
+    *error = "cannot set " + o.object + "." + o.field + " to '" + o.value + "'" +
+             (why.empty() ? "" : ": " + why);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace app

@@ -1,6 +1,9 @@
 // Designer values set from the command line: "OBJECT.FIELD=VALUE" finds the scene object by
-// name (the first in creation order, active or not), then the first of its components whose
-// field visitor lists FIELD, and sets it from the text.
+// name (the first in creation order, active or not), then the one component whose field visitor
+// lists FIELD, and sets it from the text. Where several components list it, the override must
+// name one, "OBJECT.COMPONENT.FIELD=VALUE", with COMPONENT the type ("GAME.GAME.volume") and,
+// among several of one type, its index ("sfx.AudioSource[2].volume"); otherwise it is refused
+// with a message naming the candidates.
 #pragma once
 
 #include <string>

@@ -322,7 +322,7 @@ TEST(InputScript, TapsPressThisFrameAndReleaseTheNext) {
   EXPECT_EQ(in.pointer_position(), gw::Vec2(200, 400));
 }
 
-TEST(FieldOverride, SetsTheFirstComponentListingTheFieldOrNamesWhatFailed) {
+TEST(FieldOverride, SetsTheComponentListingTheFieldOrNamesWhatFailed) {
   gw::Engine engine{gw::EngineConfig{}};
   auto* obj = engine.scene().create("Main Camera");
   obj->add_component<gw::AudioSource>();
@@ -367,6 +367,56 @@ TEST(FieldOverride, NestedFieldNamesAndObjectNamesWithDotsBothWork) {
   }
   EXPECT_EQ(nested->cur, 4);
   EXPECT_FLOAT_EQ(cam->depth, 3);
+}
+
+// A mixer with a volume of its own next to an audio source, as the controller's object has.
+class Mixer : public gw::Component {
+  GW_COMPONENT(Mixer)
+ public:
+  float volume = 1;
+  void visit_fields(gw::FieldVisitor& v) override { v.field("volume", volume); }
+};
+
+TEST(FieldOverride, NamesTheComponentWhereSeveralListTheField) {
+  gw::Engine engine{gw::EngineConfig{}};
+  gw::GameObject* game = engine.scene().create("GAME");
+  auto* source = game->add_component<gw::AudioSource>();
+  auto* mixer = game->add_component<Mixer>();
+  auto* nested = game->add_component<NestedFields>();
+  gw::GameObject* sfx = engine.scene().create("sfx.pool");
+  sfx->add_component<gw::AudioSource>();
+  auto* second = sfx->add_component<gw::AudioSource>();
+  auto set = [&](const char* text, std::string* error) {
+    app::FieldOverride o;
+    EXPECT_TRUE(app::parse_override(text, &o)) << text;
+    return app::apply_override(engine.scene(), o, error);
+  };
+  std::string error;
+  for (const char* text : {"GAME.Mixer.volume=0.25", "GAME.AudioSource.volume=0.5",
+                           "sfx.pool.AudioSource[1].volume=0.75", "GAME.NestedFields.shop.cur=4"})
+    EXPECT_TRUE(set(text, &error)) << text << ": " << error;
+  EXPECT_FLOAT_EQ(mixer->volume, 0.25f);
+  EXPECT_FLOAT_EQ(source->volume, 0.5f);
+  EXPECT_FLOAT_EQ(second->volume, 0.75f);
+  EXPECT_EQ(nested->cur, 4);
+
+  struct Bad {
+    const char* text;
+    const char* named;
+  };
+  for (const Bad& b : {
+           Bad{"GAME.volume=0", "name one of GAME.AudioSource.volume, GAME.Mixer.volume"},
+           Bad{"sfx.pool.volume=0", "sfx.pool.AudioSource[0].volume, sfx.pool.AudioSource[1]"},
+           Bad{"sfx.pool.AudioSource.volume=0", "sfx.pool.AudioSource[0].volume"},
+           Bad{"sfx.pool.AudioSource[2].volume=0", "no field 'AudioSource[2].volume'"},
+           Bad{"GAME.Mixer.pitch=1", "nor has its Mixer a field 'pitch'"},
+       }) {
+    error.clear();
+    EXPECT_FALSE(set(b.text, &error)) << b.text;
+    EXPECT_NE(error.find(b.named), std::string::npos) << error;
+  }
+  EXPECT_FLOAT_EQ(mixer->volume, 0.25f);
+  EXPECT_FLOAT_EQ(source->volume, 0.5f);
 }
 
 TEST(StateDump, WritesObjectsAndFieldsAsJson) {

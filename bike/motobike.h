@@ -82,8 +82,8 @@ class motobike : public gw::Component {
   void spray_dirt(bool guide);
   void turn_heading(float dt);
   void ease_speed(float dt);
-  void pose_model(bool guide, float now);
-  void move(bool guide, float now, float dt);
+  void pose_model(bool guide, double now);
+  void move(bool guide, double now, float dt);
   void crash_outside_corridor();
   void collect_fallen_rider();  // a crashed boss rider is picked up by the player's bike
   void add_trail();

@@ -72,7 +72,7 @@ void motobike::collect_fallen_rider() {
 
 void motobike::drive() {
   const float dt = time().delta_time();
-  const float now = time().time_since_start();
+  const double now = time().time_since_start();
   const bool guide = guided();  // one value for the whole step
 
   update_engine_sound();
@@ -180,8 +180,8 @@ void motobike::ease_speed(float dt) {
 
 // Yaw of the model: faces the target almost at once, swings with a skid, weaves when guided;
 // eased on the angles as the engine reports them. Then the lean into the turn.
-void motobike::pose_model(bool guide, float now) {
-  float weave = guide ? (move_angle - 90) * 0.65f + 12 * sin_deg(500 * now) : 0.0f;
+void motobike::pose_model(bool guide, double now) {
+  float weave = guide ? (move_angle - 90) * 0.65f + 12 * sin_deg(gw::wave_degrees(now, 500)) : 0.0f;
   float yaw = move_to_angle + 45 * sin_deg(oil_twist) + weave;
   gw::Vec3 e = transform().euler_angles();
   gw::Vec3 e_tr = tr().euler_angles();
@@ -196,7 +196,7 @@ void motobike::pose_model(bool guide, float now) {
 
 // This frame's displacement drifts diagonally at 45 and 135 and runs straight at 90. A guided
 // bike heads for the centre line and then weaves along it.
-void motobike::move(bool guide, float now, float dt) {
+void motobike::move(bool guide, double now, float dt) {
   move_vector = gw::Vec3{0.9f, 0, -0.02f * (move_angle - 90)} * (dt * speed);
   gw::Vec3 pos = transform().position();
   float tr_z = tr().position().z;
@@ -204,7 +204,7 @@ void motobike::move(bool guide, float now, float dt) {
     gw::Vec3 p = pos + gw::Vec3{move_vector.x, 0, 0};
     transform().set_position(p);
     gw::Vec3 t = tr().position();
-    gw::Vec3 goal{p.x, t.y, 0.5f * sin_deg(300 * now)};
+    gw::Vec3 goal{p.x, t.y, 0.5f * sin_deg(gw::wave_degrees(now, 300))};
     transform().set_position(p + (goal - t) * line_cof(2));
   } else {
     if (guide) {

@@ -35,9 +35,9 @@ void demo_orbit::visit_fields(gw::FieldVisitor& v) {
 }
 
 void demo_orbit::on_frame() {
-  float t = time().time_since_start();
-  float a = (phase + degrees_per_second * t) * gw::kDeg2Rad;
-  float bob = bob_height * std::sin(t * bob_rate + phase * gw::kDeg2Rad);
+  double t = time().time_since_start();
+  float a = (phase + gw::wave_degrees(t, degrees_per_second)) * gw::kDeg2Rad;
+  float bob = bob_height * static_cast<float>(std::sin(t * bob_rate + phase * gw::kDeg2Rad));
   transform().set_local_position(centre + Vec3{std::cos(a) * radius, bob, std::sin(a) * radius});
 }
 

@@ -27,8 +27,9 @@ void lava_flow::on_first_run() {
 }
 
 void lava_flow::on_frame() {
-  float dt = time().delta_time(), t = time().time_since_start();
-  float breath = 0.5f + 0.5f * std::sin(t * breath_rate);
+  float dt = time().delta_time();
+  double t = time().time_since_start();
+  float breath = 0.5f + 0.5f * static_cast<float>(std::sin(t * breath_rate));
   for (size_t i = 0; i < materials_.size(); ++i) {
     auto& m = *materials_[i];
     // Only tiling pictures flow; a gradient that must stay where it is (a glow fading into the
@@ -63,7 +64,7 @@ void pulse::visit_fields(gw::FieldVisitor& v) {
 void pulse::on_first_run() { base_scale_ = transform().local_scale(); }
 
 void pulse::on_frame() {
-  float k = 1.0f + amplitude * std::sin(time().time_since_start() * rate);
+  float k = 1.0f + amplitude * static_cast<float>(std::sin(time().time_since_start() * rate));
   transform().set_local_scale(base_scale_ * k);
 }
 

@@ -78,8 +78,8 @@ void GAME::control_camera() {
     bomb_arrow->set_active(true);
     float px = player ? player->transform().position().x : 0.0f;
     bomb_arrow->transform().set_position({px, 0.02f, 0});
-    float t = time().time_since_start();
-    bomb_arrow->transform().set_euler_angles({0, 45 * std::sin(3 * t), 0});
+    double t = time().time_since_start();
+    bomb_arrow->transform().set_euler_angles({0, static_cast<float>(45 * std::sin(3 * t)), 0});
     if (auto* r = bomb_arrow->get_component<gw::Renderer>())
       r->material().texture_offset = {(player_take_bomb - 1) / 6.9f, 0};
   }

@@ -1,18 +1,30 @@
 // Engine clock. Game time never reads the wall clock: the runner hands each frame its duration.
+// Frame times are floats; the running totals are doubles, which add 60ths of a second for years
+// of frames with a drift below a millionth (a float total falls 4.6% behind in ten million frames
+// and stops growing at 2^19 seconds, where a frame is below half its resolution).
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 namespace gw {
+
+// The angle in [0, 360) degrees that something turning at `degrees_per_second` reaches after
+// `seconds`. Reduced in double, so that a wave of the clock stays smooth however long the run;
+// multiplied in float, a clock of a day already moves such a wave in steps of degrees.
+inline float wave_degrees(double seconds, double degrees_per_second) {
+  double d = std::fmod(seconds * degrees_per_second, 360.0);
+  return static_cast<float>(d < 0 ? d + 360 : d);
+}
 
 class Time {
  public:
   // Scaled frame time, limited to max_delta_time() before scaling.
   float delta_time() const { return dt_; }
   float unscaled_delta_time() const { return unscaled_dt_; }
-  // Scaled time since start.
-  float time_since_start() const { return time_; }
-  float unscaled_time() const { return unscaled_time_; }
+  // Scaled time since start. Waves of it are best taken in double too (see wave_degrees).
+  double time_since_start() const { return time_; }
+  double unscaled_time() const { return unscaled_time_; }
   uint64_t frame_count() const { return frame_; }
   float time_scale() const { return scale_; }
   // A negative or not-a-number scale pauses.
@@ -35,7 +47,8 @@ class Time {
   }
 
  private:
-  float dt_ = 0, unscaled_dt_ = 0, time_ = 0, unscaled_time_ = 0;
+  float dt_ = 0, unscaled_dt_ = 0;
+  double time_ = 0, unscaled_time_ = 0;
   uint64_t frame_ = 0;
   float scale_ = 1.0f;
   float max_dt_ = 0.05f;

@@ -1,6 +1,6 @@
 // A small world for the bike's tests: an engine without physics or drawing, a game controller
-// whose own frame step is switched off (tests call its lava and camera steps by hand), a bike
-// built like the game's skins, a path laid by a function, and the shared dirt effect.
+// whose own frame step is switched off (tests call its lava and camera steps by hand), bikes and
+// the shared effects built by the game's content builders, and a path laid by a function.
 #pragma once
 
 #include <functional>
@@ -8,6 +8,9 @@
 #include <string>
 
 #include "bike/motobike.h"
+#include "bike/rider_ridja.h"
+#include "content/scene_build.h"
+#include "content/skins.h"
 #include "core/effects.h"
 #include "core/game.h"
 #include "platform/engine.h"
@@ -41,35 +44,15 @@ class World {
     for (float t = 0; t < seconds - 1e-4f; t += dt) step(dt);
   }
 
-  // A bike like the game's skins: wheels, a rider with a rigid body and two posable children,
-  // an oil emitter, a trail template with "trail1" and "trail2", a kinematic body, a trigger
-  // collider, the engine sound and the tag "bike". `player` makes it the controller's bike.
+  // A bike built like the game's skins by the content builders, without its engine sound: the
+  // skin of that name, or the first skin's look under that name. `player` makes it the
+  // controller's bike.
   game::motobike* add_bike(const std::string& name = "rinchi", bool player = true) {
-    gw::GameObject* t = scene().create_template(name);
-    t->set_tag("bike");
-    auto* wheel1 = scene().create("wheel1", t);
-    wheel1->transform().set_local_position({0, 0.3f, 0.6f});
-    auto* wheel2 = scene().create("wheel2", t);
-    wheel2->transform().set_local_position({0, 0.3f, -0.6f});
-    auto* rider = scene().create("rider", t);
-    rider->transform().set_local_position({0, 0.523f, -0.1f});
-    rider->add_component<gw::RigidBody>()->is_kinematic = true;
-    scene().create("arm1", rider);
-    scene().create("arm2", rider);
-    auto* oil = scene().create("oil", t);
-    oil->add_component<gw::ParticleEmitter>()->emission_rate = 0;
-    gw::GameObject* trails = scene().create_template(name + "_trails");
-    scene().create("trail1", trails)->add_component<gw::ParticleEmitter>();
-    scene().create("trail2", trails)->add_component<gw::ParticleEmitter>();
-    t->add_component<gw::RigidBody>()->is_kinematic = true;
-    t->add_component<gw::BoxCollider>()->is_trigger = true;
-    t->add_component<gw::AudioSource>()->loop = true;
-    auto* m = t->add_component<game::motobike>();
-    m->trails_source = trails;
-    m->rider = rider;
-    m->wheel1 = wheel1;
-    m->wheel2 = wheel2;
-    m->oil = oil;
+    content::SkinLook look = content::skin_looks()[0];
+    for (const auto& l : content::skin_looks())
+      if (l.name == name) look = l;
+    look.name = name;
+    gw::GameObject* t = content::build_bike_template(scene(), look, nullptr);
     gw::GameObject* bike = scene().instantiate(*t, {0, 0, 0}, gw::Quat::euler(0, 45, 0));
     auto* moto = bike->get_component<game::motobike>();
     if (player) {
@@ -78,6 +61,12 @@ class World {
     }
     step();  // first run: rest poses, controller reference, the first trail
     return moto;
+  }
+
+  // The rider's somersault: the skin's own, or one added for a skin that tumbles instead.
+  game::rider_ridja* somersault_rider(game::motobike* moto) {
+    if (auto* rr = moto->rider->get_component<game::rider_ridja>()) return rr;
+    return moto->rider->add_component<game::rider_ridja>();
   }
 
   // Lays the 40 path pieces at x = first, first + 1, ... with z = z_at(x).
@@ -93,13 +82,12 @@ class World {
     }
   }
 
-  // The shared dirt effect with its emitter, as the game scene has it.
+  // The shared effects as the game scene builds them, wired to this world's controller.
   game::F* add_effects() {
-    gw::GameObject* fx = scene().create(game::kEffectsObject);
-    gw::GameObject* dirt = scene().create("dirt", fx);
-    dirt->add_component<gw::ParticleEmitter>()->emission_rate = 0;
-    auto* f = fx->add_component<game::F>();
-    f->dirt = dirt;
+    content::EffectParts parts = content::build_effects(scene());
+    gw::GameObject* fx = scene().instantiate(*parts.fx);
+    fx->set_name(game::kEffectsObject);
+    auto* f = fx->get_component<game::F>();
     f->GAME = game;
     return f;
   }

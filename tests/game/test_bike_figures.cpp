@@ -26,7 +26,7 @@ TEST(RiderSomersault, LandsOnTheCentreLineInTheLandingPose) {
   World w;
   w.lay_path(-10, [](int) { return -1.5f; });
   auto* moto = w.add_bike();
-  auto* rr = moto->rider->add_component<game::rider_ridja>();
+  auto* rr = w.somersault_rider(moto);
   w.step();
   moto->stay = false;
   moto->speed = -1;
@@ -68,7 +68,7 @@ TEST(RiderSomersault, ASecondCrashAfterARespawnJumpsAgainFromWhereItIs) {
   World w;
   w.lay_path(-10, [](int x) { return x < 10 ? -1.5f : 1.0f; });
   auto* moto = w.add_bike("racer");
-  auto* rr = moto->rider->add_component<game::rider_ridja>();
+  auto* rr = w.somersault_rider(moto);
   w.step();
   moto->stay = false;
   moto->speed = -1;
@@ -168,6 +168,7 @@ TEST(Dirt, EachCallEmitsAtItsOwnPoint) {
   auto* f = w.add_effects();
   auto* e = f->dirt->get_component<gw::ParticleEmitter>();
   e->start_speed = 0;
+  e->sphere_radius = 0;  // every particle exactly at its point
   f->add_dirt({1, 0, 2}, 1);
   f->add_dirt({-3, 0, 5}, 2);
   ASSERT_EQ(e->alive_count(), 3);

@@ -281,7 +281,7 @@ TEST(BikeRestart, OnlyTheRinchiRiderIsResetFromAJumpInProgress) {
     SCOPED_TRACE(c.skin);
     World w;
     auto* moto = w.add_bike(c.skin);
-    auto* rr = moto->rider->add_component<game::rider_ridja>();
+    auto* rr = w.somersault_rider(moto);
     w.step();
     moto->stay = false;
     moto->kill({});

@@ -28,8 +28,13 @@ void shadow::on_late_frame() {
   // renderer treats as fully transparent.
   if (auto* r = get_component<gw::Renderer>())
     r->material().set_tint_color({0, 0, 0, opacity - p.y * hi_scale});
-  // A caster that fell through the ground leaves its shadow where it was last placed.
-  if (p.y < -1) scene().destroy(this);
+  // A caster that fell through the ground leaves its shadow where it was last placed. The shadow
+  // is often the caster's own child: it leaves the caster, keeping its place in the world, or it
+  // would fall on with it.
+  if (p.y < -1) {
+    object().set_parent(nullptr, true);
+    scene().destroy(this);
+  }
 }
 
 }  // namespace game

@@ -121,17 +121,26 @@ TEST(Shadow, ShrinksAndFadesWithTheCastersHeight) {
   }
 }
 
-TEST(Shadow, StopsFollowingACasterThatFellThroughTheGround) {
+// The shadow of a bike is the bike's child, as in the bike template: once the bike has fallen
+// through the ground, the shadow stays where it was last placed while the bike falls on.
+TEST(Shadow, StaysWhereItWasLastPlacedWhenItsCasterFallsThroughTheGround) {
   World w;
   auto* caster = w.scene().create("caster");
   caster->transform().set_position({1, -1.2f, 2});
-  auto* blob = w.scene().create("blob");
+  auto* blob = w.scene().create("blob", caster);
   blob->add_component<game::shadow>()->from_obj = caster;
   w.step();
   EXPECT_EQ(blob->get_component<game::shadow>(), nullptr);
   caster->transform().set_position({9, -3, 9});
+  caster->transform().set_euler_angles({30, 60, 0});
+  caster->transform().set_local_scale(2);
   w.step();
-  EXPECT_NEAR(blob->transform().position().x, 1, 1e-5f);
+  gw::Vec3 p = blob->transform().position();
+  EXPECT_NEAR(p.x, 1, 1e-5f);
+  EXPECT_NEAR(p.y, 0.05f, 1e-5f);
+  EXPECT_NEAR(p.z, 2, 1e-5f);
+  expect_euler(blob->transform().euler_angles(), {-90, 0, 0});
+  EXPECT_NEAR(blob->transform().lossy_scale().x, 0.65f + 1.2f * 0.5f, 1e-4f);
   EXPECT_FALSE(blob->pending_destroy());  // only the component goes
 }
 

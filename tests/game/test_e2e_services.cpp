@@ -1,7 +1,11 @@
 // The outside services end to end in the game scene: the input script's answers reach the game's
 // components between frames, in the frame the script names, through the scripted services.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -180,6 +184,36 @@ TEST(ServicesEndToEnd, LinksOpenByNameThroughTheLinkListAndTheBuildAddresses) {
   EXPECT_FALSE(sequel.empty());
   EXPECT_EQ(run.services().links.opened,
             (std::vector<std::string>{sequel, run.engine().links().address("maker_site")}));
+}
+
+std::string read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The program itself: a script that answers every service runs, and repeats its dump exactly.
+// Nothing in the ride asks the services yet, so the answers leave the ride as it was.
+TEST(ServicesEndToEnd, TheProgramRunsScriptsWithAnswersRepeatably) {
+  std::string base = testing::TempDir() + "gw_services_cli_" + std::to_string(::getpid());
+  std::ofstream(base + "_answers.txt") << "1 ad ready 1\n2 signin ok\n3 scores leaderboard01 5\n"
+                                          "4 ad result finished\n5 report ok\n6 share done\n"
+                                          "8 tap 0.5 0.5\n";
+  std::ofstream(base + "_taps.txt") << "8 tap 0.5 0.5\n";
+  auto dump = [&](const std::string& script, const std::string& name) {
+    std::string out = base + "_" + name + ".jsonl";
+    std::string cmd = std::string(GW_BINARY) +
+                      " --headless --frames 90 --dump-every 30 --data-dir " + base + "_data_" +
+                      name + " --input " + base + script + " --dump " + out + " 2>/dev/null";
+    int raw = std::system(cmd.c_str());
+    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << cmd;
+    return read_file(out);
+  };
+  std::string first = dump("_answers.txt", "a"), again = dump("_answers.txt", "b");
+  EXPECT_FALSE(first.empty());
+  EXPECT_EQ(first, again);
+  EXPECT_EQ(first, dump("_taps.txt", "c"));
 }
 
 }  // namespace

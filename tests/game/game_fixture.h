@@ -1,6 +1,7 @@
-// A small game scene for controller tests: GAME with two ground planes, a path piece template,
-// lava with its four children, a camera rig with the fade, signs and zone label, an effect pool,
-// five zone colours and a minimal bike skin. Headless, no physics backend, settings in memory.
+// A game scene for controller tests, built by the game's content builders (track, lava, camera
+// rig, effects and the first skin), overriding only what the tests read: zone colours of pure
+// hues, three effect voices with four stand-in clips, and the opening fade already gone.
+// Headless, no physics backend, settings in memory.
 //
 // Use: GameScene s; (optionally write s.store() first) s.launch(); then s.frame() / s.tap().
 #pragma once
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "bike/motobike.h"
+#include "content/scene_build.h"
 #include "content/skins.h"
 #include "core/game.h"
 #include "platform/engine.h"
@@ -50,32 +52,13 @@ class GameScene {
   template <class F>
   void launch(F tweak) {
     auto& sc = scene();
-    // Ground planes, 20 long, tagged as the bike's collision rule expects.
-    std::vector<gw::GameObject*> planes;
-    for (int i = 0; i < 2; ++i) {
-      auto* p = sc.create("gr_plane" + std::to_string(i));
-      p->set_tag("plate");
-      p->add_component<gw::MeshRenderer>();
-      p->transform().set_position({-20.0f * i, 0, 0});
-      planes.push_back(p);
-    }
-    auto* path = sc.create_template("path");
-    path->set_tag("path");
-    auto* lava = sc.create("lava");
-    for (const char* n : {"lava1", "lava2", "lava1_add", "lava2_add"}) sc.create(n, lava);
-    auto* rig = sc.create("cam");
-    auto* cam = sc.create("Main Camera", rig);
-    cam->set_tag("MainCamera");
-    cam->add_component<gw::Camera>();
-    auto* fon = sc.create("fon", cam);
-    fon->transform().set_local_position({0, 25, 1.5f});  // hidden
-    auto* label = sc.create("gr_number");
-    label->add_component<gw::TextMesh>();
-    auto* guide = sc.create("start_guide");
-    auto* hearts = sc.create("cam_hearts", rig);
-    hearts->add_component<gw::ParticleEmitter>()->emission_rate = 30;
-    auto* trail = sc.create("hearts_trail");
-    trail->add_component<gw::ParticleEmitter>()->emission_rate = 0;
+    // The game's own track, lava, camera rig and effects.
+    content::TrackParts track = content::build_track(sc);
+    gw::GameObject* lava = content::build_lava(sc);
+    content::CameraParts cam = content::build_camera_rig(sc);
+    content::EffectParts fx = content::build_effects(sc);
+    // The game opens with the fade rising off the start line; the tests start with it gone.
+    cam.fade->transform().set_local_position({0, 25, 1.5f});
 
     // The first skin of the game, without its engine sound.
     auto* bike = content::build_bike_template(sc, content::skin_looks()[0], nullptr);
@@ -84,22 +67,19 @@ class GameScene {
     auto* g = tmpl->add_component<game::GAME>();
     auto* voices = sc.create("sfx", tmpl);
     for (int i = 0; i < 3; ++i) g->audio_src.push_back(voices->add_component<gw::AudioSource>());
-    for (auto* p : planes) g->gr_planes.push_back(p);
+    for (auto* p : track.planes) g->gr_planes.push_back(p);
     g->zone_color = test_zone_colors();
-    g->path = path;
+    g->path = track.path;
     g->gr_lava = lava;
-    g->cam = rig;
-    g->fon = fon;
-    g->gr_number = label;
-    g->start_guide = guide;
-    g->cam_hearts = hearts;
-    g->hearts_trail = trail;
-    for (const char* n : {"sign_left", "sign_right", "sign_alarm"}) {
-      gw::ObjRef o = sc.create(n, cam);
-      if (std::string(n) == "sign_left") g->sign_left = o;
-      if (std::string(n) == "sign_right") g->sign_right = o;
-      if (std::string(n) == "sign_alarm") g->sign_alarm = o;
-    }
+    g->cam = cam.rig;
+    g->fon = cam.fade;
+    g->gr_number = track.zone_label;
+    g->start_guide = track.start_guide;
+    g->cam_hearts = cam.cam_hearts;
+    g->hearts_trail = fx.hearts_trail;
+    g->sign_left = cam.sign_left;
+    g->sign_right = cam.sign_right;
+    g->sign_alarm = cam.sign_alarm;
     g->snd.s_turn_angle = clip("turn");
     g->snd.s_start_game = clip("start");
     g->snd.s_menubtn = clip("click");

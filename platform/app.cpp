@@ -7,21 +7,61 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
 namespace gw {
 
+namespace {
+
+bool starts_with_lower(const std::string& text, const char* prefix) {
+  size_t n = std::strlen(prefix);
+  if (text.size() < n) return false;
+  for (size_t i = 0; i < n; ++i)
+    if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+  return true;
+}
+
+}  // namespace
+
+bool is_openable_link(const std::string& url) {
+  if (url.size() > kMaxLinkLength) return false;
+  for (char c : url) {
+    auto u = static_cast<unsigned char>(c);
+    if (u <= ' ' || u == 0x7f) return false;
+  }
+  for (const char* scheme : {"https://", "http://"})
+    if (starts_with_lower(url, scheme)) {
+      size_t host = std::strlen(scheme);
+      return url.size() > host && url[host] != '/';
+    }
+  return starts_with_lower(url, "mailto:") && url.size() > std::strlen("mailto:");
+}
+
+std::vector<std::string> AppServices::opener_arguments(const std::string& url) const {
+  if (!is_openable_link(url) || opener_command.empty() || opener_command[0].empty()) return {};
+  std::vector<std::string> args = opener_command;
+  args.push_back(url);
+  return args;
+}
+
 bool AppServices::open_url(const std::string& url) {
+  if (!is_openable_link(url)) {
+    // Cut short: the refused text may be long or hold control characters.
+    std::string shown;
+    for (char c : url.substr(0, 80)) shown += static_cast<unsigned char>(c) < ' ' ? '?' : c;
+    log_.warning("refused to open '" + shown + "': not an http, https or mailto link");
+    return false;
+  }
   opened_.push_back(url);
   if (!launch_opener) return true;
-  if (opener_command.empty() || opener_command[0].empty()) {
+  std::vector<std::string> args = opener_arguments(url);
+  if (args.empty()) {
     log_.warning("no opener configured for links");
     return false;
   }
-  std::vector<std::string> args = opener_command;
-  args.push_back(url);
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);

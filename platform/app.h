@@ -22,10 +22,17 @@ class AppServices {
   void set_data_dir(std::string d) { data_dir_ = std::move(d); }
 
   // Opens a link with the desktop's opener, passing it as one argument (never through a shell).
-  // Headless runs only record the request. Returns false when the opener could not be started.
+  // Only links that is_openable_link() accepts go out; others are refused with a warning.
+  // Headless runs only record the request. Returns false when the link is refused or the opener
+  // could not be started.
   bool open_url(const std::string& url);
   const std::vector<std::string>& opened_urls() const { return opened_; }
-  // The argument vector of the opener; replaced by tests.
+  // The opener's argument vector for `url`: opener_command, then the link; empty when refused.
+  std::vector<std::string> opener_arguments(const std::string& url) const;
+  // The opener and its words before the link; replaced by tests. An opener that reads "--" as
+  // the end of its options can take it as its last word. The desktop's xdg-open (1.1.3 on Debian
+  // 12) refuses "--" as an unexpected option, so the default has none: the link check alone
+  // keeps a link from being read as an option, as every accepted link starts with a letter.
   std::vector<std::string> opener_command = {"xdg-open"};
   bool launch_opener = true;
 
@@ -45,6 +52,11 @@ class AppServices {
   bool quit_requested_ = false;
   Log log_;
 };
+
+// http and https addresses with a host, and mailto addresses: the links the game opens. A link
+// is refused when it is longer than kMaxLinkLength or holds a space or a control character.
+constexpr size_t kMaxLinkLength = 2048;
+bool is_openable_link(const std::string& url);
 
 // The user's data folder for this game: $XDG_DATA_HOME/grimwheel or ~/.local/share/grimwheel.
 std::string default_data_dir();

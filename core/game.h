@@ -16,8 +16,11 @@
 //   camera.cpp          the late step (camera rig, signs, score display hook)
 //   decor.cpp, oil.cpp, skeletons.cpp, hearts.cpp   laying a recycled plane, and their steps
 //   bombs.cpp           the bomb the player carries
+//   effects.*           the shared effects record (F), found on the scene by find_effects
+//   game_ref.*          GameRef and find_game, for headers that cannot include this one
 //   enemies/boss.cpp    the boss
-//   frontend/           menus, pause, device_keys, music, leaderboard, photo, promotion
+//   frontend/           menus, pause, device_keys, music, leaderboard, photo, promotion (the
+//                       photo rig itself is photo_rig.*)
 //   shop/               shop (skins and specials), rewards (rewarded videos)
 // Steps whose feature is still to come are empty bodies in their feature's file, already called
 // from their place in the frame order or the start-up. A feature's file also holds its slice of

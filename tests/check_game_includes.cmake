@@ -1,6 +1,8 @@
 # Game and content code sees only the engine's API: the top level of platform/ and its own
 # folders. A backend (a subfolder of platform/: bullet, gl, sdl, al, sqlite, headless) or an
 # outside library's header included there fails this check, with every offending line named.
+# Game code (not content, which builds scenes into an engine) reaches the engine only through
+# its components' service accessors, so it does not include platform/engine.h either.
 #
 #   cmake -DROOT=<source root> -P check_game_includes.cmake
 # EXPECT=<n> turns the check on itself: it passes when exactly n includes are refused.
@@ -30,7 +32,9 @@ foreach(dir ${GAME_DIRS})
       set(bad "")
       if(line MATCHES "#[ \t]*include[ \t]*\"([^\"]*)\"")
         set(name "${CMAKE_MATCH_1}")
-        if(name MATCHES "^platform/[^/]+$")
+        if(name STREQUAL "platform/engine.h" AND NOT dir STREQUAL "content")
+          set(bad "${name}")
+        elseif(name MATCHES "^platform/[^/]+$")
           # the engine's API
         elseif(name MATCHES "^([^/]+)/")
           list(FIND GAME_DIRS "${CMAKE_MATCH_1}" at)

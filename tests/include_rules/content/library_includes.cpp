@@ -4,3 +4,4 @@
 #include <string>
 
 #include "content/content.h"
+#include "platform/engine.h"  // content builds into an engine: allowed

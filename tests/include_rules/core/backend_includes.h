@@ -5,6 +5,7 @@
 
 #include "core/game.h"
 #include "platform/component.h"
+#include "platform/engine.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/bullet/bullet_world.h"
 #include "app/runner.h"

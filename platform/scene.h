@@ -113,7 +113,9 @@ class Scene {
   // Marks whose hook runs while it lives, so a copy asked for from a hook knows who asks.
   class HookScope {
    public:
-    HookScope(Scene& s, const Component* c);
+    HookScope(Scene& s, const Component* c) : scene_(s), outer_(s.hook_object_) {
+      s.hook_object_ = &c->object();
+    }
     ~HookScope() { scene_.hook_object_ = outer_; }
     HookScope(const HookScope&) = delete;
     HookScope& operator=(const HookScope&) = delete;

@@ -72,10 +72,6 @@ GameObject* Scene::instantiate(const GameObject& original, GameObject* parent) {
   return copy_tree(original, parent, false, {}, {});
 }
 
-Scene::HookScope::HookScope(Scene& s, const Component* c) : scene_(s), outer_(s.hook_object_) {
-  s.hook_object_ = c->object_;
-}
-
 bool Scene::copy_refused(const GameObject& original, const GameObject* parent) {
   auto within = [&](const GameObject* o) {
     return o && (o == &original || o->is_descendant_of(&original));

@@ -35,21 +35,25 @@ void Scene::run_first_runs() {
 }
 
 void Scene::run_frame() {
+  const GameObject* outer = hook_object_;  // the hot loops mark each hook without a scope
   for (size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i];
     if (!c->started_ || !c->is_active()) continue;
-    HookScope hook(*this, c);
+    hook_object_ = c->object_;
     c->on_frame();
   }
+  hook_object_ = outer;
 }
 
 void Scene::run_late_frame() {
+  const GameObject* outer = hook_object_;
   for (size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i];
     if (!c->started_ || !c->is_active()) continue;
-    HookScope hook(*this, c);
+    hook_object_ = c->object_;
     c->on_late_frame();
   }
+  hook_object_ = outer;
 }
 
 void Scene::notify_focus(bool focused) {
@@ -61,11 +65,12 @@ void Scene::notify_focus(bool focused) {
 
 void Scene::deliver_trigger(Collider& self, Collider& other, bool enter) {
   if (!can_touch(self) || !can_touch(other)) return;
+  const GameObject* outer = hook_object_;
   auto deliver_to = [&](GameObject& obj) {
+    hook_object_ = &obj;  // whose hooks run next
     for (size_t i = 0; i < obj.components_.size(); ++i) {
       Component* c = obj.components_[i].get();
       if (!c->started_ || !c->is_active() || !can_touch(other)) continue;
-      HookScope hook(*this, c);
       if (enter) c->on_trigger_enter(other);
       if (!c->is_active() || !can_touch(other)) continue;
       c->on_trigger_stay(other);
@@ -78,6 +83,7 @@ void Scene::deliver_trigger(Collider& self, Collider& other, bool enter) {
   if (body && &body->object() != &own && !body->object().going_away() &&
       body->object().active_in_hierarchy())
     deliver_to(body->object());
+  hook_object_ = outer;
 }
 
 }  // namespace gw

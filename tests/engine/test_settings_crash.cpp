@@ -1,39 +1,48 @@
 // Saves cut short by a kill at random moments, and two processes saving at once: the store
 // always opens whole, with the values of one complete save, and no save is lost.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <random>
 #include <thread>
+#include <vector>
 
 #include "tests/engine/settings_fixture.h"
+#include "tests/engine/tools/settings_writer.h"
 
 namespace {
 
 using settings_test::DataFolderTest;
+using settings_writer::generation_text;
+using settings_writer::kKeys;
 
-const int kKeys = 8;
-
-std::string generation_text(int gen) {
-  // Lengths from a few bytes to more than a page, so saves grow and shrink the file.
-  return "generation " + std::to_string(gen) + std::string(gen * 37 % 6000, '.');
-}
-
-// In a child process: one save after another, each a new generation of every key, until killed.
-[[noreturn]] void save_until_killed(const std::string& dir) {
-  gw::Log log;
-  log.set_quiet(true);
-  auto s = gw::open_sqlite_settings(dir, log);
-  int gen = s->get_int("k0");
-  for (;;) {
-    ++gen;
-    for (int k = 0; k < kKeys; ++k) s->set_int("k" + std::to_string(k), gen);
-    s->set_string("text", generation_text(gen));
-    s->save();
+// Starts the writer process with `args` after its path; its id, or -1. With `out`, its standard
+// output goes to a pipe whose reading end is put there.
+pid_t spawn_writer(std::vector<std::string> args, int* out = nullptr) {
+  args.insert(args.begin(), GW_SETTINGS_WRITER);
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  int fds[2] = {-1, -1};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (out) {
+    if (pipe2(fds, O_CLOEXEC) != 0) return -1;
+    posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
   }
+  pid_t pid = -1;
+  bool ok = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+  posix_spawn_file_actions_destroy(&actions);
+  if (out) {
+    ::close(fds[1]);
+    *out = fds[0];
+  }
+  return ok ? pid : -1;
 }
 
 TEST_F(DataFolderTest, AKillAtAnyMomentOfASaveLeavesTheOldOrTheNewValues) {
@@ -41,15 +50,21 @@ TEST_F(DataFolderTest, AKillAtAnyMomentOfASaveLeavesTheOldOrTheNewValues) {
   std::mt19937 rng(5);
   int last = 0;
   for (int i = 0; i < kKills; ++i) {
-    pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) save_until_killed(dir);
-    // Mostly inside the stream of saves; some kills land while the child opens the file.
-    std::this_thread::sleep_for(std::chrono::microseconds(rng() % 6000));
+    int ready = -1;
+    pid_t pid = spawn_writer({dir, "forever"}, &ready);
+    ASSERT_GT(pid, 0);
+    // Nine kills in ten land in the stream of saves, timed from the moment the writer has the
+    // store open; the tenth while it starts and opens the file.
+    char byte = 0;
+    if (i % 10 != 0) {
+      ASSERT_EQ(::read(ready, &byte, 1), 1) << "the writer could not open the store";
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(rng() % 5000));
+    ::close(ready);
     ASSERT_EQ(kill(pid, SIGKILL), 0);
     int status = 0;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended on its own: " << status;
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended on its own: " << status;
 
     auto s = open();
     ASSERT_TRUE(warnings.empty()) << "kill " << i << ": " << warnings[0];
@@ -71,21 +86,8 @@ TEST_F(DataFolderTest, TwoProcessesSavingAtOnceLoseNothing) {
   const int kSaves = 150;
   pid_t pids[2];
   for (int p = 0; p < 2; ++p) {
-    pids[p] = fork();
-    ASSERT_GE(pids[p], 0);
-    if (pids[p] != 0) continue;
-    gw::Log child_log;
-    child_log.set_quiet(true);
-    int failures = 0;
-    child_log.set_sink(
-        [&](gw::LogLevel l, const std::string&) { failures += l != gw::LogLevel::Info; });
-    auto s = gw::open_sqlite_settings(dir, child_log);
-    for (int i = 0; i < kSaves; ++i) {
-      s->set_int("p" + std::to_string(p) + "_" + std::to_string(i), i);
-      s->set_int("shared", p * 1000 + i);
-      failures += !s->save();
-    }
-    _exit(failures == 0 ? 0 : 1);
+    pids[p] = spawn_writer({dir, "keys", std::to_string(p), std::to_string(kSaves)});
+    ASSERT_GT(pids[p], 0);
   }
   for (pid_t pid : pids) {
     int status = 0;

@@ -133,7 +133,7 @@ void ParticleEmitter::visit_fields(FieldVisitor& v) {
   v.field("cone_angle", cone_angle);
   v.field("sphere_radius", sphere_radius);
   v.field("space", space);
-  v.field("max_particles", max_particles);
+  v.field("max_particles", max_particles, {0, kMaxParticles});
 }
 
 void Camera::visit_fields(FieldVisitor& v) {

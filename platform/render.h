@@ -144,6 +144,7 @@ class ParticleEmitter : public Renderer {
   GW_COMPONENT(ParticleEmitter)
  public:
   static constexpr float kMaxEmissionRate = 100000;  // far above any effect's rate
+  static constexpr int kMaxParticles = 100000;  // the room left is counted down from this
   float emission_rate = 10;  // particles per second
   float lifetime = 1.0f;
   float start_speed = 2.0f;

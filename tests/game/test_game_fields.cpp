@@ -268,6 +268,7 @@ TEST(GameFields, CountersRefuseValuesSetByHandOutsideWhatTheGameReaches) {
   EXPECT_FALSE(gw::set_field_from_text(emitter, "emission_rate", "1e30", &err));
   EXPECT_FALSE(gw::set_field_from_text(emitter, "emission_rate", "-1", &err));
   EXPECT_TRUE(gw::set_field_from_text(emitter, "emission_rate", "750", &err)) << err;
+  EXPECT_FALSE(gw::set_field_from_text(emitter, "max_particles", "-2147483648", &err));
 }
 
 TEST(GameFields, ThePromotionMaterialShowsByItsName) {

@@ -11,6 +11,7 @@
 #include <climits>
 #include <random>
 
+#include "platform/engine.h"
 #include "tests/engine/settings_fixture.h"
 
 namespace {
@@ -344,6 +345,24 @@ TEST_F(SettingsDb, SaveCreatesMissingFolders) {
     ASSERT_TRUE(s->save());
   }
   EXPECT_EQ(open(deep)->get_int("k"), 7);
+}
+
+TEST_F(SettingsDb, TheEngineKeepsItsStoreInTheDataFolderAndSavesAtShutdown) {
+  gw::EngineConfig cfg;
+  cfg.open_settings = gw::open_sqlite_settings;
+  {
+    gw::Engine in_memory(cfg);  // no data folder
+    EXPECT_EQ(in_memory.settings().location(), "");
+  }
+  cfg.data_dir = dir;
+  {
+    gw::Engine engine(cfg);
+    EXPECT_EQ(engine.settings().location(), db);
+    engine.settings().set_int("written, never saved", 3);
+    engine.shutdown();
+  }
+  gw::Engine again(cfg);
+  EXPECT_EQ(again.settings().get_int("written, never saved"), 3);
 }
 
 // The text file of earlier versions.

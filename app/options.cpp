@@ -9,11 +9,13 @@
 namespace app {
 
 bool parse_uint(const std::string& s, uint64_t* out) {
-  if (s.empty() || s.size() > 19) return false;
+  if (s.empty()) return false;
   uint64_t v = 0;
   for (char c : s) {
     if (c < '0' || c > '9') return false;
-    v = v * 10 + static_cast<uint64_t>(c - '0');
+    auto digit = static_cast<uint64_t>(c - '0');
+    if (v > (UINT64_MAX - digit) / 10) return false;
+    v = v * 10 + digit;
   }
   *out = v;
   return true;
@@ -31,66 +33,100 @@ bool parse_float(const std::string& s, float* out) {
 
 namespace {
 
-bool parse_size(const std::string& s, int* w, int* h) {
+// Frame counts stay below what the built-in player's frame counters (32 bits) hold; 10^9 frames
+// are more than 190 days of riding at 60 frames a second.
+constexpr uint64_t kMaxFrames = 1'000'000'000;
+constexpr uint64_t kMinSide = 64, kMaxSide = 8192;
+// Below a microsecond, a frame's movements vanish in the rounding of the positions they add to.
+constexpr float kMinDt = 1e-6f, kMaxDt = 1;
+
+bool all_digits(const std::string& s) {
+  return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// A whole number from lo to hi. A number outside that range (or beyond 64 bits) sets *why.
+bool uint_in(const std::string& s, uint64_t lo, uint64_t hi, uint64_t* out, std::string* why) {
+  uint64_t v;
+  bool is_number = parse_uint(s, &v);
+  if (is_number && v >= lo && v <= hi) {
+    *out = v;
+    return true;
+  }
+  if (is_number || all_digits(s))
+    *why = "'" + s + "' is out of range (" + std::to_string(lo) + " to " + std::to_string(hi) + ")";
+  return false;
+}
+
+bool parse_size(const std::string& s, int* w, int* h, std::string* why) {
   auto x = s.find('x');
   if (x == std::string::npos) return false;
   uint64_t a, b;
-  if (!parse_uint(s.substr(0, x), &a) || !parse_uint(s.substr(x + 1), &b)) return false;
-  if (a < 64 || a > 8192 || b < 64 || b > 8192) return false;
+  if (!uint_in(s.substr(0, x), kMinSide, kMaxSide, &a, why) ||
+      !uint_in(s.substr(x + 1), kMinSide, kMaxSide, &b, why))
+    return false;
   *w = static_cast<int>(a);
   *h = static_cast<int>(b);
   return true;
 }
 
-// Flags that take a value: each returns false when the value does not fit.
-using ValueFlag = std::function<bool(Options&, const std::string&)>;
+// Flags that take a value: each returns false when the value does not fit, and says why in
+// *why when there is more to say than that the value is bad.
+using ValueFlag = std::function<bool(Options&, const std::string&, std::string* why)>;
 
 const std::map<std::string, ValueFlag>& value_flags() {
   static const std::map<std::string, ValueFlag> flags = {
       {"--seed",
-       [](Options& o, const std::string& v) { return o.seed_given = parse_uint(v, &o.seed); }},
+       [](Options& o, const std::string& v, std::string* why) {
+         return o.seed_given = uint_in(v, 0, UINT64_MAX, &o.seed, why);
+       }},
       {"--frames",
-       [](Options& o, const std::string& v) { return o.frames_given = parse_uint(v, &o.frames); }},
+       [](Options& o, const std::string& v, std::string* why) {
+         return o.frames_given = uint_in(v, 0, kMaxFrames, &o.frames, why);
+       }},
       {"--dt",
-       [](Options& o, const std::string& v) {
+       [](Options& o, const std::string& v, std::string* why) {
          float dt;
-         if (!parse_float(v, &dt) || !(dt > 0.0f) || dt > 1.0f) return false;
+         if (!parse_float(v, &dt)) return false;
+         if (!(dt >= kMinDt && dt <= kMaxDt)) {
+           *why = "'" + v + "' is out of range (1e-6 to 1 seconds)";
+           return false;
+         }
          o.dt = dt;
          return o.dt_given = true;
        }},
-      {"--window",
-       [](Options& o, const std::string& v) { return parse_size(v, &o.width, &o.height); }},
+      {"--window", [](Options& o, const std::string& v,
+                      std::string* why) { return parse_size(v, &o.width, &o.height, why); }},
       {"--data-dir",
-       [](Options& o, const std::string& v) {
+       [](Options& o, const std::string& v, std::string*) {
          o.data_dir = v;
          return !v.empty();
        }},
       {"--input",
-       [](Options& o, const std::string& v) {
+       [](Options& o, const std::string& v, std::string*) {
          o.input_file = v;
          return !v.empty();
        }},
       {"--dump",
-       [](Options& o, const std::string& v) {
+       [](Options& o, const std::string& v, std::string*) {
          o.dump_file = v;
          return !v.empty();
        }},
       {"--dump-every",
-       [](Options& o, const std::string& v) {
-         return parse_uint(v, &o.dump_every) && o.dump_every >= 1;
+       [](Options& o, const std::string& v, std::string* why) {
+         return uint_in(v, 1, kMaxFrames, &o.dump_every, why);
        }},
       {"--scene",
-       [](Options& o, const std::string& v) {
+       [](Options& o, const std::string& v, std::string*) {
          o.scene = v;
          return !v.empty();
        }},
       {"--set",
-       [](Options& o, const std::string& v) {
+       [](Options& o, const std::string& v, std::string*) {
          o.sets.push_back(v);
          return true;  // checked once the scene exists
        }},
       {"--screenshot",
-       [](Options& o, const std::string& v) {
+       [](Options& o, const std::string& v, std::string*) {
          o.screenshot = v;
          return !v.empty();
        }},
@@ -123,8 +159,9 @@ ParseOutcome parse_options(const std::vector<std::string>& args, Options* out, s
         }
         value = args[++i];
       }
-      if (!it->second(o, value)) {
-        *error = flag + ": bad value '" + value + "'";
+      std::string why;
+      if (!it->second(o, value, &why)) {
+        *error = flag + ": " + (why.empty() ? "bad value '" + value + "'" : why);
         return ParseOutcome::Error;
       }
       continue;
@@ -158,8 +195,8 @@ std::string usage_text() {
          "\n"
          "  --headless             no window, no sound: simulate only\n"
          "  --seed N               random seed (default 1; random when playing)\n"
-         "  --frames N             stop after N frames\n"
-         "  --dt SECONDS           fixed frame time, 0 < dt <= 1 (default 1/60 headless)\n"
+         "  --frames N             stop after N frames, up to 1000000000\n"
+         "  --dt SECONDS           fixed frame time, 1e-6 to 1 (default 1/60 headless)\n"
          "  --window WxH           window or screen size, 64..8192 (default 540x960)\n"
          "  --fullscreen           start in full screen (F11 toggles)\n"
          "  --data-dir DIR         where the settings and photos are kept\n"

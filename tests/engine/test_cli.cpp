@@ -129,6 +129,35 @@ TEST(Cli, OverridesThatMakeACopyContainOrRepeatItselfAreRefused) {
   }
 }
 
+// Numbers beyond what a flag can take say so and give the range; the ends of each range pass
+// (parsed only: --help exits after reading every flag).
+TEST(Cli, NumbersOutOfAFlagsRangeNameTheFlagAndTheRange) {
+  const std::pair<const char*, const char*> out_of_range[] = {
+      {"--frames 1000000001", "--frames"},
+      {"--frames 99999999999999999999", "--frames"},
+      {"--seed 18446744073709551616", "--seed"},
+      {"--dump-every 1000000001", "--dump-every"},
+      {"--window 540x9000", "--window"},
+      {"--window 99999999999999999999x960", "--window"},
+      {"--dt 1e-7", "--dt"},
+      {"--dt 2", "--dt"},
+  };
+  for (const auto& [args, flag] : out_of_range) {
+    SCOPED_TRACE(args);
+    Result r = run(headless(args));
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err.rfind(std::string("grimwheel: ") + flag + ": ", 0), 0u) << r.err;
+    EXPECT_NE(r.err.find("out of range ("), std::string::npos) << r.err;
+    EXPECT_EQ(lines_of(r.err).size(), 1u) << r.err;
+  }
+  for (const char* args : {"--seed 18446744073709551615", "--frames 1000000000", "--dt 1e-6",
+                           "--dt 1", "--window 64x8192", "--dump-every 1000000000"}) {
+    SCOPED_TRACE(args);
+    Result r = run(std::string("--help ") + args);
+    EXPECT_EQ(r.status, 0) << r.err;
+  }
+}
+
 TEST(Cli, MalformedScriptLinesNameFileAndLine) {
   const std::vector<std::string> bad = {
       "0 tap 0.5 0.5",

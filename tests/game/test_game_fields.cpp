@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "bike/rider_ridja.h"
 #include "core/game.h"
 #include "platform/render.h"
 
@@ -278,6 +279,20 @@ TEST(GameFields, ThePromotionMaterialShowsByItsName) {
   Names names;
   g.visit_fields(names);
   EXPECT_EQ(names.value["promoMAT"], "promo_panel");
+}
+
+// The dump and --set keep the names they always had, whatever the C++ calls them.
+TEST(GameFields, TheListedNamesOfThePhotoRigAndTheControllerReferences) {
+  game::PhotoRig rig;
+  EXPECT_STREQ(rig.type_name(), "_FB");
+  game::motobike moto;
+  game::rider_ridja rider;
+  for (gw::Component* c : {static_cast<gw::Component*>(&rig), static_cast<gw::Component*>(&moto),
+                           static_cast<gw::Component*>(&rider)}) {
+    Names names;
+    c->visit_fields(names);
+    EXPECT_EQ(names.seen.count("_GM"), 1u) << c->type_name();
+  }
 }
 
 }  // namespace

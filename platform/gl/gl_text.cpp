@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
+
+#include "platform/files.h"
 
 namespace gw::gl {
 namespace {
@@ -27,10 +27,13 @@ std::vector<int> codepoints() {
   return cps;
 }
 
+// The largest faces (whole East Asian sets) are about 20 MiB; anything past this is no font.
+constexpr size_t kMaxFontBytes = 32 << 20;
+
 bool read_file(const std::string& path, std::vector<uint8_t>* out) {
-  std::ifstream f(path, std::ios::binary);
-  if (!f) return false;
-  out->assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  std::string bytes, error;
+  if (!read_regular_file(path, kMaxFontBytes, &bytes, &error)) return false;
+  out->assign(bytes.begin(), bytes.end());
   return !out->empty();
 }
 

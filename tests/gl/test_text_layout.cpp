@@ -1,6 +1,8 @@
 // Laying out world text: alignment about the object's origin, line breaks going down, world
 // size from the character size, rich-text sizes, and no text (one warning) without a font.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <string>
@@ -87,17 +89,28 @@ TEST_F(TextLayout, RichTextColoursAndBoldGoToTheirGlyphs) {
   EXPECT_NE(g.batches[0].atlas->bold, g.batches[1].atlas->bold);
 }
 
+// A font that is missing or no font file at all (a folder, /dev/zero, a FIFO without a writer)
+// warns once and lays out nothing, without reading forever or waiting.
 TEST(TextLayoutFonts, MissingFontWarnsOnceAndLaysOutNothing) {
-  gw::Log log;
-  log.set_quiet(true);
-  int warnings = 0;
-  log.set_sink(
-      [&](gw::LogLevel level, const std::string&) { warnings += level == gw::LogLevel::Warning; });
-  FontLibrary fonts("/nonexistent/font.ttf", "/nonexistent/bold.ttf", &log);
-  gw::TextMesh mesh;
-  mesh.text = "hello";
-  for (int i = 0; i < 3; ++i) EXPECT_TRUE(layout_text(fonts, mesh).vertices.empty());
-  EXPECT_EQ(warnings, 1);
+  std::string fifo = testing::TempDir() + "gw_font_" + std::to_string(::getpid()) + ".fifo";
+  ::unlink(fifo.c_str());
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  for (const std::string& path : {std::string("/nonexistent/font.ttf"), std::string("/usr/share"),
+                                  std::string("/dev/zero"), fifo}) {
+    SCOPED_TRACE(path);
+    gw::Log log;
+    log.set_quiet(true);
+    int warnings = 0;
+    log.set_sink([&](gw::LogLevel level, const std::string&) {
+      warnings += level == gw::LogLevel::Warning;
+    });
+    FontLibrary fonts(path, path, &log);
+    gw::TextMesh mesh;
+    mesh.text = "hello";
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(layout_text(fonts, mesh).vertices.empty());
+    EXPECT_EQ(warnings, 1);
+  }
+  ::unlink(fifo.c_str());
 }
 
 }  // namespace

@@ -89,8 +89,7 @@ class motobike : public gw::Component {
   void add_trail();
   void set_oil_rate(float rate);
   void request_crash_photo();
-  // An obstacle named "tree(Clone)" shakes in the direction of the impact. Trees bring their own
-  // component later; this is where its set_root(yaw) is called.
+  // An obstacle named "tree(Clone)" shakes in the direction of the impact (its tree's set_root).
   void shake_tree(gw::GameObject& tree, float yaw);
   float line_cof(float a) const;
 };

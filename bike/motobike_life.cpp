@@ -3,6 +3,7 @@
 #include "bike/motobike.h"
 #include "bike/rider_ridja.h"
 #include "core/game.h"
+#include "hazards/tree.h"
 #include "platform/physics.h"
 #include "platform/random.h"
 #include "platform/render.h"
@@ -64,8 +65,8 @@ void motobike::on_trigger_enter(gw::Collider& other) {
   kill({});
 }
 
-void motobike::shake_tree(gw::GameObject& /*tree*/, float /*yaw*/) {
-  // Plug point: trees are not in the game yet. Their component's set_root(yaw) goes here.
+void motobike::shake_tree(gw::GameObject& obstacle, float yaw) {
+  if (auto* t = obstacle.get_component<tree>()) t->set_root(yaw);
 }
 
 void motobike::request_crash_photo() {

@@ -10,12 +10,17 @@
 #include "bike/motobike.h"
 #include "bike/rider_ridja.h"
 #include "bike/shadow.h"
+#include "content/blast_flash.h"
 #include "content/content.h"
 #include "content/demo_components.h"
 #include "content/fx_components.h"
 #include "core/effects.h"
 #include "core/game.h"
 #include "frontend/photo_rig.h"
+#include "hazards/ice.h"
+#include "hazards/meteorit.h"
+#include "hazards/rstone.h"
+#include "hazards/tree.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
 #include "platform/field_value.h"
@@ -49,10 +54,15 @@ const std::vector<void (*)(gw::GameObject&)> kEveryType = {
     add<game::PhotoRig>,
     add<game::AdsInitializer>,
     add<game::web_links_controller>,
+    add<game::rstone>,
+    add<game::tree>,
+    add<game::ice>,
+    add<game::meteorit>,
     add<content::lava_flow>,
     add<content::trail_fade>,
     add<content::pulse>,
     add<content::crash_burst>,
+    add<content::blast_flash>,
     add<content::demo_spin>,
     add<content::demo_orbit>,
     add<content::demo_dropper>,

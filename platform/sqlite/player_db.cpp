@@ -98,6 +98,20 @@ bool PlayerDb::exec(const char* sql) {
   return false;
 }
 
+bool PlayerDb::enter_wal_mode() {
+  // Switching the journal needs the file to itself, and SQLite answers "locked" at once instead of
+  // waiting while another instance (two started together on a new file) holds it: wait here.
+  const int kStepMs = 5;
+  for (int waited = 0;; waited += kStepMs) {
+    int rc = sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) return true;
+    if ((rc & 0xff) != SQLITE_BUSY || waited >= kBusyWaitMs) break;
+    sqlite3_sleep(kStepMs);
+  }
+  error_ = std::string("PRAGMA journal_mode=WAL: ") + sqlite3_errmsg(db_);
+  return false;
+}
+
 PlayerDb::Status PlayerDb::fail(const std::string& what) {
   int code = db_ ? sqlite3_errcode(db_) & 0xff : SQLITE_CANTOPEN;
   if (error_.empty()) error_ = what + (db_ ? std::string(": ") + sqlite3_errmsg(db_) : "");
@@ -132,7 +146,7 @@ PlayerDb::Status PlayerDb::open(const std::string& path, const Rows& seed, Rows*
     error_ = "damaged: " + verdict;
     return fail("damaged");
   }
-  if (!exec("PRAGMA journal_mode=WAL") || !exec("PRAGMA synchronous=FULL")) return fail("set-up");
+  if (!enter_wal_mode() || !exec("PRAGMA synchronous=FULL")) return fail("set-up");
   if (!prepare_schema(seed)) return fail("schema");
   if (!read_rows(rows)) return fail("cannot read");
   return Status::Ok;

@@ -53,6 +53,8 @@ class PlayerDb {
 
  private:
   bool exec(const char* sql);
+  // Puts the file in write-ahead-log mode, waiting out another instance that holds it.
+  bool enter_wal_mode();
   bool prepare_schema(const Rows& seed);
   bool read_rows(Rows* rows);
   Status fail(const std::string& what);

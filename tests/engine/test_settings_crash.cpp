@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -101,6 +102,24 @@ TEST_F(DataFolderTest, TwoProcessesSavingAtOnceLoseNothing) {
   const int shared = s->get_int("shared");
   EXPECT_TRUE(shared == kSaves - 1 || shared == 1000 + kSaves - 1) << shared;
   EXPECT_TRUE(warnings.empty());
+}
+
+// Two instances started together on a fresh install race to set the new file up; the one that
+// loses must wait for the other, not fall back to keeping its values in memory.
+TEST_F(DataFolderTest, TwoProcessesStartingTogetherOnANewFolderBothSave) {
+  const int kRounds = 30;
+  for (int r = 0; r < kRounds; ++r) {
+    const std::string fresh = dir + "/fresh" + std::to_string(r);
+    ASSERT_EQ(::mkdir(fresh.c_str(), 0700), 0);
+    pid_t pids[2];
+    for (int p = 0; p < 2; ++p) pids[p] = spawn_writer({fresh, "keys", std::to_string(p), "20"});
+    for (pid_t pid : pids) {
+      int status = 0;
+      ASSERT_GT(pid, 0);
+      ASSERT_EQ(waitpid(pid, &status, 0), pid);
+      ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << r;
+    }
+  }
 }
 
 }  // namespace

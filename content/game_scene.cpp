@@ -74,6 +74,12 @@ void build_game_scene(gw::Engine& engine) {
   g->hearts_trail = fx.hearts_trail;
   g->bomb_arrow = fx.bomb_arrow;
   g->player_heart_src = build_heart_template(scene);
+  g->skelet = build_skeleton_template(scene);
+  SkeletonBursts bursts = build_skeleton_bursts(scene);
+  g->skelet_prts = bursts.kill;
+  g->skelet_prts2 = bursts.rider;
+  g->skelet_counter = build_score_display(scene, cam.camera);
+  g->boss_score = build_score_label(scene);
   // The photo rig: keeps the picture of a dramatic moment of the run.
   auto* photo = scene.create("FB");
   auto* fb = photo->add_component<game::PhotoRig>();

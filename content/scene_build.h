@@ -51,4 +51,18 @@ void build_service_objects(gw::Engine& engine, game::GAME& game);
 // The spare-life heart lying on the track ("heart3d", tagged "heart").
 gw::GameObject* build_heart_template(gw::Scene& scene);
 
+// A skeleton ("skelet", tagged "skelet"): a sprite of one of eight looks in a 4 x 2 atlas, with
+// the children "flag_mesh" and "shadow".
+gw::GameObject* build_skeleton_template(gw::Scene& scene);
+struct SkeletonBursts {
+  gw::GameObject* kill = nullptr;   // "skelet_prts": bone chips where a skeleton is run over
+  gw::GameObject* rider = nullptr;  // "skelet_prts2": sparks where a boss's rider is collected
+};
+SkeletonBursts build_skeleton_bursts(gw::Scene& scene);
+// The ride's score display in front of `camera`; returns its flash object "skelet_counter",
+// whose parent carries the score text.
+gw::GameObject* build_score_display(gw::Scene& scene, gw::GameObject* camera);
+// The rising score label template "boss_score".
+gw::GameObject* build_score_label(gw::Scene& scene);
+
 }  // namespace content

@@ -11,11 +11,14 @@
 #include "bike/rider_ridja.h"
 #include "bike/shadow.h"
 #include "content/blast_flash.h"
+#include "content/burst.h"
 #include "content/content.h"
 #include "content/demo_components.h"
+#include "content/face_camera.h"
 #include "content/fx_components.h"
 #include "core/effects.h"
 #include "core/game.h"
+#include "enemies/boss_score.h"
 #include "frontend/photo_rig.h"
 #include "hazards/ice.h"
 #include "hazards/meteorit.h"
@@ -63,6 +66,9 @@ const std::vector<void (*)(gw::GameObject&)> kEveryType = {
     add<content::pulse>,
     add<content::crash_burst>,
     add<content::blast_flash>,
+    add<content::burst>,
+    add<content::face_camera>,
+    add<game::boss_score>,
     add<content::demo_spin>,
     add<content::demo_orbit>,
     add<content::demo_dropper>,

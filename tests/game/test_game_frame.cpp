@@ -180,7 +180,9 @@ TEST_F(Crashed, WithASpareLifeATapRevivesTheBikeAndClearsTheRespawnPoint) {
   EXPECT_FALSE(rock) << "destroyed";
   EXPECT_TRUE(skelet) << "what the bike picks up stays";
   EXPECT_TRUE(far);
-  EXPECT_FLOAT_EQ(s.game().cam_hearts->get_component<gw::ParticleEmitter>()->emission_rate, 750.0f);
+  // The burst is set to 750 by the tap and dies down by 150 a frame, the tap's frame included.
+  EXPECT_FLOAT_EQ(s.game().cam_hearts->get_component<gw::ParticleEmitter>()->emission_rate,
+                  750.0f - 2 * 150.0f);
 }
 
 TEST_F(Crashed, WithoutASpareLifeATapAfterASecondStartsTheFade) {

@@ -208,7 +208,8 @@ gw::GameObject* build_rock(gw::Scene& scene, gw::GameObject* meteor) {
   r->shared_material = vertex_lit("meteor_rock", 0.6f);
 
   auto* fire = scene.create("meteor_prts", rock);
-  auto* f = particles(fire, "meteor_fire", ShaderKind::Additive, palette::kLavaGlow);
+  // Blended, not added: added light washes out to white over the pale grounds.
+  auto* f = particles(fire, "meteor_fire", ShaderKind::Particle, palette::kLavaHot);
   f->emission_rate = 90;
   f->lifetime = 0.45f;
   f->start_speed = 0.6f;
@@ -236,7 +237,7 @@ gw::GameObject* build_marker(gw::Scene& scene, gw::GameObject* meteor) {
       kit::part(kit::flat_ring(0.5f, 0.08f, 28, palette::kAlarm), {}, Color::white(), {90, 0, 0}),
       kit::part(kit::flat_ring(0.22f, 0.05f, 20, palette::kSignal), {}, Color::white(),
                 {90, 0, 0})};
-  auto mat = kit::transparent("meteor_marker", ShaderKind::Additive, Color::white());
+  auto mat = kit::transparent("meteor_marker", ShaderKind::Unlit, {1, 1, 1, 0.85f});
   mat->double_sided = true;
   auto* r = marker->add_component<gw::MeshRenderer>();
   r->mesh = meshes::merge(p);
@@ -263,7 +264,7 @@ gw::GameObject* build_explosion(gw::Scene& scene, gw::GameObject* meteor) {
 
   auto* sparks = scene.create("sparks", bang);
   kit::place(sparks, {0, 0.2f, 0});
-  auto* e = particles(sparks, "meteor_sparks", ShaderKind::Additive, palette::kLavaHot);
+  auto* e = particles(sparks, "meteor_sparks", ShaderKind::Particle, palette::kLavaHot);
   e->lifetime = 0.9f;
   e->start_speed = 6;
   e->speed_spread = 0.8f;

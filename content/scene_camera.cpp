@@ -6,6 +6,7 @@
 #include "content/kit.h"
 #include "content/palette.h"
 #include "content/scene_build.h"
+#include "content/view_fit.h"
 
 namespace content {
 
@@ -17,18 +18,10 @@ namespace textures = gw::textures;
 
 namespace {
 
-// The view: looking down the diagonal at 45 degrees to the rig, so the two headings of the bike
-// run straight up and straight across the screen, from high enough that both lava walls of the
-// widest corridor stay in a portrait picture.
-constexpr float kPitch = 54;        // degrees below the horizon
-constexpr float kYawInRig = -45;    // the camera's yaw relative to the rig
-constexpr float kDistance = 17.5f;  // from the point it looks at
-constexpr float kFov = 56;          // vertical, degrees
-// In the rig's frame, which leads the bike by 2.25 along the track: a point 1.8 units up the
-// screen from the bike, so the bike rides in the middle of the picture, a little low.
-const Vec3 kLookAt = Vec3{0, 0, -2.25f} + Vec3{-0.7071f, 0, 0.7071f} * 1.8f;
-
-Vec3 view_forward() { return gw::Quat::euler(kPitch, kYawInRig, 0) * Vec3::forward(); }
+constexpr float kPitch = 60;     // degrees below the horizon
+constexpr float kDistance = 26;  // from the point looked at, on a 9:16 screen
+constexpr float kNearest = 16;   // on wide screens: the picture's height holds the corridor
+constexpr float kFov = 56;       // vertical, degrees
 
 gw::TextMesh* hud_text(gw::Scene& scene, gw::GameObject* parent, const std::string& text, Vec3 pos,
                        float size, Color color) {
@@ -143,13 +136,26 @@ CameraParts build_camera_rig(gw::Scene& scene) {
 
   c.camera = scene.create("Main Camera", c.rig);
   c.camera->set_tag("MainCamera");
-  Vec3 fwd = view_forward();
-  kit::place(c.camera, kLookAt - fwd * kDistance, {kPitch, kYawInRig, 0});
   auto* cam = c.camera->add_component<gw::Camera>();
   cam->field_of_view = kFov;
   cam->near_clip = 0.3f;
   cam->far_clip = 160;
   cam->clear_color = palette::kSky;
+  // The view looks down the diagonal at 45 degrees to the rig, so the bike's two headings run
+  // straight up and straight across the screen, at the rig's own point on the centre line ahead
+  // of the bike: the rig turns about that point, so the view's centre stays on the centre line
+  // at every yaw and the bike, which only ever strays across the track, stays near the middle.
+  // Far enough back that both lava walls of the widest corridor, with the bike against either,
+  // fit across a 9:16 phone; narrower screens stand further back, wide ones come nearer.
+  auto* fit = c.camera->add_component<view_fit>();
+  fit->pitch = kPitch;
+  fit->yaw_in_rig = -45;
+  fit->distance = kDistance;
+  fit->nearest = kNearest;
+  fit->look_at = {0, 0, 0};
+  fit->framed_aspect = 9.0f / 16;
+  kit::place(c.camera, fit->local_position(fit->framed_aspect), fit->local_angles());
+  Vec3 fwd = gw::Quat::euler(fit->pitch, fit->yaw_in_rig, 0) * Vec3::forward();
 
   // Where the view's centre line passes 2 units above the ground: a presented heart floats
   // there, in the middle of the picture.

@@ -16,6 +16,7 @@
 #include "content/demo_components.h"
 #include "content/face_camera.h"
 #include "content/fx_components.h"
+#include "content/view_fit.h"
 #include "core/effects.h"
 #include "core/game.h"
 #include "enemies/boss_score.h"
@@ -69,6 +70,7 @@ const std::vector<void (*)(gw::GameObject&)> kEveryType = {
     add<content::burst>,
     add<content::face_camera>,
     add<game::boss_score>,
+    add<content::view_fit>,
     add<content::demo_spin>,
     add<content::demo_orbit>,
     add<content::demo_dropper>,

@@ -250,7 +250,7 @@ gw::GameObject* build_score_label(gw::Scene& scene) {
   auto* text = label->add_component<gw::TextMesh>();
   text->text = "+5";
   text->font_size = 64;
-  text->character_size = 0.06f;
+  text->character_size = 0.1f;
   text->bold = true;
   text->color = Color::white();
   text->shared_material = kit::transparent("score_label", ShaderKind::Text, palette::kSignal);

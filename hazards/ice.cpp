@@ -26,7 +26,7 @@ gw::RigidBody* shard_body(gw::GameObject& spike, int number) {
 void ice::visit_fields(gw::FieldVisitor& v) {
   v.field("active", active);
   v.field("_GM", controller);
-  v.field("dead", dead, {0, kShatterSeconds});
+  v.field("dead", dead);
   v.field("prt", prt);
 }
 

@@ -157,10 +157,10 @@ CameraParts build_camera_rig(gw::Scene& scene) {
   kit::place(c.camera, fit->local_position(fit->framed_aspect), fit->local_angles());
   Vec3 fwd = gw::Quat::euler(fit->pitch, fit->yaw_in_rig, 0) * Vec3::forward();
 
-  // Where the view's centre line passes 2 units above the ground: a presented heart floats
-  // there, in the middle of the picture.
+  // Where the view's centre line passes 4 units above the ground: a presented heart floats
+  // there (2 above the point's height of 2), in the middle of the picture.
   Vec3 eye = c.camera->transform().local_position();
-  float t = (eye.y - 2.0f) / -fwd.y;
+  float t = (eye.y - 4.0f) / -fwd.y;
   Vec3 p = eye + fwd * t;
   c.cam_root = scene.create("cam_root", c.rig);
   c.cam_root->transform().set_local_position({p.x, 0, p.z});

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "content/scene_build.h"
+#include "platform/input.h"
+#include "platform/render.h"
 #include "tests/game/game_fixture.h"
 
 namespace {
@@ -160,6 +162,11 @@ TEST_F(TwoHearts, AfterACrashTheFirstIsPresentedLargeAndATapSpendsIt) {
   EXPECT_NEAR(p.z, root.z, 0.2f);
   EXPECT_NEAR(p.y, 4, 0.3f);
   EXPECT_GT(first->transform().local_scale().x, 5.5f) << "growing to 6";
+  // In the middle of the picture.
+  gw::Input& in = s.engine().input();
+  gw::Vec3 q = gw::main_camera(s.scene())->world_to_screen_point(p);
+  EXPECT_NEAR(q.x / in.screen_width(), 0.5f, 0.02f);
+  EXPECT_NEAR(q.y / in.screen_height(), 0.5f, 0.02f);
   // The second waits above the wreck.
   gw::Vec3 wreck = bike_at(s);
   EXPECT_NEAR(second->transform().position().x, wreck.x, 0.5f);

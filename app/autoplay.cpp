@@ -57,6 +57,19 @@ void Autoplay::tap(gw::Engine& engine) {
   ++taps_;
 }
 
+namespace {
+
+float turnaround_z(const game::motobike& bike, float dt) {
+  // Tapped now, the bike keeps drifting the old way until its heading passes the square one.
+  float target = folded_target(folded_target(bike.move_to_angle) + 90);
+  float rate = bike.turn_speed * (bike.oil_twist > 0 ? 0.5f : 1.0f);
+  float to_square = target > bike.move_angle ? 90 - bike.move_angle : bike.move_angle - 90;
+  float seconds = rate > 0 ? gw::clampf(to_square / rate, 0, 1) : 0;
+  return forecast_bike(bike, seconds, dt, true).z;
+}
+
+}  // namespace
+
 bool Autoplay::wants_steering_tap(game::GAME& g, game::motobike& bike) {
   // After a camera turn the bike steers itself until the player acknowledges the alarm; a tap
   // counts once the turn's first second is over.
@@ -64,20 +77,22 @@ bool Autoplay::wants_steering_tap(game::GAME& g, game::motobike& bike) {
   if (g.turn_timer >= 2 && g.turn_timer < 3) return false;
   if (bike.bomb) return false;  // a carried bomb guides the bike; a tap would throw it
 
+  // Like a person, it lets the bike run its diagonal and taps only once the bike would swing
+  // too far if it waited any longer: when the point where a tap now would turn it round has
+  // reached the edge of its lane, a band of `swing` either side of the path, kept off the lava.
   const float dt = 1.0f / 60.0f;
   float dir = folded_target(bike.move_to_angle) < 90 ? 1.0f : -1.0f;  // +1: drifting to +z
-  BikeForecast f = forecast_bike(bike, look_ahead, dt);
+  float stop = turnaround_z(bike, dt);
   // The corridor may be narrowing: plan against where its edge is heading.
   float border = g.lava_border;
   if (g.Set_lava_border < border) border -= 0.5f;
-  if (dir * f.z > border - lava_margin) return true;  // about to reach the lava: turn away
-  // Follow the path, but never closer to the lava than the line margin.
+  float edge = std::max(border - lava_margin, 0.0f);
   float limit = std::max(border - line_margin, 0.0f);
-  float aim = gw::clampf(g.find_z_path(f.x), -limit, limit);
-  if (dir * (f.z - aim) <= swing) return false;
-  // Swinging back toward the line must not carry the bike into the lava on the other side.
-  BikeForecast back = forecast_bike(bike, 2 * look_ahead, dt, true);
-  return -dir * back.z < border - lava_margin;
+  float aim = gw::clampf(g.find_z_path(forecast_bike(bike, look_ahead, dt).x), -limit, limit);
+  float lane_edge = std::min(dir * aim + swing, edge);
+  // One frame more of drift at full lean: waiting would take the turn past the edge.
+  float next_frame = 0.02f * 45 * bike.speed * dt;
+  return dir * stop + next_frame >= lane_edge;
 }
 
 void Autoplay::feed(gw::Engine& engine) {
@@ -96,6 +111,7 @@ void Autoplay::feed(gw::Engine& engine) {
   if (g->fon && g->fon->active_in_hierarchy()) return;
   bool can_tap = frame_ - last_tap_frame_ >= kMinTapGap;
 
+  if (!bike->rides || bike->stay) last_steer_frame_ = -1;
   if (!bike->rides) {
     if (was_riding_) ++crashes_;
     was_riding_ = false;
@@ -115,7 +131,34 @@ void Autoplay::feed(gw::Engine& engine) {
     return;
   }
   waiting_frames_ = 0;
-  if (can_tap && wants_steering_tap(*g, *bike)) tap(engine);
+  if (!can_tap || !wants_steering_tap(*g, *bike)) return;
+  // Gaps between taps that steer on open track: not the alarm's acknowledgement, not the first
+  // after setting off.
+  bool open_track = g->turn_timer <= 0 && !bike->bomb;
+  if (open_track && last_steer_frame_ >= 0) {
+    int gap = std::min(frame_ - last_steer_frame_, kLongestGap);
+    ++gap_counts_[static_cast<size_t>(gap)];
+  }
+  last_steer_frame_ = open_track ? frame_ : -1;
+  tap(engine);
+}
+
+int Autoplay::median_tap_gap() const {
+  uint64_t total = 0;
+  for (uint32_t n : gap_counts_) total += n;
+  if (total == 0) return 0;
+  uint64_t seen = 0;
+  for (size_t gap = 0; gap < gap_counts_.size(); ++gap) {
+    seen += gap_counts_[gap];
+    if (2 * seen >= total) return static_cast<int>(gap);
+  }
+  return kLongestGap;
+}
+
+uint64_t Autoplay::open_track_taps() const {
+  uint64_t total = 0;
+  for (uint32_t n : gap_counts_) total += n;
+  return total;
 }
 
 }  // namespace app

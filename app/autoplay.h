@@ -1,11 +1,13 @@
-// A built-in player that taps like a skilled person: it starts the ride, follows the path's
-// centre line inside the lava corridor, acknowledges camera turns, and taps through to the next
-// run after a crash. It sees only what a player could: the bike's heading and place, the path
-// and the lava; it taps through the engine's input like a finger would (a press on the right
+// A built-in player that taps like a skilled person: it starts the ride, lets the bike run each
+// diagonal across a lane about the path's centre line and taps only to turn it round at the
+// lane's edge, never nearer the lava than a margin, acknowledges camera turns, and taps through to
+// the next run after a crash. It sees only what a player could: the bike's heading and place, the
+// path and the lava; it taps through the engine's input like a finger would (a press on the right
 // half of the screen at middle height, released the next frame). Deterministic: no clock, and
 // its own seeded generator for its small hesitations.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "core/game_ref.h"
@@ -38,13 +40,19 @@ class Autoplay {
 
   int taps() const { return taps_; }
   int crashes_seen() const { return crashes_; }
+  // Frames between one steering tap on open track and the next (gaps of kLongestGap or more
+  // count as kLongestGap), and how many such gaps there were.
+  static constexpr int kLongestGap = 600;
+  int median_tap_gap() const;
+  uint64_t open_track_taps() const;
 
-  // How far ahead the player looks, how far off the centre line it lets the bike swing before
-  // it taps (units), how close to the lava it ever lets the forecast come, and how far from the
-  // lava it keeps the line it follows where the path runs closer than that (while the corridor
-  // is still widening toward the width the path was laid for).
+  // How far ahead it reads the path, how far either side of the path it lets the bike swing
+  // (units: the half-width of its lane; a tap turns the bike round at the lane's edge), how close
+  // to the lava it ever lets the bike come, and how far from the lava it keeps the line it
+  // follows where the path runs closer than that (while the corridor is still widening toward
+  // the width the path was laid for).
   float look_ahead = 0.3f;
-  float swing = 0.85f;
+  float swing = 1.5f;
   float lava_margin = 0.4f;
   float line_margin = 1.3f;
 
@@ -62,6 +70,8 @@ class Autoplay {
   int start_delay_ = 40;    // frames to look at the start line before setting off
   bool was_riding_ = false;
   int taps_ = 0, crashes_ = 0;
+  int last_steer_frame_ = -1;  // the last steering tap on open track, -1 after anything else
+  std::array<uint32_t, kLongestGap + 1> gap_counts_{};
 };
 
 }  // namespace app

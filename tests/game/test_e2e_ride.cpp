@@ -262,6 +262,12 @@ TEST(E2eRide, AutoplayKeepsTheBikeInsideTheCorridorFrameByFrame) {
   EXPECT_GT(frames_riding, 35000);
   EXPECT_GE(ride.game().stat_cur_zones, 25);
   EXPECT_EQ(player.crashes_seen(), 0);
+  // It taps like a person: only to turn the bike round, not every few frames.
+  EXPECT_GE(player.median_tap_gap(), 30);
+  EXPECT_LT(player.taps(), 36000 / 30);
+  std::printf("autoplay: %d taps in 10 minutes, median gap on open track %d frames (%llu gaps)\n",
+              player.taps(), player.median_tap_gap(),
+              static_cast<unsigned long long>(player.open_track_taps()));
 }
 
 }  // namespace

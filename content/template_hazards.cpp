@@ -7,6 +7,7 @@
 #include "content/hazard_templates.h"
 #include "content/kit.h"
 #include "content/palette.h"
+#include "content/shard_reveal.h"
 #include "hazards/ice.h"
 #include "hazards/meteorit.h"
 #include "hazards/rstone.h"
@@ -153,9 +154,6 @@ gw::GameObject* make_ice_template(gw::Scene& scene) {
   Parts base{kit::part(crystal, {0, 0, 0}, deep, {}, {0.8f, 0.7f, 0.8f}),
              kit::part(crystal, {0.25f, 0, 0.1f}, pale, {0, 0, -25}, {0.3f, 0.5f, 0.3f}),
              kit::part(crystal, {-0.2f, 0, -0.15f}, pale, {20, 0, 15}, {0.3f, 0.45f, 0.3f})};
-  auto* r = t->add_component<gw::MeshRenderer>();
-  r->mesh = meshes::merge(base);
-  r->shared_material = mat;
 
   auto* spray = scene.create("ice", t);
   kit::place(spray, {0, 0.15f, 0});
@@ -169,7 +167,8 @@ gw::GameObject* make_ice_template(gw::Scene& scene) {
   e->sphere_radius = 0.3f;
   e->max_particles = 60;
 
-  // The four shards make the spike's tall part: the tip and three side blades.
+  // The four shards make the spike's tall part: the tip and three side blades. While the spike
+  // is whole they are baked into its own mesh, and their renderers wait switched off.
   struct Shard {
     Vec3 pos, euler, scale;
   };
@@ -177,11 +176,17 @@ gw::GameObject* make_ice_template(gw::Scene& scene) {
                           {{0.2f, 0.3f, 0}, {0, 0, -22}, {0.3f, 0.9f, 0.3f}},
                           {{-0.15f, 0.3f, 0.15f}, {18, 0, 18}, {0.28f, 0.8f, 0.28f}},
                           {{-0.05f, 0.3f, -0.2f}, {-20, 0, 5}, {0.3f, 0.85f, 0.3f}}};
+  auto* reveal = t->add_component<shard_reveal>();
+  Parts whole = base;
   for (int i = 0; i < 4; ++i) {
     const Shard& s = shards[i];
-    auto mesh = meshes::merge({kit::part(crystal, {}, i == 0 ? pale : deep, {}, s.scale)});
+    Color c = i == 0 ? pale : deep;
+    auto mesh = meshes::merge({kit::part(crystal, {}, c, {}, s.scale)});
     auto* shard = kit::mesh_object(scene, "ice" + std::to_string(game::ice::kFirstShard + i), t,
                                    mesh, mat, s.pos, s.euler);
+    shard->get_component<gw::MeshRenderer>()->set_enabled(false);
+    reveal->shards.push_back(shard);
+    whole.push_back(kit::part(crystal, s.pos, c, s.euler, s.scale));
     auto* body = shard->add_component<gw::RigidBody>();
     body->is_kinematic = true;
     body->mass = 0.2f;
@@ -189,6 +194,10 @@ gw::GameObject* make_ice_template(gw::Scene& scene) {
     box->size = {s.scale.x * 0.6f, s.scale.y * 0.8f, s.scale.z * 0.6f};
     box->center = {0, s.scale.y * 0.4f, 0};
   }
+  auto* r = t->add_component<gw::MeshRenderer>();
+  r->mesh = meshes::merge(whole);
+  r->shared_material = mat;
+  reveal->stump = meshes::merge(base);
   return t;
 }
 

@@ -16,6 +16,7 @@
 #include "content/demo_components.h"
 #include "content/face_camera.h"
 #include "content/fx_components.h"
+#include "content/shard_reveal.h"
 #include "content/view_fit.h"
 #include "core/effects.h"
 #include "core/game.h"
@@ -67,6 +68,7 @@ const std::vector<void (*)(gw::GameObject&)> kEveryType = {
     add<content::pulse>,
     add<content::crash_burst>,
     add<content::blast_flash>,
+    add<content::shard_reveal>,
     add<content::burst>,
     add<content::face_camera>,
     add<game::boss_score>,

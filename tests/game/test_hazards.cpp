@@ -362,6 +362,27 @@ TEST(Ice, CatchesOneBikeWithinReachInSpaceAndShatters) {
       EXPECT_GT(body->velocity.x * push.x + body->velocity.z * push.z + body->velocity.y * push.y,
                 0);
     }
+    // Whole, the spike is one draw with its shards baked in; shattered, the shards show apart
+    // and the spike keeps only its stump.
+    auto shards_shown = [&] {
+      int shown = 0;
+      for (int n = 2; n <= 5; ++n)
+        shown +=
+            o->find_child("ice" + std::to_string(n))->get_component<gw::MeshRenderer>()->enabled();
+      return shown;
+    };
+    auto* own = o->get_component<gw::MeshRenderer>();
+    size_t whole_vertices = content::make_ice_template(w.scene())
+                                ->get_component<gw::MeshRenderer>()
+                                ->mesh->vertices.size();
+    if (!c.caught) {
+      EXPECT_EQ(shards_shown(), 0);
+      EXPECT_EQ(own->mesh->vertices.size(), whole_vertices);
+      continue;
+    }
+    w.step();
+    EXPECT_EQ(shards_shown(), 4);
+    EXPECT_LT(own->mesh->vertices.size(), whole_vertices);
   }
 }
 

@@ -18,6 +18,7 @@
 #include "content/fx_components.h"
 #include "content/shard_reveal.h"
 #include "content/view_fit.h"
+#include "core/decor2path.h"
 #include "core/effects.h"
 #include "core/game.h"
 #include "enemies/boss_score.h"
@@ -56,6 +57,7 @@ const std::vector<void (*)(gw::GameObject&)> kEveryType = {
     add<game::motobike>,
     add<game::rider_ridja>,
     add<game::shadow>,
+    add<game::decor2path>,
     add<game::PhotoRig>,
     add<game::AdsInitializer>,
     add<game::web_links_controller>,

@@ -93,20 +93,29 @@ std::unique_ptr<SettingsStore> open_sqlite_settings(const std::string& data_dir,
     return store;
   }
 
-  // What stands in the database's place, looked at without following a link.
+  // What stands in the database's place, looked at without following a link. Another instance
+  // that starts at the same moment may create the file and its companions between two looks, so
+  // a companion seen without its database counts only when the database is still missing after.
   long long size = 0;
-  const DataFolder::Entry main = folder.look(kSettingsDatabase, &size);
+  DataFolder::Entry main = DataFolder::Entry::Missing;
   std::string trouble;
-  if (main == DataFolder::Entry::Other) trouble = "it is not a regular file";
-  if (main == DataFolder::Entry::Unknown) trouble = "it cannot be looked at";
-  if (main == DataFolder::Entry::Regular && size > kMaxDatabaseBytes)
-    trouble = "it is larger than " + std::to_string(kMaxDatabaseBytes) + " bytes";
-  for (size_t i = 1; i < kDatabaseFiles.size() && trouble.empty(); ++i) {
-    DataFolder::Entry e = folder.look(kSettingsDatabase + kDatabaseFiles[i]);
-    if (e != DataFolder::Entry::Missing && e != DataFolder::Entry::Regular)
-      trouble = kDatabaseFiles[i].substr(1) + " file is not a regular file";
-    else if (e == DataFolder::Entry::Regular && main == DataFolder::Entry::Missing)
-      trouble = kDatabaseFiles[i].substr(1) + " file is left without its database";
+  for (int look = 0; look < 3; ++look) {
+    trouble.clear();
+    main = folder.look(kSettingsDatabase, &size);
+    if (main == DataFolder::Entry::Other) trouble = "it is not a regular file";
+    if (main == DataFolder::Entry::Unknown) trouble = "it cannot be looked at";
+    if (main == DataFolder::Entry::Regular && size > kMaxDatabaseBytes)
+      trouble = "it is larger than " + std::to_string(kMaxDatabaseBytes) + " bytes";
+    bool orphan = false;
+    for (size_t i = 1; i < kDatabaseFiles.size() && trouble.empty(); ++i) {
+      DataFolder::Entry e = folder.look(kSettingsDatabase + kDatabaseFiles[i]);
+      if (e != DataFolder::Entry::Missing && e != DataFolder::Entry::Regular)
+        trouble = kDatabaseFiles[i].substr(1) + " file is not a regular file";
+      else if (e == DataFolder::Entry::Regular && main == DataFolder::Entry::Missing)
+        trouble = kDatabaseFiles[i].substr(1) + " file is left without its database";
+      orphan = orphan || (e == DataFolder::Entry::Regular && main == DataFolder::Entry::Missing);
+    }
+    if (!orphan || folder.look(kSettingsDatabase) == DataFolder::Entry::Missing) break;
   }
 
   PlayerDb::Rows kept;

@@ -105,19 +105,24 @@ TEST_F(DataFolderTest, TwoProcessesSavingAtOnceLoseNothing) {
 }
 
 // Two instances started together on a fresh install race to set the new file up; the one that
-// loses must wait for the other, not fall back to keeping its values in memory.
+// loses must wait for the other, neither keeping its values in memory nor taking the other's
+// half-made companion files for leftovers and moving the new database aside. Several folders at
+// once, so that the race is met within a few rounds.
 TEST_F(DataFolderTest, TwoProcessesStartingTogetherOnANewFolderBothSave) {
-  const int kRounds = 30;
+  const int kRounds = 10, kFolders = 6;
   for (int r = 0; r < kRounds; ++r) {
-    const std::string fresh = dir + "/fresh" + std::to_string(r);
-    ASSERT_EQ(::mkdir(fresh.c_str(), 0700), 0);
-    pid_t pids[2];
-    for (int p = 0; p < 2; ++p) pids[p] = spawn_writer({fresh, "keys", std::to_string(p), "20"});
+    std::vector<pid_t> pids;
+    for (int f = 0; f < kFolders; ++f) {
+      const std::string fresh = dir + "/fresh" + std::to_string(r) + "_" + std::to_string(f);
+      ASSERT_EQ(::mkdir(fresh.c_str(), 0700), 0);
+      for (int p = 0; p < 2; ++p)
+        pids.push_back(spawn_writer({fresh, "keys", std::to_string(p), "20"}));
+    }
     for (pid_t pid : pids) {
       int status = 0;
       ASSERT_GT(pid, 0);
       ASSERT_EQ(waitpid(pid, &status, 0), pid);
-      ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << r;
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << r;
     }
   }
 }

@@ -5,6 +5,7 @@
 #include "bike/shadow.h"
 #include "content/fx_components.h"
 #include "content/kit.h"
+#include "content/layers.h"
 #include "content/palette.h"
 #include "content/skins.h"
 #include "platform/audio.h"
@@ -158,6 +159,7 @@ gw::GameObject* build_bike_template(gw::Scene& scene, const SkinLook& look,
                                     std::shared_ptr<gw::AudioClip> engine_loop) {
   auto* bike = scene.create_template(look.name);
   bike->set_tag("bike");
+  bike->set_layer(layers::kBike);  // the one layer whose colliders reach a zombie's trigger
   auto paint = kit::material("bike", ShaderKind::Lit, Color::white());
 
   kit::mesh_object(scene, "body", bike, body_mesh(look), paint);

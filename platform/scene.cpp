@@ -53,7 +53,7 @@ void drop_removed(std::vector<T*>& v) {
 
 }  // namespace
 
-Scene::Scene(Engine& engine) : engine_(engine) {}
+Scene::Scene(Engine& engine) : engine_(engine) { layer_touch_.fill(0xffffffffu); }
 
 Scene::~Scene() = default;
 

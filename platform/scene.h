@@ -2,6 +2,8 @@
 // order, and destroys what was asked for at the end of the frame.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -78,6 +80,11 @@ class Scene {
   void end_of_frame();
   void notify_focus(bool focused);
   void deliver_trigger(Collider& self, Collider& other, bool enter);
+  // Whether colliders on objects of two layers (0 to 31) tell each other of trigger overlaps.
+  // Every pair of layers does until the content turns one off; the rule is symmetric and a
+  // layer outside 0 to 31 always touches.
+  void set_layers_touch(int a, int b, bool touch);
+  bool layers_touch(int a, int b) const;
   // Every live component, in creation order (active or not).
   const std::vector<Component*>& components() const { return components_; }
   // Live components of the kinds the engine drives every frame, in creation order (active or
@@ -142,6 +149,7 @@ class Scene {
   std::vector<Collider*> colliders_;
   std::vector<RigidBody*> bodies_;
   std::vector<Animator*> animators_;
+  std::array<uint32_t, 32> layer_touch_;  // bit b of entry a: layers a and b touch
   std::vector<ParticleEmitter*> emitters_;
   std::vector<AudioSource*> audio_sources_;
   std::vector<Renderer*> renderers_;

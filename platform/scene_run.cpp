@@ -63,8 +63,25 @@ void Scene::notify_focus(bool focused) {
   }
 }
 
+bool Scene::layers_touch(int a, int b) const {
+  if (a < 0 || a > 31 || b < 0 || b > 31) return true;
+  return (layer_touch_[a] >> b) & 1u;
+}
+
+void Scene::set_layers_touch(int a, int b, bool touch) {
+  if (a < 0 || a > 31 || b < 0 || b > 31) return;
+  if (touch) {
+    layer_touch_[a] |= 1u << b;
+    layer_touch_[b] |= 1u << a;
+  } else {
+    layer_touch_[a] &= ~(1u << b);
+    layer_touch_[b] &= ~(1u << a);
+  }
+}
+
 void Scene::deliver_trigger(Collider& self, Collider& other, bool enter) {
   if (!can_touch(self) || !can_touch(other)) return;
+  if (!layers_touch(self.object().layer(), other.object().layer())) return;
   const GameObject* outer = hook_object_;
   auto deliver_to = [&](GameObject& obj) {
     hook_object_ = &obj;  // whose hooks run next

@@ -22,6 +22,7 @@
 #include "core/effects.h"
 #include "core/game.h"
 #include "enemies/boss_score.h"
+#include "enemies/zombe.h"
 #include "frontend/photo_rig.h"
 #include "hazards/ice.h"
 #include "hazards/meteorit.h"
@@ -58,6 +59,7 @@ const std::vector<void (*)(gw::GameObject&)> kEveryType = {
     add<game::rider_ridja>,
     add<game::shadow>,
     add<game::decor2path>,
+    add<game::zombe>,
     add<game::PhotoRig>,
     add<game::AdsInitializer>,
     add<game::web_links_controller>,

@@ -1,0 +1,12 @@
+// Collision layers of the game scene's objects (gw::GameObject::layer). Everything else stays on
+// layer 0. Which layers tell each other of trigger overlaps is set on the scene by the builders
+// of the things that need it (see make_zombie_template).
+#pragma once
+
+namespace content::layers {
+
+constexpr int kBike = 8;    // a bike's own object (its trigger while riding, its solid wreck)
+constexpr int kZombie = 9;  // a zombie's trigger: only a bike reaches it
+constexpr int kLoose = 10;  // solid bodies that only land and tumble: no trigger ever sees them
+
+}  // namespace content::layers

@@ -95,6 +95,7 @@ void motobike::kill(gw::Vec3 add_force) {
     gw::Vec3 heading{sin_deg(a), 0, cos_deg(a)};
     if (rider) {
       rider->set_parent(nullptr, true);
+      play_rider_clip(*rider, kRiderTumbleClip, 0.1f);
       if (auto* rb = rider->get_component<gw::RigidBody>()) {
         rb->is_kinematic = false;
         rb->velocity = heading * 7 + gw::Vec3{0, 3, 0} + add_force;
@@ -165,6 +166,7 @@ void motobike::restart() {
     rider->set_parent(&object(), true);
     rider->transform().set_local_position(rider_pos);
     rider->transform().set_local_euler_angles(rider_angle);
+    play_rider_clip(*rider, kRiderRideClip, 0);
   }
   rides = true;
   oil_twist = 0;

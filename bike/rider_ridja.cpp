@@ -1,6 +1,7 @@
 #include "bike/rider_ridja.h"
 
 #include "core/game.h"
+#include "platform/animation.h"
 #include "platform/physics.h"
 #include "platform/random.h"
 #include "platform/time.h"
@@ -17,6 +18,10 @@ void pose_children(gw::GameObject& o, gw::Vec3 first, gw::Vec3 second) {
   if (o.child_count() > 1) o.child(1)->transform().set_local_euler_angles(second);
 }
 }  // namespace
+
+void play_rider_clip(gw::GameObject& rider, const char* clip, float fade) {
+  if (auto* a = rider.get_component<gw::Animator>()) a->cross_fade(clip, fade);
+}
 
 void rider_ridja::visit_fields(gw::FieldVisitor& v) {
   v.field("jump_timer", jump_timer);
@@ -35,6 +40,7 @@ void rider_ridja::on_frame() {
     if (jump_timer < 0) {
       jump_timer = 0;
       pose_children(object(), {0, -45, -75}, {0, 45, 75});  // landing pose
+      play_rider_clip(object(), kRiderLandedClip, 0.2f);
     }
     float y = sin_deg(jump_timer * 360) * kJumpHeight + kSeatHeight;
     float k = gw::clampf(2 * jump_timer, 0, 1);

@@ -8,6 +8,14 @@
 
 namespace game {
 
+// The clips of a rider figure's animator (content makes them): on the bike, thrown off by a
+// crash, and landed.
+inline constexpr const char* kRiderRideClip = "ride";
+inline constexpr const char* kRiderTumbleClip = "tumble";
+inline constexpr const char* kRiderLandedClip = "landed";
+// Turns the figure's animator, if it has one, to the clip over `fade` seconds (0: at once).
+void play_rider_clip(gw::GameObject& rider, const char* clip, float fade);
+
 class rider_ridja : public gw::Component {
   GW_COMPONENT(rider_ridja)
  public:

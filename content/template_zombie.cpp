@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "content/clips.h"
 #include "content/kit.h"
 #include "content/layers.h"
 #include "content/palette.h"
@@ -42,84 +43,54 @@ const char* const kArmR = "hips/torso/arm_r";
 const char* const kLegL = "hips/leg_l";
 const char* const kLegR = "hips/leg_r";
 
-// A curve that swings around `base` by `amp` as a sine of `cycles` whole periods over `length`
-// seconds, starting at `phase` (in periods): keys every eighth of a period with the sine's own
-// slopes, so it loops without a kink.
-gw::FloatCurve wave(float length, float base, float amp, int cycles, float phase = 0) {
-  std::vector<gw::Keyframe> keys;
-  int n = 8 * cycles;
-  float w = 2 * gw::kPi * static_cast<float>(cycles) / length;
-  for (int i = 0; i <= n; ++i) {
-    float t = length * static_cast<float>(i) / static_cast<float>(n);
-    float a = w * t + 2 * gw::kPi * phase;
-    float slope = amp * w * std::cos(a);
-    keys.push_back({t, base + amp * std::sin(a), slope, slope});
-  }
-  return gw::FloatCurve(std::move(keys));
-}
-
-struct Clip {
-  gw::AnimClip clip;
-  Clip(const char* name, float length) {
-    clip.name = name;
-    clip.length = length;
-    clip.loop = true;
-  }
-  Clip& track(const char* path, AnimProperty p, float base, float amp, int cycles,
-              float phase = 0) {
-    clip.tracks.push_back({path, p, wave(clip.length, base, amp, cycles, phase)});
-    return *this;
-  }
-};
-
 // Standing about: a slow sway, the head lolling, arms hanging a little forward.
 gw::AnimClip idle_clip() {
-  Clip c("idle2", 2.4f);
-  c.track(kHips, AnimProperty::PositionY, kHipY, 0.012f, 2)
-      .track(kHips, AnimProperty::EulerZ, 0, 4, 1)
-      .track(kTorso, AnimProperty::EulerX, 18, 4, 1, 0.25f)
-      .track(kTorso, AnimProperty::EulerZ, 0, 3, 1, 0.5f)
-      .track(kHead, AnimProperty::EulerZ, 8, 14, 1, 0.1f)
-      .track(kHead, AnimProperty::EulerX, 12, 6, 2)
-      .track(kArmL, AnimProperty::EulerX, -25, 7, 1)
-      .track(kArmR, AnimProperty::EulerX, -20, 7, 1, 0.4f)
-      .track(kArmL, AnimProperty::EulerZ, -6, 3, 1)
-      .track(kArmR, AnimProperty::EulerZ, 6, 3, 1, 0.3f)
-      .track(kLegL, AnimProperty::EulerX, 0, 1, 1)
-      .track(kLegR, AnimProperty::EulerX, 0, 1, 1, 0.5f);
-  return c.clip;
+  clips::LoopClip c("idle2", 2.4f);
+  c.swing(kHips, AnimProperty::PositionY, kHipY, 0.012f, 2)
+      .swing(kHips, AnimProperty::EulerZ, 0, 4, 1)
+      .swing(kTorso, AnimProperty::EulerX, 18, 4, 1, 0.25f)
+      .swing(kTorso, AnimProperty::EulerZ, 0, 3, 1, 0.5f)
+      .swing(kHead, AnimProperty::EulerZ, 8, 14, 1, 0.1f)
+      .swing(kHead, AnimProperty::EulerX, 12, 6, 2)
+      .swing(kArmL, AnimProperty::EulerX, -25, 7, 1)
+      .swing(kArmR, AnimProperty::EulerX, -20, 7, 1, 0.4f)
+      .swing(kArmL, AnimProperty::EulerZ, -6, 3, 1)
+      .swing(kArmR, AnimProperty::EulerZ, 6, 3, 1, 0.3f)
+      .swing(kLegL, AnimProperty::EulerX, 0, 1, 1)
+      .swing(kLegR, AnimProperty::EulerX, 0, 1, 1, 0.5f);
+  return c.clip();
 }
 
 // Running: legs stride, arms reach out at the rider, the body bobs twice a stride.
 gw::AnimClip run_clip() {
-  Clip c("run", 0.6f);
-  c.track(kHips, AnimProperty::PositionY, kHipY + 0.03f, 0.03f, 2, 0.25f)
-      .track(kHips, AnimProperty::EulerY, 0, 8, 1)
-      .track(kTorso, AnimProperty::EulerX, 28, 4, 2)
-      .track(kTorso, AnimProperty::EulerY, 0, 6, 1, 0.5f)
-      .track(kHead, AnimProperty::EulerX, -10, 8, 2, 0.3f)
-      .track(kHead, AnimProperty::EulerZ, 0, 6, 1)
-      .track(kArmL, AnimProperty::EulerX, -95, 12, 1)
-      .track(kArmR, AnimProperty::EulerX, -95, 12, 1, 0.5f)
-      .track(kArmL, AnimProperty::EulerZ, -4, 4, 1)
-      .track(kArmR, AnimProperty::EulerZ, 4, 4, 1, 0.5f)
-      .track(kLegL, AnimProperty::EulerX, 0, 38, 1, 0.5f)
-      .track(kLegR, AnimProperty::EulerX, 0, 38, 1);
-  return c.clip;
+  clips::LoopClip c("run", 0.6f);
+  c.swing(kHips, AnimProperty::PositionY, kHipY + 0.03f, 0.03f, 2, 0.25f)
+      .swing(kHips, AnimProperty::EulerY, 0, 8, 1)
+      .swing(kTorso, AnimProperty::EulerX, 28, 4, 2)
+      .swing(kTorso, AnimProperty::EulerY, 0, 6, 1, 0.5f)
+      .swing(kHead, AnimProperty::EulerX, -10, 8, 2, 0.3f)
+      .swing(kHead, AnimProperty::EulerZ, 0, 6, 1)
+      .swing(kArmL, AnimProperty::EulerX, -78, 8, 1)
+      .swing(kArmR, AnimProperty::EulerX, -78, 8, 1, 0.5f)
+      .swing(kArmL, AnimProperty::EulerZ, -4, 4, 1)
+      .swing(kArmR, AnimProperty::EulerZ, 4, 4, 1, 0.5f)
+      .swing(kLegL, AnimProperty::EulerX, 0, 38, 1, 0.5f)
+      .swing(kLegR, AnimProperty::EulerX, 0, 38, 1);
+  return c.clip();
 }
 
 // Eating: hunched low over the fallen rider, the head jerking and the arms tearing in turn.
 gw::AnimClip eat_clip() {
-  Clip c("eat", 0.8f);
-  c.track(kHips, AnimProperty::PositionY, kHipY - 0.1f, 0.02f, 2)
-      .track(kTorso, AnimProperty::EulerX, 62, 6, 2)
-      .track(kHead, AnimProperty::EulerX, 10, 18, 4)
-      .track(kHead, AnimProperty::EulerY, 0, 12, 1)
-      .track(kArmL, AnimProperty::EulerX, -70, 28, 1)
-      .track(kArmR, AnimProperty::EulerX, -70, 28, 1, 0.5f)
-      .track(kLegL, AnimProperty::EulerX, -30, 3, 2)
-      .track(kLegR, AnimProperty::EulerX, -30, 3, 2, 0.5f);
-  return c.clip;
+  clips::LoopClip c("eat", 0.8f);
+  c.swing(kHips, AnimProperty::PositionY, kHipY - 0.1f, 0.02f, 2)
+      .swing(kTorso, AnimProperty::EulerX, 62, 6, 2)
+      .swing(kHead, AnimProperty::EulerX, 10, 18, 4)
+      .swing(kHead, AnimProperty::EulerY, 0, 12, 1)
+      .swing(kArmL, AnimProperty::EulerX, -60, 25, 1)
+      .swing(kArmR, AnimProperty::EulerX, -60, 25, 1, 0.5f)
+      .swing(kLegL, AnimProperty::EulerX, -30, 3, 2)
+      .swing(kLegR, AnimProperty::EulerX, -30, 3, 2, 0.5f);
+  return c.clip();
 }
 
 std::shared_ptr<gw::Mesh> torso_mesh() {
@@ -251,7 +222,7 @@ gw::GameObject* make_zombie_template(gw::Scene& scene) {
   trigger->center = {0, 0.8f, 0.05f};
 
   auto* anim = zombie->add_component<gw::Animator>();
-  for (gw::AnimClip clip : {idle_clip(), run_clip(), eat_clip()}) anim->clips[clip.name] = clip;
+  for (const gw::AnimClip& clip : {idle_clip(), run_clip(), eat_clip()}) clips::add(*anim, clip);
   anim->default_clip = "idle2";
 
   auto* z = zombie->add_component<game::zombe>();

@@ -53,8 +53,11 @@ void set_property(Transform& t, AnimProperty prop, float value, float weight) {
     axis(v, ax) += (value - axis(v, ax)) * weight;
     t.set_local_position(v);
   } else if (kind == 1) {
+    // Angles come back in [0, 360): blend the short way round, or a fade from 335 to -95
+    // would swing through half a turn.
     Vec3 v = t.local_euler_angles();
-    axis(v, ax) += (value - axis(v, ax)) * weight;
+    float turn = std::remainder(value - axis(v, ax), 360.0f);
+    axis(v, ax) += turn * weight;
     t.set_local_euler_angles(v);
   } else {
     Vec3 v = t.local_scale();

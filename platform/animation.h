@@ -35,6 +35,9 @@ class FloatCurve {
   std::vector<Keyframe> keys_;
 };
 
+// A track drives one axis of a local position, Euler angle (degrees) or scale; the other axes
+// keep what the transform reports. Euler tracks should keep the pitch (x) within +-90 degrees,
+// where the angles read back as they were set.
 enum class AnimProperty {
   PositionX, PositionY, PositionZ,
   EulerX, EulerY, EulerZ,

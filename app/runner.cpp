@@ -2,8 +2,12 @@
 // headless (fixed frame time, no window, no sound), in a window, or for one screenshot.
 #include "app/runner.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <random>
 #include <string>
@@ -42,7 +46,8 @@ class DumpFile {
  public:
   bool open(const std::string& path, uint64_t every, std::string* error) {
     every_ = every;
-    return file_.open(path, error);
+    to_stdout_ = path == "-";
+    return to_stdout_ || file_.open(path, error);
   }
   void frame_done(gw::Engine& engine, uint64_t frame) {
     if (frame % every_ == 0) write(engine, frame);
@@ -50,22 +55,43 @@ class DumpFile {
   // After the loop, however it ended: the last frame, unless it has just been written, then the
   // file goes in place. 0 or an exit status.
   int finish(gw::Engine& engine, uint64_t frame) {
-    if (!file_.is_open()) return 0;
+    if (!file_.is_open() && !to_stdout_) return 0;
     if (frame != last_written_) write(engine, frame);
+    if (to_stdout_)
+      return stdout_error_.empty() ? 0
+                                   : fail(kBadUsage, "--dump: standard output: " + stdout_error_);
     std::string error;
     return file_.commit(&error) ? 0 : fail(kBadUsage, "--dump: " + error);
   }
 
  private:
   void write(gw::Engine& engine, uint64_t frame) {
-    if (!file_.is_open()) return;
+    if (!file_.is_open() && !to_stdout_) return;
     std::string line = dump_line(engine, frame);
     line += '\n';
-    file_.write(line);  // a failure is kept and reported by the commit
+    if (to_stdout_)
+      write_stdout(line);
+    else
+      file_.write(line);  // a failure is kept and reported by the commit
     last_written_ = frame;
+  }
+  // "-" streams the lines to standard output as they come (for a pipe); the first failed write
+  // ends the writing and is reported at the end of the run.
+  void write_stdout(const std::string& line) {
+    size_t done = 0;
+    while (stdout_error_.empty() && done < line.size()) {
+      ssize_t n = ::write(1, line.data() + done, line.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0)
+        stdout_error_ = n < 0 ? std::strerror(errno) : "nothing written";
+      else
+        done += static_cast<size_t>(n);
+    }
   }
 
   gw::ReplacingFile file_;
+  bool to_stdout_ = false;
+  std::string stdout_error_;
   uint64_t every_ = 1;
   uint64_t last_written_ = UINT64_MAX;
 };

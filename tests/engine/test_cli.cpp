@@ -312,6 +312,10 @@ TEST(Cli, OutputFilesReplaceOnlyRegularFilesAndReportFailedWrites) {
   // Without a limit, the dump replaces the old one.
   ASSERT_EQ(run(headless("--scene demo --frames 4 --dump " + dump)).status, 0);
   EXPECT_EQ(lines_of(read_file(dump)).size(), 4u);
+  // "-" is standard output, not a file of that name.
+  Result piped = run(headless("--scene demo --frames 4 --dump -"), "cd " + folder + " &&");
+  EXPECT_EQ(piped.status, 0) << piped.err;
+  EXPECT_EQ(lines_of(piped.out).size(), 4u);
   expected.push_back("dump.jsonl");
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(names_in(folder), expected);

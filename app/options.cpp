@@ -207,7 +207,7 @@ std::string usage_text() {
          "                         finished|skipped|failed, signin ok|fail, scores ID\n"
          "                         [SCORE|USER:SCORE,...], report ok|fail, share done|cancelled\n"
          "  --dump FILE            write the scene's state as one JSON object per line\n"
-         "                         ("-": to standard output)\n"
+         "                         (- for standard output)\n"
          "  --dump-every K         dump every K frames (default 1) and the last frame\n"
          "  --scene NAME           game (default) or demo\n"
          "  --set OBJECT.FIELD=VALUE  override a designer value (repeatable); where two\n"

@@ -110,13 +110,18 @@ void Engine::deliver_triggers() {
   // An overlap is new (enter) when its pair was not there in the previous step; every step it is
   // there counts as a stay. Pairs are keyed by creation serials, which are never reused.
   // A pair with an inactive collider is no overlap at all: it enters once both are active.
+  // So is a pair whose layers the scene keeps apart: it enters once they touch again.
+  auto counts = [this](const TriggerPair& p) {
+    return p.a && p.b && p.a->is_active() && p.b->is_active() &&
+           scene_->layers_touch(p.a->object().layer(), p.b->object().layer());
+  };
   pairs_now_.clear();
   for (auto& p : overlaps_)
-    if (p.a && p.b && p.a->is_active() && p.b->is_active()) pairs_now_.push_back(pair_key(p));
+    if (counts(p)) pairs_now_.push_back(pair_key(p));
   std::sort(pairs_now_.begin(), pairs_now_.end());
   for (size_t i = 0; i < overlaps_.size(); ++i) {
     TriggerPair p = overlaps_[i];
-    if (!p.a || !p.b || !p.a->is_active() || !p.b->is_active()) continue;
+    if (!counts(p)) continue;
     bool enter = !std::binary_search(pairs_before_.begin(), pairs_before_.end(), pair_key(p));
     scene_->deliver_trigger(*p.a, *p.b, enter);
     scene_->deliver_trigger(*p.b, *p.a, enter);

@@ -81,7 +81,6 @@ void Scene::set_layers_touch(int a, int b, bool touch) {
 
 void Scene::deliver_trigger(Collider& self, Collider& other, bool enter) {
   if (!can_touch(self) || !can_touch(other)) return;
-  if (!layers_touch(self.object().layer(), other.object().layer())) return;
   const GameObject* outer = hook_object_;
   auto deliver_to = [&](GameObject& obj) {
     hook_object_ = &obj;  // whose hooks run next

@@ -543,3 +543,38 @@ TEST(PhysicsDeterminism, SameInputsGiveTheSameResults) {
 }
 
 }  // namespace
+
+namespace {
+
+// Layers turned apart on the scene tell each other of no overlap, from either side; the others
+// still do, and turning a pair back on restores it.
+TEST_F(PhysicsTest, LayersTurnedApartReportNoTriggerOverlap) {
+  gw::GameObject* probe = make("probe", {0, 0, 0});
+  probe->set_layer(3);
+  add_body(probe, true);
+  add_box(probe, Vec3::one(), true);
+  auto* log = probe->add_component<TriggerLog>();
+  gw::GameObject* apart = make("apart", {0.3f, 0, 0});
+  apart->set_layer(4);
+  add_box(apart);
+  auto* apart_log = apart->add_component<TriggerLog>();
+  gw::GameObject* near = make("near", {-0.3f, 0, 0});
+  near->set_layer(5);
+  add_box(near);
+
+  scene().set_layers_touch(4, 3, false);
+  EXPECT_FALSE(scene().layers_touch(3, 4));
+  EXPECT_TRUE(scene().layers_touch(3, 5));
+  EXPECT_TRUE(scene().layers_touch(3, 40)) << "a layer outside 0 to 31 always touches";
+  step();
+  EXPECT_EQ(log->enters, std::vector<std::string>{"near"});
+  EXPECT_TRUE(apart_log->enters.empty());
+
+  scene().set_layers_touch(3, 4, true);
+  log->clear();
+  step();
+  EXPECT_EQ(log->enters, std::vector<std::string>{"apart"});
+  EXPECT_EQ(apart_log->enters, std::vector<std::string>{"probe"});
+}
+
+}  // namespace

@@ -160,6 +160,30 @@ TEST(ZombieLava, DiesStrictlyPastTheBorderWithoutAPush) {
   }
 }
 
+// Two idle zombies closer than `height` ease apart along the line joining them until they are
+// `height` apart, about their midpoint; a dead one is not kept apart from.
+TEST(ZombieApart, LivingZombiesEaseApartAndTheDeadAreLeftAlone) {
+  ZombieWorld zw;
+  float x = zw.rider().x + 20;  // far beyond any chase
+  game::zombe* a = zw.lay({x, 0, 1});
+  game::zombe* b = zw.lay({x + 0.4f, 0, 1});
+  zw.w.run(3);
+  gw::Vec3 pa = a->transform().position(), pb = b->transform().position();
+  EXPECT_NEAR(gw::distance(pa, pb), a->height, 0.01f);
+  EXPECT_NEAR((pa.x + pb.x) / 2, x + 0.2f, 0.01f);
+  EXPECT_NEAR(pa.z, 1, 1e-4f);
+  EXPECT_NEAR(pb.z, 1, 1e-4f);
+
+  game::zombe* c = zw.lay({pa.x, 0, 1.3f});  // too near a, which is dead by then
+  zw.w.step();
+  auto* hitbox = a->object().find_child("hitbox")->get_component<gw::Collider>();
+  a->on_trigger_enter(*hitbox);
+  gw::Vec3 pc = c->transform().position();
+  zw.w.step();
+  gw::Vec3 moved = c->transform().position() - pc;
+  EXPECT_LT(moved.length(), 1e-5f);
+}
+
 // A riding bike passes close beside a zombie that stands still: their triggers meet, the bike
 // rides on, and the zombie is knocked over. The zombie's colliders sit on its children, so the
 // bike's obstacle rule (colliders directly under a ground plane) passes them by; a gravestone

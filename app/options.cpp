@@ -171,6 +171,8 @@ ParseOutcome parse_options(const std::vector<std::string>& args, Options* out, s
     if (flag == "--fullscreen") sw = &o.fullscreen;
     if (flag == "--autoplay") sw = &o.autoplay;
     if (flag == "--verbose") sw = &o.verbose;
+    if (flag == "--stats") sw = &o.stats;
+    if (flag == "--no-multisample") sw = &o.no_multisample;
     if (flag == "--help" || flag == "-h") sw = &help;
     if (!sw) {
       *error = "unknown flag '" + args[i] + "' (see --help)";
@@ -216,6 +218,10 @@ std::string usage_text() {
          "  --autoplay             a built-in player rides\n"
          "  --screenshot FILE      with --frames N: write the frame after N frames as PNG\n"
          "  --verbose              info log lines on standard error\n"
+         "  --stats                at exit: frame time median, 99th percentile and worst,\n"
+         "                         draw calls and triangles per frame, live objects, peak\n"
+         "                         memory\n"
+         "  --no-multisample       draw without smoothing the edges (4x by default)\n"
          "  --help                 this text\n";
 }
 

@@ -26,6 +26,8 @@ struct Options {
   bool autoplay = false;
   std::string screenshot;
   bool verbose = false;
+  bool stats = false;           // print the run's frame, draw and memory figures at exit
+  bool no_multisample = false;  // edges drawn without smoothing (4x where the driver gives it)
 };
 
 enum class ParseOutcome { Run, Help, Error };

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +18,7 @@
 #include "app/field_override.h"
 #include "app/input_script.h"
 #include "app/options.h"
+#include "app/run_stats.h"
 #include "app/state_dump.h"
 #include "content/content.h"
 #include "platform/al/al_audio.h"
@@ -104,6 +106,34 @@ struct Session {
   std::unique_ptr<gw::Engine> engine;
   std::unique_ptr<Autoplay> autoplay;
   DumpFile dump;
+  RunStats stats;
+  std::chrono::steady_clock::time_point frame_start;
+
+  // --stats: the frame's work is timed from begin_frame to frame_done.
+  void begin_frame() { frame_start = std::chrono::steady_clock::now(); }
+  void frame_done(uint64_t frame, const gw::RenderBackend* drawn) {
+    if (opts.stats) {
+      double ms =
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frame_start)
+              .count();
+      gw::RenderStats r;
+      if (drawn) r = drawn->last_frame_stats();
+      stats.frame(ms, drawn ? &r : nullptr, engine->scene().object_count());
+    }
+    dump.frame_done(*engine, frame);
+  }
+  // At exit, with --stats: the figures on standard output, or on standard error when the dump
+  // streams there.
+  void print_stats() {
+    if (!opts.stats) return;
+    FILE* out = opts.dump_file == "-" ? stderr : stdout;
+    std::fputs(stats.report(engine->scene().object_count()).c_str(), out);
+    if (autoplay)
+      std::fprintf(out,
+                   "stats: built-in player %d taps, median gap between steering taps %d frames\n",
+                   autoplay->taps(), autoplay->median_tap_gap());
+    std::fflush(out);
+  }
 
   // Builds the engine and the scene and applies the overrides; 0 or an exit status.
   int start(bool headless) {
@@ -149,13 +179,15 @@ int run_headless(Session& s) {
   uint64_t frame = 0;
   while (frame < frames && !engine.quit_requested()) {
     ++frame;
+    s.begin_frame();
     engine.input().begin_frame();
     s.feed(frame);
     engine.step(s.opts.dt);
-    s.dump.frame_done(engine, frame);
+    s.frame_done(frame, nullptr);
   }
   int status = s.dump.finish(engine, frame);
   engine.log().info("grimwheel: ran " + std::to_string(frame) + " frames");
+  s.print_stats();
   engine.shutdown();
   return status;
 }
@@ -166,6 +198,7 @@ std::unique_ptr<gw::WindowBackend> open_window(const Options& opts, bool for_scr
   wo.width = opts.width;
   wo.height = opts.height;
   wo.fullscreen = opts.fullscreen && !for_screenshot;
+  wo.multisample = opts.no_multisample ? 0 : 4;
   if (for_screenshot) {
     wo.hidden = true;
     wo.vsync = false;
@@ -188,16 +221,23 @@ int run_windowed(Session& s) {
   uint64_t frame = 0;
   window->frame_seconds();  // starts the clock, so the first frame does not count start-up
   while (frame < frames && !engine.quit_requested()) {
+    s.begin_frame();
     if (!window->pump_events(engine)) break;
     ++frame;
     s.feed(frame);
     float dt = window->frame_seconds();
     engine.step(s.opts.dt_given ? s.opts.dt : dt);
-    if (auto* renderer = window->renderer()) renderer->render(engine.scene());
-    window->present(engine);
-    s.dump.frame_done(engine, frame);
+    // A hidden or minimised window is not drawn: the game goes on at its pace, at little cost.
+    gw::RenderBackend* renderer = window->visible() ? window->renderer() : nullptr;
+    if (renderer) renderer->render(engine.scene());
+    s.frame_done(frame, renderer);
+    if (renderer)
+      window->present(engine);
+    else
+      window->wait_frame(engine);
   }
   int status = s.dump.finish(engine, frame);
+  s.print_stats();
   engine.shutdown();
   return status;
 }
@@ -215,12 +255,14 @@ int run_screenshot(Session& s) {
   gw::Engine& engine = *s.engine;
   uint64_t frame = 0;
   while (frame < s.opts.frames && !engine.quit_requested()) {
+    s.begin_frame();
     if (!window->pump_events(engine)) break;
     ++frame;
     s.feed(frame);
     engine.step(s.opts.dt);
     renderer->render(engine.scene());
-    s.dump.frame_done(engine, frame);
+    window->present(engine);  // unpaced: waits until the frame is drawn, so none pile up
+    s.frame_done(frame, renderer);
   }
   int status = s.dump.finish(engine, frame);
   gw::Camera* camera = gw::main_camera(engine.scene());
@@ -243,6 +285,7 @@ int run_screenshot(Session& s) {
                           std::to_string(shot->width) + "x" + std::to_string(shot->height) + ")");
     }
   }
+  s.print_stats();
   engine.shutdown();
   return status;
 }

@@ -217,11 +217,19 @@ struct RenderSettings {
   bool fog = true;
 };
 
+// What the last drawn frame cost the renderer: draw calls issued and triangles they drew, over
+// every camera and render-to-texture request of the frame.
+struct RenderStats {
+  uint64_t draw_calls = 0;
+  uint64_t triangles = 0;
+};
+
 class RenderBackend {
  public:
   virtual ~RenderBackend() = default;
   // Draws the frame: every camera by depth, then any pending render-to-texture requests.
   virtual void render(Scene& scene) = 0;
+  virtual RenderStats last_frame_stats() const { return {}; }
   // Copies the texture's pixels from the device into its rgba array.
   virtual bool read_back(Texture& t) = 0;
 };

@@ -152,6 +152,7 @@ void GlRenderer::draw_batch(const Segment& s, const CameraPass& pass) {
   set_constant_instance(kIdentity, kIdentity3);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(s.count), GL_UNSIGNED_INT,
                  reinterpret_cast<void*>(static_cast<uintptr_t>(s.first) * 4));
+  count_draw(s.count);
 }
 
 void GlRenderer::free_batches() {

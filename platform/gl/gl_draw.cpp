@@ -257,6 +257,7 @@ void GlRenderer::draw_meshes(const DrawItem& item, uint32_t first, uint32_t coun
   bind_instance_layout(first);
   glDrawElementsInstanced(GL_TRIANGLES, g->index_count, GL_UNSIGNED_INT, nullptr,
                           static_cast<GLsizei>(count));
+  count_draw(static_cast<uint64_t>(g->index_count), count);
 }
 
 }  // namespace gw::gl

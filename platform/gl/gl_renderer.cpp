@@ -53,6 +53,7 @@ void GlRenderer::render(Scene& scene) {
   Engine& engine = scene.engine();
   fonts_.set_log(&engine.log());
   ++frame_;
+  stats_ = RenderStats{};
   state_ = GlState{};
   std::fill(std::begin(material_set_), std::end(material_set_), nullptr);
   gather(scene);

@@ -84,6 +84,7 @@ class GlRenderer : public RenderBackend {
 
   void render(Scene& scene) override;
   bool read_back(Texture& t) override;
+  RenderStats last_frame_stats() const override { return stats_; }
 
  private:
   // gl_renderer.cpp
@@ -125,6 +126,11 @@ class GlRenderer : public RenderBackend {
   FontLibrary fonts_;
   GlState state_;
   uint64_t frame_ = 0;
+  RenderStats stats_;  // of the frame being drawn, then of the last one drawn
+  void count_draw(uint64_t indices, uint64_t copies = 1) {
+    ++stats_.draw_calls;
+    stats_.triangles += indices / 3 * copies;
+  }
 
   std::vector<DrawItem> items_;
   std::vector<DrawItem*> opaque_, blended_, particle_items_;

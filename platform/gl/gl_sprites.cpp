@@ -80,6 +80,7 @@ void GlRenderer::draw_text(const DrawItem& item, const CameraPass& pass) {
     bind_texture(b.atlas->texture, pass);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.index_count), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(static_cast<uintptr_t>(b.first_index) * 4));
+    count_draw(b.index_count);
   }
 }
 
@@ -142,6 +143,7 @@ void GlRenderer::draw_particles(const DrawItem& item, uint32_t index_count,
   set_constant_instance(kIdentity, kIdentity3);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(index_count), GL_UNSIGNED_INT,
                  reinterpret_cast<void*>(static_cast<uintptr_t>(item.first) * 4));
+  count_draw(index_count);
 }
 
 void GlRenderer::free_sprites() {

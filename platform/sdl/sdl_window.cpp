@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -47,12 +48,20 @@ class SdlWindow : public WindowBackend {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= o.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               o.width > 0 ? o.width : 540, o.height > 0 ? o.height : 960, flags);
+    // Smooth edges where the driver gives a multisampled picture; without, plain edges.
+    bool multisample = o.multisample > 1;
+    if (!create(o, flags, multisample) && multisample) {
+      multisample = false;
+      create(o, flags, false);
+    }
     if (!window_) return fail(error, "cannot create the window");
-    context_ = SDL_GL_CreateContext(window_);
     if (!context_) return fail(error, "no OpenGL 3.3 core context");
     SDL_GL_MakeCurrent(window_, context_);
+    int buffers = 0, samples = 0;
+    if (multisample && SDL_GL_GetAttribute(SDL_GL_MULTISAMPLEBUFFERS, &buffers) == 0 &&
+        buffers > 0 && SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples) == 0)
+      samples_ = samples;
+    unfocused_fps_ = o.unfocused_fps;
     fullscreen_ = o.fullscreen;
     // Without working vsync (Xvfb, some drivers), present() paces by the target frame rate. A
     // hidden window (screenshots, timing) never waits for the display.
@@ -124,7 +133,19 @@ class SdlWindow : public WindowBackend {
 
   void present(Engine& engine) override {
     SDL_GL_SwapWindow(window_);
+    if (!paced_) {
+      // Nothing waits for the display: without this the driver would queue frame after frame
+      // and the memory they hold would grow without end.
+      finish_gl_work();
+      return;
+    }
+    wait_frame(engine);
+  }
+
+  void wait_frame(Engine& engine) override {
     int fps = engine.time().target_frame_rate();
+    if (!focused_ && unfocused_fps_ > 0)
+      fps = fps > 0 ? std::min(fps, unfocused_fps_) : unfocused_fps_;
     if (!paced_ || fps <= 0) return;
     // Sleeps until the next frame's slot; falling far behind restarts the schedule.
     Uint64 freq = SDL_GetPerformanceFrequency();
@@ -148,6 +169,8 @@ class SdlWindow : public WindowBackend {
   }
 
   RenderBackend* renderer() override { return renderer_.get(); }
+  int multisample_samples() const override { return samples_; }
+  bool visible() const override { return shown_ && !minimised_; }
   int drawable_width() const override { return drawable_w_; }
   int drawable_height() const override { return drawable_h_; }
 
@@ -158,6 +181,21 @@ class SdlWindow : public WindowBackend {
   }
 
  private:
+  // The window and its context, multisampled or not; false when either cannot be made (the
+  // window stays for a second try only when the context failed).
+  bool create(const WindowOptions& o, Uint32 flags, bool multisample) {
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, multisample ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, multisample ? o.multisample : 0);
+    if (context_) SDL_GL_DeleteContext(context_);
+    context_ = nullptr;
+    if (window_) SDL_DestroyWindow(window_);
+    window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               o.width > 0 ? o.width : 540, o.height > 0 ? o.height : 960, flags);
+    if (!window_) return false;
+    context_ = SDL_GL_CreateContext(window_);
+    return context_ != nullptr;
+  }
+
   static bool fail(std::string* error, const char* what) {
     if (error) *error = std::string(what) + ": " + SDL_GetError();
     return false;
@@ -184,6 +222,17 @@ class SdlWindow : public WindowBackend {
       }
       case SDL_WINDOWEVENT_SIZE_CHANGED:
         update_size(engine.input());
+        break;
+      case SDL_WINDOWEVENT_SHOWN:
+      case SDL_WINDOWEVENT_HIDDEN:
+        shown_ = w.event == SDL_WINDOWEVENT_SHOWN;
+        break;
+      case SDL_WINDOWEVENT_MINIMIZED:
+        minimised_ = true;
+        break;
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+        minimised_ = false;
         break;
       default:
         break;
@@ -248,6 +297,8 @@ class SdlWindow : public WindowBackend {
   std::map<SDL_JoystickID, SDL_GameController*> pads_;
   int drawable_w_ = 0, drawable_h_ = 0, window_w_ = 0, window_h_ = 0;
   bool fullscreen_ = false, paced_ = true, focused_ = true;
+  bool shown_ = true, minimised_ = false;
+  int samples_ = 0, unfocused_fps_ = 20;
   bool finger_down_ = false;
   SDL_FingerID finger_id_ = 0;
   Uint64 last_counter_ = 0, next_frame_ = 0;

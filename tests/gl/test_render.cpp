@@ -243,4 +243,25 @@ TEST_F(Render, RenderTextureShowsOnAQuad) {
   expect_near(tex->pixel(kSize / 2, kSize / 2), {0, 1, 0, 1}, 0.02f, "the photo's centre");
 }
 
+// The counts behind --stats: every draw of the last frame and the triangles drawn, without what
+// lies outside the view, and afresh in each frame.
+TEST_F(Render, CountsTheLastFramesDrawsAndTriangles) {
+  camera({0, 0, -4});
+  std::vector<gw::MeshRenderer*> boxes;
+  for (float x : {-1.0f, 0.0f, 1.0f})
+    boxes.push_back(
+        object(gw::meshes::box({0.5f, 0.5f, 0.5f}), {x, 0, 0}, ShaderKind::Lit, {1, 1, 1, 1}));
+  object(gw::meshes::box({0.5f, 0.5f, 0.5f}), {0, 0, -10}, ShaderKind::Lit, {1, 1, 1, 1});
+  window_->renderer()->render(scene());
+  gw::RenderStats drawn = window_->renderer()->last_frame_stats();
+  EXPECT_EQ(drawn.triangles, 3u * 12);  // the box behind the camera is left out
+  EXPECT_GE(drawn.draw_calls, 1u);
+  EXPECT_LE(drawn.draw_calls, 3u);
+
+  scene().destroy(&boxes[0]->object());
+  engine_->step(1.0f / 60);
+  window_->renderer()->render(scene());
+  EXPECT_EQ(window_->renderer()->last_frame_stats().triangles, 2u * 12);
+}
+
 }  // namespace

@@ -92,7 +92,16 @@ bool Autoplay::wants_steering_tap(game::GAME& g, game::motobike& bike) {
   float lane_edge = std::min(dir * aim + swing, edge);
   // One frame more of drift at full lean: waiting would take the turn past the edge.
   float next_frame = 0.02f * 45 * bike.speed * dt;
-  return dir * stop + next_frame >= lane_edge;
+  return steer_clear(g, bike, dir * stop + next_frame >= lane_edge);
+}
+
+bool Autoplay::steer_clear(game::GAME& g, game::motobike& bike, bool tap) {
+  // What the lane asks for, unless it runs into decor that the other choice rides clear of.
+  plan_.look(g, bike, 0.9f * bike.NORMALspeed * plan_.horizon + 1.5f);
+  if (!plan_.anything_ahead()) return tap;
+  float chosen = plan_.clear_time(bike, tap);
+  if (chosen >= plan_.horizon) return tap;
+  return plan_.clear_time(bike, !tap) > chosen ? !tap : tap;
 }
 
 void Autoplay::feed(gw::Engine& engine) {

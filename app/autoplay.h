@@ -2,14 +2,15 @@
 // diagonal across a lane about the path's centre line and taps only to turn it round at the
 // lane's edge, never nearer the lava than a margin, acknowledges camera turns, and taps through to
 // the next run after a crash. It sees only what a player could: the bike's heading and place, the
-// path and the lava; it taps through the engine's input like a finger would (a press on the right
-// half of the screen at middle height, released the next frame). Deterministic: no clock, and
-// its own seeded generator for its small hesitations.
+// path, the lava and the decor standing in the way (app/ride_plan.h); it taps through the engine's
+// input like a finger would (a press on the right half of the screen at middle height, released the
+// next frame). Deterministic: no clock, and its own seeded generator for its small hesitations.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
+#include "app/ride_plan.h"
 #include "core/game_ref.h"
 #include "platform/random.h"
 
@@ -58,9 +59,12 @@ class Autoplay {
 
  private:
   bool wants_steering_tap(game::GAME& g, game::motobike& bike);
+  // The tap the lane asks for, turned around when the other choice stays clear of decor longer.
+  bool steer_clear(game::GAME& g, game::motobike& bike, bool tap);
   void tap(gw::Engine& engine);
 
   gw::Rng rng_;
+  RidePlan plan_;
   game::GameRef game_;
   int frame_ = 0;
   bool pressed_ = false;  // a press is held: release it this frame

@@ -2,6 +2,7 @@
 // concern in scene_*.cpp and template_*.cpp; here they are put together and handed to the
 // controller and the effects component as their designer values.
 #include "content/content.h"
+#include "content/decor_build.h"
 #include "content/palette.h"
 #include "content/scene_build.h"
 #include "content/skins.h"
@@ -80,6 +81,14 @@ void build_game_scene(gw::Engine& engine) {
   g->skelet_prts2 = bursts.rider;
   g->skelet_counter = build_score_display(scene, cam.camera);
   g->boss_score = build_score_label(scene);
+  DecorParts decor = build_decor(scene);
+  for (auto* u : decor.universal) g->universal_decor.push_back(u);
+  for (const auto& set : decor.zone_sets) {
+    game::GAME::Decors zone_decor;
+    for (auto* t : set) zone_decor.decor.push_back(t);
+    g->zone.push_back(zone_decor);
+  }
+  g->OIL = decor.oil;
   // The photo rig: keeps the picture of a dramatic moment of the run.
   auto* photo = scene.create("FB");
   auto* fb = photo->add_component<game::PhotoRig>();

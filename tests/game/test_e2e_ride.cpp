@@ -92,6 +92,18 @@ class Ride {
   }
   game::motobike& bike() { return *game()._moto.get(); }
   gw::Engine& engine() { return *engine_; }
+  // Objects in the scene besides what is laid on the ground planes, which differs from plane to
+  // plane by chance.
+  size_t objects_off_the_planes() {
+    size_t n = 0;
+    for (gw::GameObject* o : engine_->scene().all_objects()) {
+      bool laid = false;
+      for (gw::GameObject* up = o->parent(); up && !laid; up = up->parent())
+        laid = up->compare_tag("plate");
+      if (!laid) ++n;
+    }
+    return n;
+  }
 
  private:
   std::unique_ptr<gw::Engine> engine_;
@@ -102,7 +114,7 @@ TEST(E2eRide, OneTapRidesIntoTheLavaAndATapAfterASecondRebuildsTheRun) {
   TempDir dir;
   Ride ride(dir.path.string());
   ride.frames(60);  // the opening fade rises away
-  const size_t objects_at_start = ride.engine().scene().object_count();
+  const size_t objects_at_start = ride.objects_off_the_planes();
   ASSERT_TRUE(ride.bike().rides);
   ASSERT_TRUE(ride.bike().stay);
   EXPECT_EQ(ride.game()._cur_zone, 3);
@@ -144,7 +156,7 @@ TEST(E2eRide, OneTapRidesIntoTheLavaAndATapAfterASecondRebuildsTheRun) {
 
   // The trail left behind at the crash has faded and gone; the bike carries a new one.
   ride.frames(4 * 60);
-  EXPECT_EQ(ride.engine().scene().object_count(), objects_at_start);
+  EXPECT_EQ(ride.objects_off_the_planes(), objects_at_start);
   ASSERT_TRUE(ride.bike().trails);
   EXPECT_NE(ride.bike().trails->find_child("trail1"), nullptr);
 

@@ -1,0 +1,169 @@
+// The decor every zone shares, tinted on laying by the zone's ground colour (their vertex colours
+// shade that tint): a loose rock, the waymark that marks a camera turn, the gates, a standing
+// stone and tufts of grass. The ones that stand in the way carry a kinematic body, a trigger and
+// the push off the path; the waymark and the grass can be ridden over.
+#include <cmath>
+
+#include "content/decor_build.h"
+#include "content/palette.h"
+#include "core/decor2path.h"
+#include "platform/random.h"
+
+namespace content {
+
+using decor_kit::decor_template;
+using decor_kit::trigger_box;
+using decor_kit::upright;
+using gw::Color;
+using gw::ShaderKind;
+using gw::Vec3;
+namespace meshes = gw::meshes;
+
+namespace {
+
+constexpr float kGateHalf = 1.5f;  // posts stand this far out along and across the gate's axes
+
+// Slides off the path during its first second; needs a body so that the path's triggers, which
+// have none, are reported against it.
+void pushed_off_path(gw::GameObject* t) {
+  auto* body = t->add_component<gw::RigidBody>();
+  body->is_kinematic = true;
+  body->use_gravity = false;
+  t->add_component<game::decor2path>();
+}
+
+std::shared_ptr<gw::Material> tinted(const std::string& name) {
+  return kit::material(name, ShaderKind::Lit, Color::white());
+}
+
+gw::GameObject* build_rock(gw::Scene& scene) {
+  auto ball = meshes::sphere(0.5f, 8, 6);
+  const Color a{0.62f, 0.6f, 0.58f, 1}, b{0.5f, 0.48f, 0.47f, 1};
+  auto* t = decor_template(
+      scene, "rock",
+      upright({kit::part(ball, {0, 0.2f, 0}, a, {0, 20, 8}, {0.8f, 0.5f, 0.7f}),
+               kit::part(ball, {0.3f, 0.12f, 0.18f}, b, {0, 60, 0}, {0.42f, 0.3f, 0.4f})}),
+      tinted("rock"));
+  t->set_tag("block");
+  trigger_box(t, {0.1f, 0.3f, 0.05f}, {0.95f, 0.5f, 0.8f});
+  pushed_off_path(t);
+  return t;
+}
+
+// A carved disc with a compass star, flat on the ground: the camera turns where it lies. Its
+// trigger sits on a child, so that the push can find the path while the bike rides over it.
+gw::GameObject* build_waymark(gw::Scene& scene) {
+  auto disc = kit::flat_ring(0.45f, 0.9f, 28, Color::white());
+  auto rim = kit::flat_ring(0.9f, 0.1f, 28, Color::white());
+  auto point = kit::flat_arrow(0.8f, 0.34f, Color::white());
+  const Color stone{0.95f, 0.93f, 0.88f, 1}, carved{0.55f, 0.5f, 0.48f, 1};
+  std::vector<meshes::MeshPart> p{kit::part(disc, {0, 0.01f, 0}, stone, {90, 0, 0}),
+                                  kit::part(rim, {0, 0.015f, 0}, carved, {90, 0, 0})};
+  for (int i = 0; i < 4; ++i) {
+    float yaw = 90.0f * i;
+    Vec3 at{0.38f * std::sin(yaw * gw::kDeg2Rad), 0.02f, 0.38f * std::cos(yaw * gw::kDeg2Rad)};
+    p.push_back(kit::part(point, at, carved, {90, yaw - 90, 0}, {1, 1, 1}));
+  }
+  auto* t = decor_template(scene, "waymark", upright(p), tinted("waymark"));
+  const Color glow{1.0f, 0.75f, 0.35f, 0.22f};
+  kit::mesh_object(
+      scene, "glow", t, meshes::quad(2.4f, 2.4f),
+      kit::material("waymark_glow", ShaderKind::Additive, glow, gw::textures::soft_spot(32)),
+      {0, 0, 0.03f}, {180, 0, 0});
+  auto* reach = scene.create("reach", t);
+  trigger_box(reach, {0, 0.15f, 0}, {1.6f, 0.3f, 1.6f});
+  pushed_off_path(t);
+  return t;
+}
+
+// Four posts on a square with beams between their tops: the bike rides through along either
+// axis. The posts are the triggers, each well off the middle, so the path pieces under the gates
+// touch none of them.
+gw::GameObject* build_gates(gw::Scene& scene) {
+  const Color wood{0.55f, 0.42f, 0.32f, 1}, dark{0.36f, 0.28f, 0.24f, 1};
+  auto box = meshes::box();
+  std::vector<meshes::MeshPart> p;
+  for (float sx : {-1.0f, 1.0f})
+    for (float sz : {-1.0f, 1.0f}) {
+      Vec3 base{sx * kGateHalf, 0, sz * kGateHalf};
+      p.push_back(kit::part(box, base + Vec3{0, 1.0f, 0}, wood, {}, {0.22f, 2.0f, 0.22f}));
+      p.push_back(kit::part(box, base + Vec3{0, 0.08f, 0}, dark, {}, {0.34f, 0.16f, 0.34f}));
+    }
+  for (float s : {-1.0f, 1.0f}) {
+    p.push_back(kit::part(box, {0, 2.02f, s * kGateHalf}, dark, {}, {3.4f, 0.16f, 0.18f}));
+    p.push_back(kit::part(box, {s * kGateHalf, 2.1f, 0}, dark, {}, {0.18f, 0.16f, 3.4f}));
+  }
+  auto* t = decor_template(scene, "universal_gates", upright(p), tinted("gates"));
+  // Lanterns on the post tops keep their own warm light whatever the zone's tint.
+  auto lamp = kit::material("gate_lamp", ShaderKind::Unlit, palette::kSignal);
+  auto lamp_mesh = meshes::sphere(0.13f, 8, 6);
+  for (float sx : {-1.0f, 1.0f})
+    for (float sz : {-1.0f, 1.0f})
+      kit::mesh_object(scene, "lamp", t, lamp_mesh, lamp, {sx * kGateHalf, -sz * kGateHalf, 2.3f});
+  for (float sx : {-1.0f, 1.0f})
+    for (float sz : {-1.0f, 1.0f})
+      trigger_box(t, {sx * kGateHalf, 1.0f, sz * kGateHalf}, {0.3f, 1.85f, 0.3f});
+  pushed_off_path(t);
+  return t;
+}
+
+gw::GameObject* build_standing_stone(gw::Scene& scene) {
+  const Color stone{0.7f, 0.68f, 0.66f, 1}, moss{0.5f, 0.56f, 0.42f, 1};
+  auto ball = meshes::sphere(0.5f, 8, 7);
+  auto* t = decor_template(
+      scene, "standing_stone",
+      upright({kit::part(ball, {0, 0.75f, 0}, stone, {4, 30, 3}, {0.5f, 1.6f, 0.34f}),
+               kit::part(ball, {0.12f, 0.05f, 0.05f}, moss, {}, {0.62f, 0.18f, 0.5f})}),
+      tinted("standing_stone"));
+  t->set_tag("block");
+  trigger_box(t, {0, 0.8f, 0}, {0.5f, 1.5f, 0.4f});
+  pushed_off_path(t);
+  return t;
+}
+
+gw::GameObject* build_grass(gw::Scene& scene) {
+  gw::Rng rng(41u);
+  auto blade = meshes::cone(0.05f, 1.0f, 4);
+  std::vector<meshes::MeshPart> p;
+  for (int i = 0; i < 9; ++i) {
+    float shade = rng.float_from_to(0.62f, 0.85f);
+    p.push_back(kit::part(blade,
+                          {rng.float_from_to(-0.2f, 0.2f), 0, rng.float_from_to(-0.2f, 0.2f)},
+                          {shade, shade * 1.05f, shade * 0.8f, 1},
+                          {rng.float_from_to(-20, 20), 0, rng.float_from_to(-20, 20)},
+                          {1, rng.float_from_to(0.25f, 0.5f), 1}));
+  }
+  return decor_template(scene, "grass", upright(p), tinted("grass"));
+}
+
+}  // namespace
+
+std::vector<gw::GameObject*> build_universal_decor(gw::Scene& scene) {
+  // Rocks and grass twice: the waymark, drawn like any other, would otherwise crowd the track.
+  gw::GameObject* rock = build_rock(scene);
+  gw::GameObject* grass = build_grass(scene);
+  return {rock, build_waymark(scene), build_gates(scene), build_standing_stone(scene), grass, rock,
+          grass};
+}
+
+gw::GameObject* build_oil_template(gw::Scene& scene) {
+  // A dark puddle of a few overlapping pools with a faint sheen, in the xy plane facing -z: laid
+  // turned by 90 degrees about x, it faces up.
+  auto* t = scene.create_template("OIL");
+  t->set_tag("oil");
+  const Color pool{0.07f, 0.06f, 0.09f, 1}, sheen{0.3f, 0.22f, 0.4f, 1};
+  std::vector<meshes::MeshPart> p{
+      kit::part(kit::flat_ring(0.4f, 0.8f, 24, Color::white()), {0, 0, 0}, pool),
+      kit::part(kit::flat_ring(0.28f, 0.56f, 20, Color::white()), {0.45f, 0.25f, -0.001f}, pool),
+      kit::part(kit::flat_ring(0.24f, 0.48f, 20, Color::white()), {-0.35f, -0.38f, -0.001f}, pool),
+      kit::part(kit::flat_ring(0.3f, 0.06f, 24, Color::white()), {0.05f, 0.04f, -0.002f}, sheen),
+  };
+  auto mat = kit::material("oil", ShaderKind::Lit, Color::white());
+  mat->emission = 0.1f;
+  auto* r = t->add_component<gw::MeshRenderer>();
+  r->mesh = meshes::merge(p);
+  r->shared_material = mat;
+  return t;
+}
+
+}  // namespace content

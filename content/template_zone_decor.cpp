@@ -1,0 +1,220 @@
+// The still decor of the zones, one look per zone colour index so that each reads as its own
+// place: dune boulders and cacti (0), meadow bushes and flowers (1), impact craters and scorched
+// rocks (2), a marsh graveyard of gravestones, dead trees and reeds (3), frozen rocks, drifts and
+// frost crystals (4). What stands in the way has a trigger on its own object, so a bike that
+// touches it crashes; the big ones are tagged "block" and keep other decor 2.5 away. Flat things
+// (craters, flowers, drifts, reeds) can be ridden over. All share one material per kind of
+// surface, so a plane's decor draws in few batches.
+#include "content/decor_build.h"
+#include "content/palette.h"
+#include "platform/random.h"
+
+namespace content {
+
+using decor_kit::decor_template;
+using decor_kit::trigger_box;
+using decor_kit::upright;
+using gw::Color;
+using gw::ShaderKind;
+using gw::Vec3;
+namespace meshes = gw::meshes;
+
+namespace {
+
+struct Mats {
+  std::shared_ptr<gw::Material> solid = kit::material("decor", ShaderKind::Lit, Color::white());
+  std::shared_ptr<gw::Material> glowing = [] {
+    auto m = kit::material("decor_glow", ShaderKind::Lit, Color::white());
+    m->emission = 0.55f;
+    return m;
+  }();
+};
+
+// A lumpy stone of a few squashed balls, in colours a and b.
+std::vector<meshes::MeshPart> lumps(uint32_t seed, int count, float size, Color a, Color b) {
+  gw::Rng rng(seed);
+  auto ball = meshes::sphere(0.5f, 8, 6);
+  std::vector<meshes::MeshPart> p;
+  for (int i = 0; i < count; ++i) {
+    float s = size * (i == 0 ? 1.0f : rng.float_from_to(0.45f, 0.7f));
+    Vec3 at = i == 0 ? Vec3{0, s * 0.3f, 0}
+                     : Vec3{rng.float_from_to(-0.5f, 0.5f) * size, s * 0.2f,
+                            rng.float_from_to(-0.5f, 0.5f) * size};
+    p.push_back(kit::part(
+        ball, at, i % 2 ? b : a, {rng.float_from_to(-10, 10), rng.float_from_to(0, 180), 0},
+        {s, s * rng.float_from_to(0.55f, 0.8f), s * rng.float_from_to(0.75f, 0.95f)}));
+  }
+  return p;
+}
+
+gw::GameObject* obstacle(gw::Scene& scene, const std::string& name,
+                         const std::vector<meshes::MeshPart>& parts,
+                         std::shared_ptr<gw::Material> mat, Vec3 box_centre, Vec3 box_size,
+                         bool block) {
+  auto* t = decor_template(scene, name, upright(parts), std::move(mat));
+  if (block) t->set_tag("block");
+  trigger_box(t, box_centre, box_size);
+  return t;
+}
+
+// ---- 0: dunes
+gw::GameObject* boulder(gw::Scene& scene, const Mats& m) {
+  auto p = lumps(7u, 3, 1.0f, {0.72f, 0.58f, 0.44f, 1}, {0.6f, 0.47f, 0.36f, 1});
+  return obstacle(scene, "boulder", p, m.solid, {0, 0.35f, 0}, {1.1f, 0.7f, 1.0f}, true);
+}
+
+gw::GameObject* cactus(gw::Scene& scene, const Mats& m) {
+  const Color green{0.36f, 0.58f, 0.32f, 1}, flower{1.0f, 0.45f, 0.55f, 1};
+  auto stem = meshes::capsule(0.14f, 1.0f, 8);
+  std::vector<meshes::MeshPart> p{
+      kit::part(stem, {0, 0.65f, 0}, green, {}, {1, 1.3f, 1}),
+      kit::part(stem, {0.26f, 0.75f, 0}, green, {}, {0.75f, 0.5f, 0.75f}),
+      kit::part(stem, {0.16f, 0.55f, 0}, green, {0, 0, 90}, {0.7f, 0.35f, 0.7f}),
+      kit::part(stem, {-0.24f, 0.95f, 0}, green, {}, {0.7f, 0.42f, 0.7f}),
+      kit::part(stem, {-0.14f, 0.8f, 0}, green, {0, 0, 90}, {0.65f, 0.3f, 0.65f}),
+      kit::part(meshes::sphere(0.5f, 6, 4), {0, 1.33f, 0}, flower, {}, {0.12f, 0.08f, 0.12f})};
+  return obstacle(scene, "cactus", p, m.solid, {0, 0.65f, 0}, {0.5f, 1.3f, 0.3f}, false);
+}
+
+// ---- 1: meadow
+gw::GameObject* bush(gw::Scene& scene, const Mats& m) {
+  auto p = lumps(11u, 5, 0.8f, {0.28f, 0.5f, 0.22f, 1}, {0.36f, 0.6f, 0.27f, 1});
+  auto berry = meshes::sphere(0.5f, 5, 4);
+  gw::Rng rng(12u);
+  for (int i = 0; i < 6; ++i)
+    p.push_back(kit::part(berry,
+                          {rng.float_from_to(-0.35f, 0.35f), rng.float_from_to(0.3f, 0.5f),
+                           rng.float_from_to(-0.35f, 0.35f)},
+                          {0.85f, 0.15f, 0.2f, 1}, {}, {0.09f, 0.09f, 0.09f}));
+  return obstacle(scene, "bush", p, m.solid, {0, 0.3f, 0}, {0.9f, 0.6f, 0.8f}, false);
+}
+
+gw::GameObject* flowers(gw::Scene& scene, const Mats& m) {
+  gw::Rng rng(13u);
+  const Color petals[] = {{1, 0.85f, 0.3f, 1}, {0.95f, 0.95f, 1, 1}, {0.75f, 0.5f, 1, 1}};
+  auto head = meshes::sphere(0.5f, 6, 4);
+  auto stem = meshes::cylinder(0.015f, 1.0f, 4);
+  std::vector<meshes::MeshPart> p;
+  for (int i = 0; i < 10; ++i) {
+    Vec3 at{rng.float_from_to(-0.5f, 0.5f), 0, rng.float_from_to(-0.5f, 0.5f)};
+    float h = rng.float_from_to(0.12f, 0.25f);
+    p.push_back(kit::part(stem, at + Vec3{0, h / 2, 0}, {0.3f, 0.55f, 0.25f, 1}, {}, {1, h, 1}));
+    p.push_back(kit::part(head, at + Vec3{0, h, 0}, petals[i % 3], {}, {0.1f, 0.06f, 0.1f}));
+  }
+  return decor_template(scene, "flowers", upright(p), m.solid);
+}
+
+// ---- 2: impact field
+gw::GameObject* crater(gw::Scene& scene, const Mats& m) {
+  std::vector<meshes::MeshPart> p{
+      kit::part(meshes::torus(0.7f, 0.2f, 18, 6), {0, 0, 0}, {0.58f, 0.4f, 0.42f, 1}, {},
+                {1, 0.35f, 1}),
+      kit::part(meshes::cylinder(0.62f, 0.01f, 18), {0, 0.005f, 0}, {0.22f, 0.15f, 0.16f, 1}),
+      kit::part(meshes::cylinder(0.3f, 0.01f, 12), {0.1f, 0.01f, -0.05f},
+                {0.12f, 0.08f, 0.09f, 1})};
+  return decor_template(scene, "crater", upright(p), m.solid);
+}
+
+gw::GameObject* scorched_rock(gw::Scene& scene, const Mats& m) {
+  auto p = lumps(17u, 3, 0.9f, {0.24f, 0.17f, 0.18f, 1}, {0.3f, 0.2f, 0.2f, 1});
+  auto seam = meshes::box();
+  // Cracks still glowing from the fall, in the glowing material.
+  std::vector<meshes::MeshPart> cracks{
+      kit::part(seam, {0.05f, 0.42f, 0.1f}, palette::kLavaHot, {0, 30, 20}, {0.5f, 0.03f, 0.04f}),
+      kit::part(seam, {-0.15f, 0.35f, -0.15f}, palette::kLavaHot, {0, -40, -15},
+                {0.4f, 0.03f, 0.04f})};
+  auto* t = obstacle(scene, "scorched_rock", p, m.solid, {0, 0.32f, 0}, {1.0f, 0.65f, 0.9f}, true);
+  auto* glow = scene.create("cracks", t);
+  auto* r = glow->add_component<gw::MeshRenderer>();
+  r->mesh = upright(cracks);
+  r->shared_material = m.glowing;
+  return t;
+}
+
+// ---- 3: marsh graveyard
+gw::GameObject* gravestone(gw::Scene& scene, const Mats& m) {
+  const Color stone{0.66f, 0.68f, 0.7f, 1}, earth{0.3f, 0.27f, 0.25f, 1};
+  std::vector<meshes::MeshPart> p{
+      kit::part(meshes::box(), {0, 0.35f, 0}, stone, {-6, 0, 3}, {0.55f, 0.7f, 0.14f}),
+      kit::part(meshes::cylinder(0.275f, 0.14f, 12), {0.0f, 0.7f, -0.036f}, stone, {84, 0, 3}),
+      kit::part(meshes::box(), {0, 0.42f, -0.075f}, {0.4f, 0.42f, 0.45f, 1}, {-6, 0, 3},
+                {0.06f, 0.3f, 0.01f}),
+      kit::part(meshes::box(), {0, 0.5f, -0.077f}, {0.4f, 0.42f, 0.45f, 1}, {-6, 0, 3},
+                {0.22f, 0.06f, 0.01f}),
+      kit::part(meshes::sphere(0.5f, 8, 4), {0, 0, 0.35f}, earth, {}, {0.6f, 0.16f, 0.9f})};
+  return obstacle(scene, "gravestone", p, m.solid, {0, 0.45f, 0}, {0.6f, 0.85f, 0.3f}, true);
+}
+
+gw::GameObject* dead_tree(gw::Scene& scene, const Mats& m) {
+  const Color bark{0.27f, 0.22f, 0.2f, 1};
+  auto limb = meshes::cone(0.5f, 1.0f, 6);
+  std::vector<meshes::MeshPart> p{
+      kit::part(limb, {0, 0, 0}, bark, {}, {0.3f, 1.9f, 0.3f}),
+      kit::part(limb, {0, 0.9f, 0}, bark, {0, 0, -50}, {0.1f, 0.8f, 0.1f}),
+      kit::part(limb, {0, 1.15f, 0}, bark, {0, 0, 40}, {0.09f, 0.7f, 0.09f}),
+      kit::part(limb, {0, 1.3f, 0}, bark, {35, 0, 0}, {0.07f, 0.5f, 0.07f}),
+      kit::part(limb, {0.42f, 1.4f, 0}, bark, {0, 0, -15}, {0.05f, 0.35f, 0.05f})};
+  return obstacle(scene, "dead_tree", p, m.solid, {0, 0.8f, 0}, {0.35f, 1.6f, 0.35f}, false);
+}
+
+gw::GameObject* reeds(gw::Scene& scene, const Mats& m) {
+  gw::Rng rng(23u);
+  auto blade = meshes::cone(0.03f, 1.0f, 4);
+  auto head = meshes::capsule(0.03f, 0.14f, 5);
+  std::vector<meshes::MeshPart> p{kit::part(meshes::cylinder(0.5f, 0.01f, 14), {0, 0.005f, 0},
+                                            {0.2f, 0.32f, 0.34f, 1}, {}, {1.4f, 1, 1.0f})};
+  for (int i = 0; i < 8; ++i) {
+    Vec3 at{rng.float_from_to(-0.5f, 0.5f), 0, rng.float_from_to(-0.35f, 0.35f)};
+    float h = rng.float_from_to(0.35f, 0.6f);
+    p.push_back(
+        kit::part(blade, at, {0.45f, 0.5f, 0.3f, 1}, {rng.float_from_to(-8, 8), 0, 0}, {1, h, 1}));
+    if (i % 2 == 0)
+      p.push_back(kit::part(head, at + Vec3{0, h * 0.85f, 0}, {0.35f, 0.24f, 0.16f, 1}));
+  }
+  return decor_template(scene, "reeds", upright(p), m.solid);
+}
+
+// ---- 4: frost
+gw::GameObject* frozen_rock(gw::Scene& scene, const Mats& m) {
+  auto p = lumps(29u, 3, 1.0f, {0.62f, 0.7f, 0.82f, 1}, {0.52f, 0.6f, 0.74f, 1});
+  p.push_back(kit::part(meshes::sphere(0.5f, 8, 5), {0, 0.48f, 0}, {0.97f, 0.98f, 1, 1}, {},
+                        {0.8f, 0.22f, 0.7f}));
+  return obstacle(scene, "frozen_rock", p, m.solid, {0, 0.35f, 0}, {1.1f, 0.7f, 1.0f}, true);
+}
+
+gw::GameObject* snow_drift(gw::Scene& scene, const Mats& m) {
+  auto p = lumps(31u, 4, 1.2f, {0.96f, 0.97f, 1, 1}, {0.88f, 0.9f, 0.98f, 1});
+  for (auto& part : p) part.scale.y *= 0.25f;
+  return decor_template(scene, "snow_drift", upright(p), m.solid);
+}
+
+gw::GameObject* frost_crystal(gw::Scene& scene, const Mats& m) {
+  gw::Rng rng(37u);
+  auto spike = meshes::cone(0.5f, 1.0f, 5);
+  std::vector<meshes::MeshPart> p;
+  for (int i = 0; i < 5; ++i) {
+    float h = i == 0 ? 1.1f : rng.float_from_to(0.4f, 0.75f);
+    p.push_back(kit::part(
+        spike,
+        i == 0 ? Vec3{} : Vec3{rng.float_from_to(-0.2f, 0.2f), 0, rng.float_from_to(-0.2f, 0.2f)},
+        {0.7f, 0.9f, 1, 1},
+        {rng.float_from_to(-20, 20), rng.float_from_to(0, 90), rng.float_from_to(-20, 20)},
+        {0.22f, h, 0.22f}));
+  }
+  return obstacle(scene, "frost_crystal", p, m.glowing, {0, 0.5f, 0}, {0.5f, 1.0f, 0.5f}, false);
+}
+
+}  // namespace
+
+std::vector<std::vector<gw::GameObject*>> build_zone_decor(gw::Scene& scene) {
+  Mats m;
+  return {
+      {boulder(scene, m), cactus(scene, m)},
+      {bush(scene, m), flowers(scene, m)},
+      {crater(scene, m), scorched_rock(scene, m)},
+      {gravestone(scene, m), dead_tree(scene, m), reeds(scene, m)},
+      {frozen_rock(scene, m), snow_drift(scene, m), frost_crystal(scene, m)},
+  };
+}
+
+}  // namespace content

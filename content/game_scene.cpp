@@ -7,6 +7,7 @@
 #include "content/scene_build.h"
 #include "content/skins.h"
 #include "content/synth.h"
+#include "content/template_boss.h"
 #include "core/effects.h"
 #include "core/game.h"
 #include "frontend/photo_rig.h"
@@ -89,6 +90,9 @@ void build_game_scene(gw::Engine& engine) {
     g->zone.push_back(zone_decor);
   }
   g->OIL = decor.oil;
+  g->boss_source = build_boss_template(scene, bank.engine_loop);
+  g->bomb_source = build_bomb_template(scene);
+  build_bomb_marker(scene);
   // The photo rig: keeps the picture of a dramatic moment of the run.
   auto* photo = scene.create("FB");
   auto* fb = photo->add_component<game::PhotoRig>();

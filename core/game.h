@@ -375,6 +375,8 @@ class GAME : public gw::Component {
   // Shared steps of both rebuilds (restart.cpp).
   void reset_offers_and_shots();
   void remove_boss();
+  // The boss drops the next bomb of its series (enemies/boss.cpp).
+  void drop_boss_bomb();
   // The first zone of a fresh layout, in colour index `zone`, with `zones_to_boss` zones to the
   // next boss and a new distance to the next heart; the test mode starts in a boss zone.
   void reset_zones(int zones_to_boss, int zone);

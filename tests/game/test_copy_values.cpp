@@ -11,6 +11,7 @@
 #include "bike/rider_ridja.h"
 #include "bike/shadow.h"
 #include "content/blast_flash.h"
+#include "content/boss_look.h"
 #include "content/burst.h"
 #include "content/content.h"
 #include "content/demo_components.h"
@@ -21,6 +22,9 @@
 #include "core/decor2path.h"
 #include "core/effects.h"
 #include "core/game.h"
+#include "enemies/bomb.h"
+#include "enemies/bomb_arrow.h"
+#include "enemies/boss_head.h"
 #include "enemies/boss_score.h"
 #include "enemies/zombe.h"
 #include "frontend/photo_rig.h"
@@ -76,6 +80,10 @@ const std::vector<void (*)(gw::GameObject&)> kEveryType = {
     add<content::burst>,
     add<content::face_camera>,
     add<game::boss_score>,
+    add<game::bomb>,
+    add<game::bomb_arrow>,
+    add<game::boss_head>,
+    add<content::boss_look>,
     add<content::view_fit>,
     add<content::demo_spin>,
     add<content::demo_orbit>,

@@ -53,20 +53,34 @@ std::shared_ptr<gw::Mesh> wall_bank(float edge, float side) {
   return meshes::merge(parts);
 }
 
+// A strip on the ground along the lava's edge, reaching from under the wall into the corridor:
+// full strength from `under` beyond the edge to `start` beyond it, then fading out to `end`
+// inside the corridor (all in units out from the corridor's edge, which lies at -side x 1.85 in
+// the layer's frame). The layers follow the walls with a lag, up to a unit while the corridor
+// widens; the full-strength part reaches far enough under the wall that the strip never ends in
+// view, where its end would read as a second lava edge on the safe ground.
+std::shared_ptr<gw::Mesh> edge_strip(float side, float under, float start, float end) {
+  const float edge = -side * 1.85f;
+  const float first_row = 1.0f / 128, last_row = 1 - first_row;  // texel centres of the gradient
+  auto plateau =
+      kit::ground_strip(kLength, edge + side * under, edge + side * start, 0, 11, kPeriod);
+  for (auto& v : plateau->vertices) v.uv.y = first_row;
+  auto fade = kit::ground_strip(kLength, edge + side * start, edge - side * end, 0, 11, kPeriod);
+  for (auto& v : fade->vertices) v.uv.y = first_row + v.uv.y * (last_row - first_row);
+  return meshes::merge({kit::part(plateau, {kCentreX, 0, 0}, Color::white()),
+                        kit::part(fade, {kCentreX, 0, 0}, Color::white())});
+}
+
+constexpr float kUnderWall = 2.5f;  // how far the strips reach under the wall
+
 // The glow layer lies a little lower than the wall and reaches into the corridor, fading out.
 std::shared_ptr<gw::Mesh> glow_strip(float side) {
-  float z0 = -side * 1.85f + side * 0.4f;  // starts under the wall's edge
-  float z1 = -side * 1.85f - side * 0.9f;  // fades out on the corridor floor
-  return meshes::merge({kit::part(kit::ground_strip(kLength, z0, z1, 0, 11, kPeriod),
-                                  {kCentreX, 0, 0}, Color::white())});
+  return edge_strip(side, kUnderWall, 0.4f, 0.9f);
 }
 
 // The scorch lies on the ground from under the wall's edge into the corridor, fading out.
 std::shared_ptr<gw::Mesh> scorch_strip(float side) {
-  float z0 = -side * 1.85f + side * 0.3f;
-  float z1 = -side * 1.85f - side * 1.3f;
-  return meshes::merge({kit::part(kit::ground_strip(kLength, z0, z1, 0, 11, kPeriod),
-                                  {kCentreX, 0, 0}, Color::white())});
+  return edge_strip(side, kUnderWall, 0.3f, 1.3f);
 }
 
 void add_embers(gw::Scene& scene, gw::GameObject* wall, float side,

@@ -27,7 +27,6 @@ class RidePlan {
   // Gathers the obstacles between just behind the bike and `reach_ahead` ahead of it.
   void look(game::GAME& g, const game::motobike& bike, float reach_ahead);
   bool anything_ahead() const { return !obstacles_.empty(); }
-  const std::vector<Footprint>& obstacles() const { return obstacles_; }
   // Seconds (up to the horizon) the bike rides clear with a tap now (or without), followed by
   // the best later taps.
   float clear_time(const game::motobike& bike, bool tap_now) const;

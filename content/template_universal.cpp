@@ -73,6 +73,7 @@ gw::GameObject* build_waymark(gw::Scene& scene) {
   auto* reach = scene.create("reach", t);
   trigger_box(reach, {0, 0.15f, 0}, {1.6f, 0.3f, 1.6f});
   pushed_off_path(t);
+  t->transform().set_local_scale(0.7f);  // a mark on the ground, not a landmark
   return t;
 }
 

@@ -47,20 +47,35 @@ std::vector<meshes::MeshPart> lumps(uint32_t seed, int count, float size, Color 
   return p;
 }
 
+// Where the copies of one look stand in a group: place, size and turn about the vertical.
+struct Spot {
+  Vec3 at;
+  float size = 1;
+  float yaw = 0;
+};
+const std::vector<Spot> kAlone = {{}};
+
+// An obstacle of one look, or a small group of it standing at `spots`: one mesh, and a trigger
+// box around each member (the box given for a member at the origin, at size 1).
 gw::GameObject* obstacle(gw::Scene& scene, const std::string& name,
                          const std::vector<meshes::MeshPart>& parts,
                          std::shared_ptr<gw::Material> mat, Vec3 box_centre, Vec3 box_size,
-                         bool block) {
-  auto* t = decor_template(scene, name, upright(parts), std::move(mat));
+                         bool block, const std::vector<Spot>& spots = kAlone) {
+  auto one = meshes::merge(parts);
+  std::vector<meshes::MeshPart> group;
+  for (const Spot& s : spots)
+    group.push_back(kit::part(one, s.at, Color::white(), {0, s.yaw, 0}, Vec3::one() * s.size));
+  auto* t = decor_template(scene, name, upright(group), std::move(mat));
   if (block) t->set_tag("block");
-  trigger_box(t, box_centre, box_size);
+  for (const Spot& s : spots) trigger_box(t, s.at + box_centre * s.size, box_size * s.size);
   return t;
 }
 
 // ---- 0: dunes
 gw::GameObject* boulder(gw::Scene& scene, const Mats& m) {
   auto p = lumps(7u, 3, 1.0f, {0.72f, 0.58f, 0.44f, 1}, {0.6f, 0.47f, 0.36f, 1});
-  return obstacle(scene, "boulder", p, m.solid, {0, 0.35f, 0}, {1.1f, 0.7f, 1.0f}, true);
+  return obstacle(scene, "boulder", p, m.solid, {0, 0.35f, 0}, {1.1f, 0.7f, 1.0f}, true,
+                  {{{-0.3f, 0, 0}, 1, 0}, {{0.55f, 0, 0.45f}, 0.55f, 70}});
 }
 
 gw::GameObject* cactus(gw::Scene& scene, const Mats& m) {
@@ -73,7 +88,8 @@ gw::GameObject* cactus(gw::Scene& scene, const Mats& m) {
       kit::part(stem, {-0.24f, 0.95f, 0}, green, {}, {0.7f, 0.42f, 0.7f}),
       kit::part(stem, {-0.14f, 0.8f, 0}, green, {0, 0, 90}, {0.65f, 0.3f, 0.65f}),
       kit::part(meshes::sphere(0.5f, 6, 4), {0, 1.33f, 0}, flower, {}, {0.12f, 0.08f, 0.12f})};
-  return obstacle(scene, "cactus", p, m.solid, {0, 0.65f, 0}, {0.5f, 1.3f, 0.3f}, false);
+  return obstacle(scene, "cactus", p, m.solid, {0, 0.65f, 0}, {0.5f, 1.3f, 0.3f}, false,
+                  {{{-0.3f, 0, -0.1f}, 1, 0}, {{0.35f, 0, 0.25f}, 0.7f, 110}});
 }
 
 // ---- 1: meadow
@@ -86,7 +102,8 @@ gw::GameObject* bush(gw::Scene& scene, const Mats& m) {
                           {rng.float_from_to(-0.35f, 0.35f), rng.float_from_to(0.3f, 0.5f),
                            rng.float_from_to(-0.35f, 0.35f)},
                           {0.85f, 0.15f, 0.2f, 1}, {}, {0.09f, 0.09f, 0.09f}));
-  return obstacle(scene, "bush", p, m.solid, {0, 0.3f, 0}, {0.9f, 0.6f, 0.8f}, false);
+  return obstacle(scene, "bush", p, m.solid, {0, 0.3f, 0}, {0.9f, 0.6f, 0.8f}, false,
+                  {{{-0.3f, 0, 0}, 1, 0}, {{0.45f, 0, 0.35f}, 0.7f, 140}});
 }
 
 gw::GameObject* flowers(gw::Scene& scene, const Mats& m) {
@@ -142,7 +159,10 @@ gw::GameObject* gravestone(gw::Scene& scene, const Mats& m) {
       kit::part(meshes::box(), {0, 0.5f, -0.077f}, {0.4f, 0.42f, 0.45f, 1}, {-6, 0, 3},
                 {0.22f, 0.06f, 0.01f}),
       kit::part(meshes::sphere(0.5f, 8, 4), {0, 0, 0.35f}, earth, {}, {0.6f, 0.16f, 0.9f})};
-  return obstacle(scene, "gravestone", p, m.solid, {0, 0.45f, 0}, {0.6f, 0.85f, 0.3f}, true);
+  // A short row of graves.
+  return obstacle(
+      scene, "gravestone", p, m.solid, {0, 0.45f, 0}, {0.6f, 0.85f, 0.3f}, true,
+      {{{-0.7f, 0, 0.05f}, 0.95f, 6}, {{0, 0, -0.1f}, 1.1f, -4}, {{0.7f, 0, 0.1f}, 0.85f, 10}});
 }
 
 gw::GameObject* dead_tree(gw::Scene& scene, const Mats& m) {
@@ -179,7 +199,8 @@ gw::GameObject* frozen_rock(gw::Scene& scene, const Mats& m) {
   auto p = lumps(29u, 3, 1.0f, {0.62f, 0.7f, 0.82f, 1}, {0.52f, 0.6f, 0.74f, 1});
   p.push_back(kit::part(meshes::sphere(0.5f, 8, 5), {0, 0.48f, 0}, {0.97f, 0.98f, 1, 1}, {},
                         {0.8f, 0.22f, 0.7f}));
-  return obstacle(scene, "frozen_rock", p, m.solid, {0, 0.35f, 0}, {1.1f, 0.7f, 1.0f}, true);
+  return obstacle(scene, "frozen_rock", p, m.solid, {0, 0.35f, 0}, {1.1f, 0.7f, 1.0f}, true,
+                  {{{-0.25f, 0, 0}, 1, 0}, {{0.5f, 0, -0.45f}, 0.6f, 200}});
 }
 
 gw::GameObject* snow_drift(gw::Scene& scene, const Mats& m) {
@@ -208,12 +229,19 @@ gw::GameObject* frost_crystal(gw::Scene& scene, const Mats& m) {
 
 std::vector<std::vector<gw::GameObject*>> build_zone_decor(gw::Scene& scene) {
   Mats m;
+  // Sizes chosen against the view from the camera: flat things larger, so they read from above.
+  auto sized = [](gw::GameObject* t, float s) {
+    t->transform().set_local_scale(s);
+    return t;
+  };
   return {
-      {boulder(scene, m), cactus(scene, m)},
-      {bush(scene, m), flowers(scene, m)},
-      {crater(scene, m), scorched_rock(scene, m)},
-      {gravestone(scene, m), dead_tree(scene, m), reeds(scene, m)},
-      {frozen_rock(scene, m), snow_drift(scene, m), frost_crystal(scene, m)},
+      {sized(boulder(scene, m), 1.3f), sized(cactus(scene, m), 1.25f)},
+      {sized(bush(scene, m), 1.3f), sized(flowers(scene, m), 1.8f)},
+      {sized(crater(scene, m), 1.6f), sized(scorched_rock(scene, m), 1.25f)},
+      {sized(gravestone(scene, m), 1.3f), sized(dead_tree(scene, m), 1.2f),
+       sized(reeds(scene, m), 1.4f)},
+      {sized(frozen_rock(scene, m), 1.3f), sized(snow_drift(scene, m), 1.5f),
+       sized(frost_crystal(scene, m), 1.25f)},
   };
 }
 

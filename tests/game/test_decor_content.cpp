@@ -61,7 +61,8 @@ TEST(DecorContent, ObstacleTriggersStandAboveTheGroundOnTheirOwnObjects) {
       auto* box = dynamic_cast<gw::BoxCollider*>(comp.get());
       if (!box) continue;
       EXPECT_TRUE(box->is_trigger) << t->name();
-      float bottom = laid->transform().transform_point(box->center).y - box->size.z / 2;
+      float bottom = laid->transform().transform_point(box->center).y -
+                     box->size.z / 2 * laid->transform().lossy_scale().z;
       EXPECT_GE(bottom, -0.01f) << t->name();
     }
     if (t->name() == "waymark") {

@@ -21,6 +21,13 @@ namespace {
 constexpr float kPlaneLength = 20;   // along x: the recycling moves a plane by two lengths
 constexpr float kPlaneWidth = 44;    // across z: reaches well under both lava walls
 constexpr float kSurfaceY = -0.02f;  // just below y = 0, so labels laid at 0 never flicker
+// The first plane of a zone turns from the last zone's colour to the new one over its rear 3
+// units. The camera sees up to about 23 units behind the bike, and a plane moves ahead once it
+// is 17 behind: its front part then still in view must already show the colour that the plane
+// ahead shows under it (its rear skirt, in that plane's rear colour, the new zone's), or the
+// ground in a corner of the screen would change colour at once.
+constexpr float kBlendLength = 3;
+constexpr float kGrainAlong = 4;  // repeats of the ground's grain along one plane
 
 // The ground mesh of one plane: a flat sheet with a scatter of low pebbles baked in. Vertex
 // colours below white darken the zone colour, so pebbles always match the ground. A skirt one
@@ -63,10 +70,11 @@ std::shared_ptr<gw::Mesh> ground_mesh(uint32_t seed) {
     float shade = 0.95f + 0.045f * n;
     v.color = {shade, shade, shade, 1};
   }
-  // The ground's colour blend runs along the texture's u: make it the place along the plane for
-  // every vertex (pebbles included), and the grain tiles seamlessly across the skirts too.
+  // The ground's colour blend runs along the texture's u, from 0 at the plane's rear edge to 1
+  // kBlendLength ahead of it (clamped beyond): set from the place along the plane for every
+  // vertex (pebbles included), so the grain tiles seamlessly across the skirts too.
   for (auto& v : m->vertices) {
-    v.uv.x = v.position.x / kPlaneLength + 0.5f;
+    v.uv.x = (v.position.x + kPlaneLength / 2) / kBlendLength;
     v.uv.y = v.position.z / kPlaneWidth + 0.5f;
   }
   m->name = "ground";
@@ -80,7 +88,7 @@ gw::GameObject* build_plane(gw::Scene& scene, int index, std::shared_ptr<gw::Tex
   auto* r = plane->add_component<gw::MeshRenderer>();
   r->mesh = ground_mesh(1234u + 77u * static_cast<uint32_t>(index));
   auto mat = kit::material("ground", ShaderKind::Ground, Color::white(), grain);
-  mat->texture_scale = {4, 9};
+  mat->texture_scale = {kGrainAlong * kBlendLength / kPlaneLength, 9};
   Color c = palette::zone_colors()[3];
   mat->set_color("_Color1", c);
   mat->set_color("_Color2", c);

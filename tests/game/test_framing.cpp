@@ -86,4 +86,47 @@ TEST(Framing, TheWholeCorridorAndTheBikeStayInTheWindow) {
   }
 }
 
+// The ground plane 17 behind the bike moves ahead: the part of it still in view must already be
+// in its front colour, which the plane ahead also shows beneath it (its rear skirt, in that
+// plane's rear colour), so no corner of the screen changes colour at once.
+TEST(Framing, ARecycledPlaneLeavesNoColourChangeInView) {
+  const Screen screens[] = {{"9:16", 540, 960}, {"16:9", 960, 540}};
+  const float kRecycledAt = 17;  // behind the bike
+  float farthest_behind = 0;
+  for (const Screen& s : screens) {
+    View v;
+    v.w.engine().input().set_screen_size(s.width, s.height);
+    v.w.step();
+    for (float yaw = 0; yaw < 360; yaw += 15) {
+      v.place(yaw, 40);
+      for (int i = 0; i <= 8; ++i)
+        for (int j = 0; j <= 8; ++j) {
+          gw::Ray r = v.camera->screen_point_to_ray({s.width * i / 8.0f, s.height * j / 8.0f});
+          if (r.direction.y >= 0) continue;
+          float x = r.origin.x - r.direction.x * r.origin.y / r.direction.y;
+          farthest_behind = std::max(farthest_behind, 40 - x);
+        }
+    }
+  }
+  ASSERT_GT(farthest_behind, kRecycledAt);  // the recycled plane is in view at all
+  World w;
+  content::TrackParts track = content::build_track(w.scene());
+  const gw::Mesh& ground = *track.planes[0]->get_component<gw::MeshRenderer>()->mesh;
+  const float half = 10;  // the plane's own sheet runs from -10 to 10, the skirts beyond
+  const float seen_from = kRecycledAt - farthest_behind;  // nearest place on the plane in view
+  int checked = 0;
+  for (const gw::Vertex& v : ground.vertices) {
+    if (v.position.x < seen_from || v.position.x > half) continue;
+    EXPECT_GE(v.uv.x, 1.0f) << "at " << v.position.x << " along the plane";
+    ++checked;
+  }
+  EXPECT_GT(checked, 0);
+  // The rear skirt, seen once the plane behind it has gone, shows the rear colour throughout.
+  for (const gw::Vertex& v : ground.vertices) {
+    if (v.position.x < -half) {
+      EXPECT_LE(v.uv.x, 0.0f);
+    }
+  }
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 // zone label, the start line and the start guide.
 #include <cmath>
 
+#include "content/guide_layout.h"
 #include "content/kit.h"
 #include "content/palette.h"
 #include "content/scene_build.h"
@@ -159,9 +160,8 @@ gw::GameObject* build_start_guide(gw::Scene& scene) {
   auto arrow = kit::flat_arrow(1.0f, 0.5f, palette::kSignal);
   kit::mesh_object(scene, "arrow_up", guide, arrow, glow, {0, 1.55f, -0.02f}, {0, 0, 90});
   kit::mesh_object(scene, "arrow_right", guide, arrow, glow, {1.2f, 0.55f, -0.02f}, {0, 0, 0});
-  // The game's name, painted on the ground above the sign, with a molten shadow. Everything on
-  // the guide stays within 3.3 units of its centre, so whichever way a restart turns it, it
-  // lies inside the corridor.
+  // The game's name, painted on the ground above the sign, with a molten shadow. Where a restart
+  // has turned the guide, its layout component moves these to keep them true to the ground.
   for (int layer = 0; layer < 2; ++layer) {
     auto* title_obj = scene.create(layer == 0 ? "title_shadow" : "title", guide);
     title_obj->transform().set_local_position(layer == 0 ? Vec3{0.05f, 2.45f, -0.005f}
@@ -185,6 +185,7 @@ gw::GameObject* build_start_guide(gw::Scene& scene) {
   text->bold = true;
   text->color = {1, 1, 0.95f, 0.95f};
   text->shared_material = kit::transparent("guide_text", ShaderKind::Text, Color::white());
+  guide->add_component<guide_layout>();
   return guide;
 }
 

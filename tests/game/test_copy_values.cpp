@@ -17,6 +17,7 @@
 #include "content/demo_components.h"
 #include "content/face_camera.h"
 #include "content/fx_components.h"
+#include "content/guide_layout.h"
 #include "content/shard_reveal.h"
 #include "content/view_fit.h"
 #include "core/decor2path.h"
@@ -85,6 +86,7 @@ const std::vector<void (*)(gw::GameObject&)> kEveryType = {
     add<game::boss_head>,
     add<content::boss_look>,
     add<content::view_fit>,
+    add<content::guide_layout>,
     add<content::demo_spin>,
     add<content::demo_orbit>,
     add<content::demo_dropper>,

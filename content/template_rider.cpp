@@ -1,5 +1,7 @@
 // The rider figure: hips at its origin, leaning forward to the handlebar, legs bent to the foot
 // pegs (which also makes a good landing crouch), and two posable arms reaching forward.
+#include <cmath>
+
 #include "bike/rider_ridja.h"
 #include "content/clips.h"
 #include "content/kit.h"
@@ -61,20 +63,34 @@ std::shared_ptr<gw::Mesh> head_mesh(const SkinLook& look) {
 }
 
 // One arm from the shoulder, reaching forward and down to the elbow; the forearm and glove
-// hang from the elbow as a part of their own.
+// hang from the elbow as a part of their own. Each limb runs from its own pivot to the next
+// joint, so the arm stays on the shoulder and the forearm on the elbow however the poses and
+// clips turn them (the landing pose raises both arms far out to the sides).
 Vec3 elbow(float side) { return {side * 0.045f, -0.09f, 0.2f}; }
+Vec3 glove(float side) { return {side * 0.07f, -0.16f, 0.37f}; }  // from the shoulder
+// A capsule of this radius from point a to point b.
+meshes::MeshPart limb(Vec3 a, Vec3 b, float radius, Color color) {
+  Vec3 d = b - a;
+  float length = d.length();
+  Vec3 along = d * (1.0f / length);
+  // Turns the capsule's own axis (+y) onto the limb: +y goes to the up of a look rotation.
+  Vec3 across = std::fabs(along.x) < 0.9f ? Vec3{1, 0, 0} : Vec3{0, 0, 1};
+  Vec3 forward = gw::cross(across, along).normalized();
+  Vec3 euler = gw::Quat::look_rotation(forward, along).euler_angles();
+  return kit::part(meshes::capsule(0.5f, 1.0f, 8), (a + b) * 0.5f, color, euler,
+                   {2 * radius, length + 2 * radius, 2 * radius});
+}
 std::shared_ptr<gw::Mesh> upper_arm_mesh(const SkinLook& look, float side) {
-  auto capsule = meshes::capsule(0.5f, 1.0f, 8);
-  return meshes::merge({kit::part(capsule, {side * 0.03f, -0.05f, 0.1f}, look.suit,
-                                  {70, side * -12, 0}, {0.09f, 0.26f, 0.09f})});
+  return meshes::merge(
+      {limb({0, 0, 0}, elbow(side), 0.045f, look.suit),
+       kit::part(meshes::sphere(0.5f, 8, 6), {0, 0, 0}, look.suit, {}, {0.1f, 0.1f, 0.1f})});
 }
 std::shared_ptr<gw::Mesh> forearm_mesh(const SkinLook& look, float side) {
-  auto capsule = meshes::capsule(0.5f, 1.0f, 8);
+  Vec3 hand = glove(side) - elbow(side);
   return meshes::merge(
-      {kit::part(capsule, Vec3{side * 0.06f, -0.12f, 0.28f} - elbow(side), look.suit,
-                 {60, side * -12, 0}, {0.08f, 0.22f, 0.08f}),
-       kit::part(meshes::sphere(0.5f, 8, 6), Vec3{side * 0.07f, -0.16f, 0.37f} - elbow(side),
-                 palette::kInk, {}, {0.08f, 0.08f, 0.08f})});
+      {limb({0, 0, 0}, hand, 0.04f, look.suit),
+       kit::part(meshes::sphere(0.5f, 8, 6), {0, 0, 0}, look.suit, {}, {0.09f, 0.09f, 0.09f}),
+       kit::part(meshes::sphere(0.5f, 8, 6), hand, palette::kInk, {}, {0.08f, 0.08f, 0.08f})});
 }
 
 // The figure's clips move its head and forearms; the arms and the figure itself are posed by

@@ -1,14 +1,25 @@
-// Frame time of the OpenGL renderer at 540x960 on a scene of the game's size: 300 objects
-// (about 20,000 triangles), 500 particles and 10 text meshes. Prints the median of render and
-// present (waiting for the GPU to finish), its share of a 60 Hz frame, and the time from start
-// to the first drawn frame.
+// Frame time of the OpenGL renderer at 540x960, render and present until the GPU has finished:
+// - the game's own scene ridden by the built-in player, each frame drawn twice, with the track
+//   as it is and with everything laid on the ground planes hidden (the empty track), so that
+//   the cost of the content shows beside the bare corridor's;
+// - a synthetic scene of the game's size (300 objects, about 20,000 triangles, 500 particles,
+//   10 text meshes), with and without 4x multisampling, and the time from start to the first
+//   drawn frame.
+// Medians, 99th percentiles, draw calls and triangles per frame. Set LP_NUM_THREADS to see the
+// software renderer on fewer cores.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "app/autoplay.h"
+#include "content/content.h"
+#include "core/game.h"
+#include "platform/bullet/bullet_physics.h"
 #include "platform/engine.h"
 #include "platform/gl/gl_renderer.h"
 #include "platform/meshes.h"
@@ -23,6 +34,111 @@ using gw::Vec3;
 
 double ms_since(Clock::time_point t) {
   return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+}
+
+struct Timing {
+  std::vector<double> frames, submits;  // milliseconds: whole frame, issuing the draws
+  uint64_t draw_calls = 0, triangles = 0;
+
+  // One frame drawn, presented and finished.
+  void draw(gw::WindowBackend& window, gw::Engine& engine) {
+    Clock::time_point t = Clock::now();
+    window.renderer()->render(engine.scene());
+    submits.push_back(ms_since(t));
+    window.present(engine);
+    gw::finish_gl_work();
+    frames.push_back(ms_since(t));
+    gw::RenderStats s = window.renderer()->last_frame_stats();
+    draw_calls += s.draw_calls;
+    triangles += s.triangles;
+  }
+  static double at(std::vector<double> v, double share) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, static_cast<size_t>(share * v.size()))];
+  }
+  double median() const { return at(frames, 0.5); }
+  double p99() const { return at(frames, 0.99); }
+  double submit_median() const { return at(submits, 0.5); }
+  void print(const char* what) const {
+    double n = frames.empty() ? 1.0 : static_cast<double>(frames.size());
+    std::printf(
+        "  %-26s median %6.2f ms, 99th percentile %6.2f ms, issuing the draws %5.2f ms;"
+        " %.0f draws, %.0f triangles per frame\n",
+        what, median(), p99(), submit_median(), draw_calls / n, triangles / n);
+  }
+};
+
+std::unique_ptr<gw::WindowBackend> open_hidden_window(int multisample, std::string* error) {
+  gw::WindowOptions wo;
+  wo.hidden = true;
+  wo.vsync = false;
+  wo.multisample = multisample;
+  const char* display = std::getenv("DISPLAY");
+  wo.offscreen = display == nullptr || *display == '\0';
+  return gw::create_sdl_window(wo, error);
+}
+
+// The renderers of everything laid on the ground planes since the scene was built, path pieces
+// aside: decor, hazards, skeletons, hearts, oil.
+std::vector<gw::Renderer*> laid_renderers(gw::Scene& scene, const std::set<gw::GameObject*>& own) {
+  std::vector<gw::Renderer*> out;
+  for (gw::GameObject* plane : scene.find_all_with_tag("plate"))
+    for (gw::GameObject* child : plane->children()) {
+      if (own.count(child) || child->tag() == "path") continue;
+      for (auto* r : child->get_components_in_children<gw::Renderer>()) out.push_back(r);
+      if (auto* r = child->get_component<gw::Renderer>()) out.push_back(r);
+    }
+  return out;
+}
+
+// The game scene at 540x960, ridden by the built-in player on a fixed seed; after a minute of
+// riding (the track laid with content), `frames` frames are each drawn as they are and again
+// with the laid content hidden.
+void bench_game_scene(gw::WindowBackend& window, int frames) {
+  gw::EngineConfig cfg;
+  cfg.seed = 3;  // settings in memory: no data folder
+  cfg.width = window.drawable_width();
+  cfg.height = window.drawable_height();
+  gw::Engine engine(cfg);
+  engine.log().set_quiet(true);
+  engine.set_physics_backend(gw::create_bullet_physics());
+  content::build_game_scene(engine);
+  engine.input().set_screen_size(window.drawable_width(), window.drawable_height());
+  if (auto* g = game::find_game(engine.scene())) g->boss_dist = 1000;
+  std::set<gw::GameObject*> own;
+  for (gw::GameObject* plane : engine.scene().find_all_with_tag("plate"))
+    for (gw::GameObject* child : plane->children()) own.insert(child);
+  app::Autoplay player(3);
+  auto step = [&] {
+    window.pump_events(engine);
+    engine.input().begin_frame();
+    player.feed(engine);
+    engine.step(1.0f / 60);
+  };
+  for (int f = 0; f < 3600; ++f) step();  // a minute: the start line far behind
+  Timing full, empty;
+  size_t objects = 0;
+  for (int f = 0; f < frames; ++f) {
+    step();
+    full.draw(window, engine);
+    std::vector<gw::Renderer*> laid;
+    for (gw::Renderer* r : laid_renderers(engine.scene(), own))
+      if (r->enabled()) laid.push_back(r);
+    for (gw::Renderer* r : laid) r->set_enabled(false);
+    empty.draw(window, engine);
+    for (gw::Renderer* r : laid) r->set_enabled(true);
+    objects += engine.scene().object_count();
+  }
+  auto* g = game::find_game(engine.scene());
+  std::printf(
+      "bench_render: the game scene, %dx%d, %d samples, zone %d, %zu live objects on average\n",
+      window.drawable_width(), window.drawable_height(), window.multisample_samples(),
+      g ? g->stat_cur_zones : -1, objects / static_cast<size_t>(std::max(frames, 1)));
+  full.print("with its content");
+  empty.print("the empty track");
+  std::printf("  content costs %.2f ms of the median frame (target: the whole frame <= 8 ms)\n",
+              full.median() - empty.median());
 }
 
 std::shared_ptr<gw::Material> material(ShaderKind k, Color c, bool transparent = false) {
@@ -99,51 +215,57 @@ size_t build(gw::Scene& scene) {
 
 int main() {
   const Clock::time_point start = Clock::now();
-  gw::WindowOptions wo;
-  wo.hidden = true;
-  wo.vsync = false;
-  const char* display = std::getenv("DISPLAY");
-  wo.offscreen = display == nullptr || *display == '\0';
+  const char* threads = std::getenv("LP_NUM_THREADS");
+  std::printf("bench_render: LP_NUM_THREADS=%s\n", threads ? threads : "(default)");
   std::string error;
-  auto window = gw::create_sdl_window(wo, &error);
-  if (!window || !window->renderer()) {
-    std::printf("bench_render: no display (%s); nothing measured\n", error.c_str());
-    return 0;
-  }
-  gw::Engine engine(gw::EngineConfig{});
-  size_t triangles = build(engine.scene());
-
-  std::vector<double> frames, submits;
   double first_frame_ms = 0;
-  const int kWarmup = 10, kFrames = 300;
-  for (int f = 0; f < kWarmup + kFrames; ++f) {
-    window->pump_events(engine);
-    engine.step(1.0f / 60);
-    // One label changes every frame, as a score does.
-    if (auto* label = engine.scene().find("label"))
-      label->get_component<gw::TextMesh>()->text = "score " + std::to_string(f);
-    Clock::time_point t = Clock::now();
-    window->renderer()->render(engine.scene());
-    if (f >= kWarmup) submits.push_back(ms_since(t));
-    window->present(engine);
-    gw::finish_gl_work();
-    if (f == 0) first_frame_ms = ms_since(start);
-    if (f >= kWarmup) frames.push_back(ms_since(t));
+  double synthetic_median[2] = {0, 0};
+  // The synthetic scene, with 4x multisampling asked for (the game's default) and without.
+  for (int pass = 0; pass < 2; ++pass) {
+    int asked = pass == 0 ? 4 : 0;
+    auto window = open_hidden_window(asked, &error);
+    if (!window || !window->renderer()) {
+      std::printf("bench_render: no display (%s); nothing measured\n", error.c_str());
+      return 0;
+    }
+    gw::Engine engine(gw::EngineConfig{});
+    size_t triangles = build(engine.scene());
+    Timing timing;
+    const int kWarmup = 10, kFrames = 300;
+    for (int f = 0; f < kWarmup + kFrames; ++f) {
+      window->pump_events(engine);
+      engine.step(1.0f / 60);
+      // One label changes every frame, as a score does.
+      if (auto* label = engine.scene().find("label"))
+        label->get_component<gw::TextMesh>()->text = "score " + std::to_string(f);
+      timing.draw(*window, engine);
+      if (f == 0 && pass == 0) first_frame_ms = ms_since(start);
+      if (f < kWarmup) timing = Timing{};
+    }
+    int particles = 0;
+    engine.scene().for_each<gw::ParticleEmitter>(
+        [&](gw::ParticleEmitter& e) { particles += e.alive_count(); });
+    if (pass == 0)
+      std::printf(
+          "bench_render: synthetic scene %dx%d, 300 objects (%zu triangles), %d particles, 10 "
+          "text meshes%s\n",
+          window->drawable_width(), window->drawable_height(), triangles, particles,
+          std::getenv("DISPLAY") ? "" : ", offscreen");
+    char what[64];
+    std::snprintf(what, sizeof what, "%s (%d samples)",
+                  asked ? "4x multisampling asked" : "no multisampling",
+                  window->multisample_samples());
+    timing.print(what);
+    synthetic_median[pass] = timing.median();
   }
-  int particles = 0;
-  engine.scene().for_each<gw::ParticleEmitter>(
-      [&](gw::ParticleEmitter& e) { particles += e.alive_count(); });
-
-  std::sort(frames.begin(), frames.end());
-  std::sort(submits.begin(), submits.end());
-  double median = frames[frames.size() / 2], p95 = frames[frames.size() * 95 / 100];
-  std::printf("bench_render: %dx%d, 300 objects (%zu triangles), %d particles, 10 text meshes%s\n",
-              window->drawable_width(), window->drawable_height(), triangles, particles,
-              wo.offscreen ? ", offscreen" : "");
-  std::printf("  median frame %.2f ms (%.0f%% of 16.7 ms), 95th percentile %.2f ms, target 8 ms\n",
-              median, median / 16.667 * 100, p95);
-  std::printf("  fastest frame %.2f ms\n", frames.front());
-  std::printf("  of which issuing the draws (before present) %.2f ms\n", submits[submits.size() / 2]);
+  std::printf("  multisampling costs %.2f ms of the median frame\n",
+              synthetic_median[0] - synthetic_median[1]);
   std::printf("  start to first drawn frame %.3f s, target 0.5 s\n", first_frame_ms / 1000);
+
+  for (int samples : {4, 0}) {
+    auto window = open_hidden_window(samples, &error);
+    if (!window || !window->renderer()) return 0;
+    bench_game_scene(*window, 300);
+  }
   return 0;
 }

@@ -2,10 +2,12 @@
 // file, damaged files, things that are not files in the database's place, folders that cannot
 // hold a database, and the import of the old text file.
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
@@ -323,16 +325,45 @@ TEST_F(SettingsDb, AFolderInsideALinkedFolderIsUsed) {
 }
 
 TEST_F(SettingsDb, AReadOnlyFolderLeavesItsDatabaseAlone) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   save_many(2);
   const std::string good = read(db);
+  // Root writes into read-only folders, so as root the folder and its files go to the
+  // unprivileged "nobody" and the store is opened by a child that has become it; its answers
+  // come back as its exit status.
+  const uid_t nobody = 65534;
+  if (geteuid() == 0) {
+    for (const auto& e : fs::recursive_directory_iterator(dir))
+      ASSERT_EQ(lchown(e.path().c_str(), nobody, nobody), 0) << e.path();
+    ASSERT_EQ(lchown(dir.c_str(), nobody, nobody), 0);
+  }
   ASSERT_EQ(chmod(dir.c_str(), 0555), 0);
   clear_log();
-  auto s = open();
-  EXPECT_EQ(intact_keys(*s, 2), 2) << "what it holds is read all the same";
-  s->set_int("k", 1);
-  EXPECT_FALSE(s->save());
+  auto check = [&]() -> int {
+    auto s = open();
+    int failed = 0;
+    if (intact_keys(*s, 2) != 2) failed |= 1;  // what it holds is read all the same
+    s->set_int("k", 1);
+    if (s->save()) failed |= 2;
+    return failed;
+  };
+  int failed = 0;
+  if (geteuid() == 0) {
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      if (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0) _exit(100);
+      _exit(check());
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 100) << "could not give up root";
+    failed = WEXITSTATUS(status);
+  } else {
+    failed = check();
+  }
   chmod(dir.c_str(), 0755);
+  EXPECT_EQ(failed & 1, 0) << "the stored keys were not read";
+  EXPECT_EQ(failed & 2, 0) << "a save into a read-only folder reported success";
   EXPECT_EQ(read(db), good);
   EXPECT_TRUE(names(std::string(gw::kSettingsDatabase) + ".broken-").empty());
 }

@@ -4,6 +4,7 @@
 // twice as often.
 #include "content/decor_build.h"
 #include "content/hazard_templates.h"
+#include "content/template_zombie.h"
 
 namespace content {
 
@@ -17,14 +18,17 @@ DecorParts build_decor(gw::Scene& scene) {
   gw::GameObject* stone = make_stone_template(scene);
   gw::GameObject* spike = make_ice_template(scene);
   gw::GameObject* meteorite = make_meteorit_template(scene);
+  gw::GameObject* zombie = make_zombie_template(scene);
   // What each place adds to its still decor.
   const std::vector<std::vector<gw::GameObject*>> hazards = {
-      {stone, stone, meteorite},          // 0 dunes: rolling stones, a stray meteorite
-      {leafy, leafy, leafy, stone},       // 1 meadow: trees, a stone rolled in from the dunes
-      {meteorite, meteorite, meteorite},  // 2 impact field: meteorites (each falls one try in five)
-      {pine, pine, spike},                // 3 graveyard: dark pines, frost creeping in
-      {spike, spike, frosted, frosted},   // 4 frost: ice spikes and snowy pines
+      {stone, stone, meteorite},     // 0 dunes: rolling stones, a stray meteorite
+      {leafy, leafy, leafy, stone},  // 1 meadow: trees, a stone rolled in from the dunes
+      // 2 impact field: meteorites (each falls one try in five), a zombie strayed from its grave
+      {meteorite, meteorite, meteorite, zombie},
+      {pine, pine, zombie, zombie, spike},  // 3 graveyard: dark pines, zombies, frost creeping in
+      {spike, spike, frosted, frosted},     // 4 frost: ice spikes and snowy pines
   };
+
   for (size_t i = 0; i < still.size(); ++i) {
     std::vector<gw::GameObject*> set = still[i];
     if (i < hazards.size()) set.insert(set.end(), hazards[i].begin(), hazards[i].end());

@@ -74,8 +74,7 @@ gw::GameObject* obstacle(gw::Scene& scene, const std::string& name,
 // ---- 0: dunes
 gw::GameObject* boulder(gw::Scene& scene, const Mats& m) {
   auto p = lumps(7u, 3, 1.0f, {0.72f, 0.58f, 0.44f, 1}, {0.6f, 0.47f, 0.36f, 1});
-  return obstacle(scene, "boulder", p, m.solid, {0, 0.35f, 0}, {1.1f, 0.7f, 1.0f}, true,
-                  {{{-0.3f, 0, 0}, 1, 0}, {{0.55f, 0, 0.45f}, 0.55f, 70}});
+  return obstacle(scene, "boulder", p, m.solid, {0, 0.35f, 0}, {1.1f, 0.7f, 1.0f}, true);
 }
 
 gw::GameObject* cactus(gw::Scene& scene, const Mats& m) {
@@ -88,8 +87,7 @@ gw::GameObject* cactus(gw::Scene& scene, const Mats& m) {
       kit::part(stem, {-0.24f, 0.95f, 0}, green, {}, {0.7f, 0.42f, 0.7f}),
       kit::part(stem, {-0.14f, 0.8f, 0}, green, {0, 0, 90}, {0.65f, 0.3f, 0.65f}),
       kit::part(meshes::sphere(0.5f, 6, 4), {0, 1.33f, 0}, flower, {}, {0.12f, 0.08f, 0.12f})};
-  return obstacle(scene, "cactus", p, m.solid, {0, 0.65f, 0}, {0.5f, 1.3f, 0.3f}, false,
-                  {{{-0.3f, 0, -0.1f}, 1, 0}, {{0.35f, 0, 0.25f}, 0.7f, 110}});
+  return obstacle(scene, "cactus", p, m.solid, {0, 0.65f, 0}, {0.5f, 1.3f, 0.3f}, false);
 }
 
 // ---- 1: meadow
@@ -102,8 +100,7 @@ gw::GameObject* bush(gw::Scene& scene, const Mats& m) {
                           {rng.float_from_to(-0.35f, 0.35f), rng.float_from_to(0.3f, 0.5f),
                            rng.float_from_to(-0.35f, 0.35f)},
                           {0.85f, 0.15f, 0.2f, 1}, {}, {0.09f, 0.09f, 0.09f}));
-  return obstacle(scene, "bush", p, m.solid, {0, 0.3f, 0}, {0.9f, 0.6f, 0.8f}, false,
-                  {{{-0.3f, 0, 0}, 1, 0}, {{0.45f, 0, 0.35f}, 0.7f, 140}});
+  return obstacle(scene, "bush", p, m.solid, {0, 0.3f, 0}, {0.9f, 0.6f, 0.8f}, false);
 }
 
 gw::GameObject* flowers(gw::Scene& scene, const Mats& m) {
@@ -162,7 +159,7 @@ gw::GameObject* gravestone(gw::Scene& scene, const Mats& m) {
   // A short row of graves.
   return obstacle(
       scene, "gravestone", p, m.solid, {0, 0.45f, 0}, {0.6f, 0.85f, 0.3f}, true,
-      {{{-0.7f, 0, 0.05f}, 0.95f, 6}, {{0, 0, -0.1f}, 1.1f, -4}, {{0.7f, 0, 0.1f}, 0.85f, 10}});
+      {{{-0.55f, 0, 0.05f}, 0.9f, 6}, {{0, 0, -0.08f}, 1.05f, -4}, {{0.55f, 0, 0.08f}, 0.8f, 10}});
 }
 
 gw::GameObject* dead_tree(gw::Scene& scene, const Mats& m) {
@@ -199,8 +196,7 @@ gw::GameObject* frozen_rock(gw::Scene& scene, const Mats& m) {
   auto p = lumps(29u, 3, 1.0f, {0.62f, 0.7f, 0.82f, 1}, {0.52f, 0.6f, 0.74f, 1});
   p.push_back(kit::part(meshes::sphere(0.5f, 8, 5), {0, 0.48f, 0}, {0.97f, 0.98f, 1, 1}, {},
                         {0.8f, 0.22f, 0.7f}));
-  return obstacle(scene, "frozen_rock", p, m.solid, {0, 0.35f, 0}, {1.1f, 0.7f, 1.0f}, true,
-                  {{{-0.25f, 0, 0}, 1, 0}, {{0.5f, 0, -0.45f}, 0.6f, 200}});
+  return obstacle(scene, "frozen_rock", p, m.solid, {0, 0.35f, 0}, {1.1f, 0.7f, 1.0f}, true);
 }
 
 gw::GameObject* snow_drift(gw::Scene& scene, const Mats& m) {

@@ -31,8 +31,8 @@ class RidePlan {
   // the best later taps.
   float clear_time(const game::motobike& bike, bool tap_now) const;
 
-  float horizon = 1.6f;    // seconds planned ahead
-  float segment = 0.2f;    // seconds between the later taps tried
+  float horizon = 1.5f;    // seconds planned ahead
+  float segment = 0.15f;   // seconds between the later taps tried
   float clearance = 0.1f;  // the physics' margins around both boxes, and some slack
   float lava_margin = 0.1f;
 

@@ -14,6 +14,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/autoplay.h"
@@ -121,13 +122,23 @@ void bench_game_scene(gw::WindowBackend& window, int frames) {
   size_t objects = 0;
   for (int f = 0; f < frames; ++f) {
     step();
-    full.draw(window, engine);
     std::vector<gw::Renderer*> laid;
     for (gw::Renderer* r : laid_renderers(engine.scene(), own))
       if (r->enabled()) laid.push_back(r);
-    for (gw::Renderer* r : laid) r->set_enabled(false);
-    empty.draw(window, engine);
-    for (gw::Renderer* r : laid) r->set_enabled(true);
+    auto draw_empty = [&] {
+      for (gw::Renderer* r : laid) r->set_enabled(false);
+      empty.draw(window, engine);
+      for (gw::Renderer* r : laid) r->set_enabled(true);
+    };
+    // The first drawing of a frame pays for what changed since the last (text, particles,
+    // buffers): the two take turns at going first.
+    if (f % 2 == 0) {
+      full.draw(window, engine);
+      draw_empty();
+    } else {
+      draw_empty();
+      full.draw(window, engine);
+    }
     objects += engine.scene().object_count();
   }
   auto* g = game::find_game(engine.scene());
@@ -211,61 +222,62 @@ size_t build(gw::Scene& scene) {
   return triangles;
 }
 
+// The synthetic scene's frames in this window; returns the median.
+double bench_synthetic(gw::WindowBackend& window, bool first, const Clock::time_point start,
+                       double* first_frame_ms) {
+  gw::Engine engine(gw::EngineConfig{});
+  size_t triangles = build(engine.scene());
+  Timing timing;
+  const int kWarmup = 10, kFrames = 300;
+  for (int f = 0; f < kWarmup + kFrames; ++f) {
+    window.pump_events(engine);
+    engine.step(1.0f / 60);
+    // One label changes every frame, as a score does.
+    if (auto* label = engine.scene().find("label"))
+      label->get_component<gw::TextMesh>()->text = "score " + std::to_string(f);
+    timing.draw(window, engine);
+    if (f == 0 && first) *first_frame_ms = ms_since(start);
+    if (f < kWarmup) timing = Timing{};
+  }
+  int particles = 0;
+  engine.scene().for_each<gw::ParticleEmitter>(
+      [&](gw::ParticleEmitter& e) { particles += e.alive_count(); });
+  std::printf(
+      "bench_render: synthetic scene %dx%d, %d samples, 300 objects (%zu triangles), %d "
+      "particles, 10 text meshes%s\n",
+      window.drawable_width(), window.drawable_height(), window.multisample_samples(), triangles,
+      particles, std::getenv("DISPLAY") ? "" : ", offscreen");
+  timing.print("synthetic");
+  return timing.median();
+}
+
 }  // namespace
 
 int main() {
   const Clock::time_point start = Clock::now();
   const char* threads = std::getenv("LP_NUM_THREADS");
   std::printf("bench_render: LP_NUM_THREADS=%s\n", threads ? threads : "(default)");
-  std::string error;
   double first_frame_ms = 0;
   double synthetic_median[2] = {0, 0};
-  // The synthetic scene, with 4x multisampling asked for (the game's default) and without.
+  // Everything with 4x multisampling asked for (the game's default), then without.
   for (int pass = 0; pass < 2; ++pass) {
-    int asked = pass == 0 ? 4 : 0;
-    auto window = open_hidden_window(asked, &error);
+    std::string error;
+    std::unique_ptr<gw::WindowBackend> window;
+    // A display just left by the previous window is sometimes not ready at once.
+    for (int attempt = 0; attempt < 5 && !(window && window->renderer()); ++attempt) {
+      if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      window = open_hidden_window(pass == 0 ? 4 : 0, &error);
+    }
     if (!window || !window->renderer()) {
       std::printf("bench_render: no display (%s); nothing measured\n", error.c_str());
       return 0;
     }
-    gw::Engine engine(gw::EngineConfig{});
-    size_t triangles = build(engine.scene());
-    Timing timing;
-    const int kWarmup = 10, kFrames = 300;
-    for (int f = 0; f < kWarmup + kFrames; ++f) {
-      window->pump_events(engine);
-      engine.step(1.0f / 60);
-      // One label changes every frame, as a score does.
-      if (auto* label = engine.scene().find("label"))
-        label->get_component<gw::TextMesh>()->text = "score " + std::to_string(f);
-      timing.draw(*window, engine);
-      if (f == 0 && pass == 0) first_frame_ms = ms_since(start);
-      if (f < kWarmup) timing = Timing{};
-    }
-    int particles = 0;
-    engine.scene().for_each<gw::ParticleEmitter>(
-        [&](gw::ParticleEmitter& e) { particles += e.alive_count(); });
+    synthetic_median[pass] = bench_synthetic(*window, pass == 0, start, &first_frame_ms);
     if (pass == 0)
-      std::printf(
-          "bench_render: synthetic scene %dx%d, 300 objects (%zu triangles), %d particles, 10 "
-          "text meshes%s\n",
-          window->drawable_width(), window->drawable_height(), triangles, particles,
-          std::getenv("DISPLAY") ? "" : ", offscreen");
-    char what[64];
-    std::snprintf(what, sizeof what, "%s (%d samples)",
-                  asked ? "4x multisampling asked" : "no multisampling",
-                  window->multisample_samples());
-    timing.print(what);
-    synthetic_median[pass] = timing.median();
-  }
-  std::printf("  multisampling costs %.2f ms of the median frame\n",
-              synthetic_median[0] - synthetic_median[1]);
-  std::printf("  start to first drawn frame %.3f s, target 0.5 s\n", first_frame_ms / 1000);
-
-  for (int samples : {4, 0}) {
-    auto window = open_hidden_window(samples, &error);
-    if (!window || !window->renderer()) return 0;
+      std::printf("  start to first drawn frame %.3f s, target 0.5 s\n", first_frame_ms / 1000);
     bench_game_scene(*window, 300);
   }
+  std::printf("bench_render: multisampling costs %.2f ms of the synthetic scene's median frame\n",
+              synthetic_median[0] - synthetic_median[1]);
   return 0;
 }

@@ -173,6 +173,7 @@ ParseOutcome parse_options(const std::vector<std::string>& args, Options* out, s
     if (flag == "--verbose") sw = &o.verbose;
     if (flag == "--stats") sw = &o.stats;
     if (flag == "--no-multisample") sw = &o.no_multisample;
+    if (flag == "--multisample") sw = &o.multisample;
     if (flag == "--help" || flag == "-h") sw = &help;
     if (!sw) {
       *error = "unknown flag '" + args[i] + "' (see --help)";
@@ -221,7 +222,9 @@ std::string usage_text() {
          "  --stats                at exit: frame time median, 99th percentile and worst,\n"
          "                         draw calls and triangles per frame, live objects, peak\n"
          "                         memory\n"
-         "  --no-multisample       draw without smoothing the edges (4x by default)\n"
+         "  --no-multisample       draw without smoothing the edges (4x by default on a\n"
+         "                         graphics card; none on a renderer in software)\n"
+         "  --multisample          smooth the edges 4x on a renderer in software too\n"
          "  --help                 this text\n";
 }
 

@@ -28,6 +28,7 @@ struct Options {
   bool verbose = false;
   bool stats = false;           // print the run's frame, draw and memory figures at exit
   bool no_multisample = false;  // edges drawn without smoothing (4x where the driver gives it)
+  bool multisample = false;     // 4x smoothing also on a renderer in software
 };
 
 enum class ParseOutcome { Run, Help, Error };

@@ -199,6 +199,7 @@ std::unique_ptr<gw::WindowBackend> open_window(const Options& opts, bool for_scr
   wo.height = opts.height;
   wo.fullscreen = opts.fullscreen && !for_screenshot;
   wo.multisample = opts.no_multisample ? 0 : 4;
+  wo.multisample_in_software = opts.multisample;
   if (for_screenshot) {
     wo.hidden = true;
     wo.vsync = false;

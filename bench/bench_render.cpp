@@ -75,6 +75,7 @@ std::unique_ptr<gw::WindowBackend> open_hidden_window(int multisample, std::stri
   wo.hidden = true;
   wo.vsync = false;
   wo.multisample = multisample;
+  wo.multisample_in_software = true;  // measured everywhere, software renderers included
   const char* display = std::getenv("DISPLAY");
   wo.offscreen = display == nullptr || *display == '\0';
   return gw::create_sdl_window(wo, error);

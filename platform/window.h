@@ -15,6 +15,7 @@ struct WindowOptions {
   bool hidden = false;     // no visible window (screenshots without a display)
   bool offscreen = false;  // no X server: render through an offscreen GL context
   int multisample = 4;     // samples per pixel asked for smooth edges; 0 or 1: none
+  bool multisample_in_software = false;  // also when the driver draws on the processor
   int unfocused_fps = 20;  // the frame rate while another window has the focus
   std::string title = "Grimwheel";
 };

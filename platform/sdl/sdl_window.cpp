@@ -57,6 +57,15 @@ class SdlWindow : public WindowBackend {
     if (!window_) return fail(error, "cannot create the window");
     if (!context_) return fail(error, "no OpenGL 3.3 core context");
     SDL_GL_MakeCurrent(window_, context_);
+    // A renderer in software pays for every sample on the processor: there the edges stay
+    // plain unless asked for (the render benchmark shows 4 samples costing one to two frames).
+    if (multisample && !o.multisample_in_software && software_renderer()) {
+      multisample = false;
+      create(o, flags, false);
+      if (!window_) return fail(error, "cannot create the window");
+      if (!context_) return fail(error, "no OpenGL 3.3 core context");
+      SDL_GL_MakeCurrent(window_, context_);
+    }
     int buffers = 0, samples = 0;
     if (multisample && SDL_GL_GetAttribute(SDL_GL_MULTISAMPLEBUFFERS, &buffers) == 0 &&
         buffers > 0 && SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples) == 0)
@@ -181,6 +190,20 @@ class SdlWindow : public WindowBackend {
   }
 
  private:
+  // Whether the current context draws on the processor (Mesa's llvmpipe and softpipe, and the
+  // like), from the renderer's name.
+  static bool software_renderer() {
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned int kRenderer = 0x1F01;  // GL_RENDERER
+    const unsigned char* name = get ? get(kRenderer) : nullptr;
+    if (!name) return false;
+    std::string n(reinterpret_cast<const char*>(name));
+    for (const char* soft : {"llvmpipe", "softpipe", "Software", "SwiftShader"})
+      if (n.find(soft) != std::string::npos) return true;
+    return false;
+  }
+
   // The window and its context, multisampled or not; false when either cannot be made (the
   // window stays for a second try only when the context failed).
   bool create(const WindowOptions& o, Uint32 flags, bool multisample) {

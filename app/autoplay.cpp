@@ -140,6 +140,13 @@ void Autoplay::feed(gw::Engine& engine) {
     return;
   }
   waiting_frames_ = 0;
+  // A boss fight lines the bike up with bombs and riders, where the decor lets it, and throws.
+  if (std::optional<bool> fight = boss_.decide(*g, *bike)) {
+    last_steer_frame_ = -1;
+    bool want = bike->bomb ? *fight : steer_clear(*g, *bike, *fight);
+    if (want && can_tap) tap(engine);
+    return;
+  }
   if (!can_tap || !wants_steering_tap(*g, *bike)) return;
   // Gaps between taps that steer on open track: not the alarm's acknowledgement, not the first
   // after setting off.

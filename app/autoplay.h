@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 
+#include "app/autoplay_boss.h"
 #include "app/ride_plan.h"
 #include "core/game_ref.h"
 #include "platform/random.h"
@@ -66,6 +67,7 @@ class Autoplay {
   gw::Rng rng_;
   RidePlan plan_;
   game::GameRef game_;
+  BossTactics boss_;  // a boss fight's taps
   int frame_ = 0;
   bool pressed_ = false;  // a press is held: release it this frame
   int last_tap_frame_ = -1000;

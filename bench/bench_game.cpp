@@ -1,6 +1,7 @@
 // The game scene simulated headless with the built-in player: the cost of one frame (game logic
 // and physics) against the 16.7 ms budget of 60 frames per second, and ten simulated minutes
-// of riding with the number of live scene objects, which must stay bounded.
+// of riding with the number of live scene objects, which must stay bounded; and the cost of a
+// frame while a boss fight is under way (the boss riding, its bombs on the track).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -22,7 +23,7 @@ struct Sim {
   app::Autoplay player{11};
   game::GAME* game = nullptr;
 
-  Sim() {
+  explicit Sim(bool bosses = false) {
     gw::EngineConfig cfg;
     cfg.seed = 11;  // settings stay in memory: no data folder
     engine = std::make_unique<gw::Engine>(cfg);
@@ -30,7 +31,7 @@ struct Sim {
     engine->set_physics_backend(gw::create_bullet_physics());
     content::build_game_scene(*engine);
     game = game::find_game(engine->scene());
-    game->boss_dist = 1000;  // boss zones cannot end yet
+    if (!bosses) game->boss_dist = 1000;  // rides without boss zones
   }
   void frame() {
     engine->input().begin_frame();
@@ -86,6 +87,28 @@ int main() {
         kFrames, secs, sim.game->stat_cur_zones, crashes, sim.player.taps());
     std::printf("  live scene objects: largest %zu, smallest after the start %zu\n", max_objects,
                 min_objects);
+  }
+  {
+    // The default spacing: every third zone a fight. Only frames with a boss in play count.
+    Sim sim(true);
+    std::vector<double> us;
+    const int kSamples = 4000;
+    for (int i = 0; i < 36000 && static_cast<int>(us.size()) < kSamples; ++i) {
+      const bool fight = static_cast<bool>(sim.game->boss);
+      auto t0 = clock::now();
+      sim.frame();
+      if (fight) us.push_back(std::chrono::duration<double, std::micro>(clock::now() - t0).count());
+    }
+    if (us.empty()) {
+      std::printf("boss fight: no boss came\n");
+      return 1;
+    }
+    std::sort(us.begin(), us.end());
+    const double med = us[us.size() / 2];
+    std::printf("frame with a boss fight under way, median of %zu: %.1f us (target <= 300 us)\n",
+                us.size(), med);
+    std::printf("  90th percentile %.1f us, 99th %.1f us; %d bosses beaten\n",
+                us[us.size() * 9 / 10], us[us.size() * 99 / 100], sim.game->stat_cur_boss);
   }
   return 0;
 }

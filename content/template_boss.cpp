@@ -168,6 +168,10 @@ gw::GameObject* build_boss_template(gw::Scene& scene, std::shared_ptr<gw::AudioC
         a->set_parent(boss, false);
         a->set_parent(rider, false);
       }
+    // Thrown off, the rider lies on the track to be collected, not to crash the bike that
+    // comes for it: no trigger sees it.
+    rider->set_layer(layers::kLoose);
+    for (int layer = 0; layer < 32; ++layer) scene.set_layers_touch(layers::kLoose, layer, false);
     auto* look = boss->add_component<boss_look>();
     look->normal_head = rider->find_child("head");
     look->big_head = add_big_head(scene, rider);

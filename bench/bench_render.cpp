@@ -120,12 +120,21 @@ void bench_game_scene(gw::WindowBackend& window, int frames) {
   };
   for (int f = 0; f < 3600; ++f) step();  // a minute: the start line far behind
   Timing full, empty;
-  size_t objects = 0;
+  size_t objects = 0, laid_meshes = 0, laid_texts = 0, laid_emitters = 0;
   for (int f = 0; f < frames; ++f) {
     step();
     std::vector<gw::Renderer*> laid;
     for (gw::Renderer* r : laid_renderers(engine.scene(), own))
-      if (r->enabled()) laid.push_back(r);
+      if (r->enabled() && r->is_active()) laid.push_back(r);
+    // What the content is made of, for finding where its cost goes.
+    for (gw::Renderer* r : laid) {
+      if (dynamic_cast<gw::TextMesh*>(r))
+        ++laid_texts;
+      else if (dynamic_cast<gw::ParticleEmitter*>(r))
+        ++laid_emitters;
+      else
+        ++laid_meshes;
+    }
     auto draw_empty = [&] {
       for (gw::Renderer* r : laid) r->set_enabled(false);
       empty.draw(window, engine);
@@ -149,6 +158,9 @@ void bench_game_scene(gw::WindowBackend& window, int frames) {
       g ? g->stat_cur_zones : -1, objects / static_cast<size_t>(std::max(frames, 1)));
   full.print("with its content");
   empty.print("the empty track");
+  const double n = std::max(frames, 1);
+  std::printf("  content per frame: %.0f meshes, %.0f text meshes, %.0f particle emitters\n",
+              laid_meshes / n, laid_texts / n, laid_emitters / n);
   std::printf("  content costs %.2f ms of the median frame (target: the whole frame <= 8 ms)\n",
               full.median() - empty.median());
 }

@@ -4,6 +4,7 @@
 #include "content/content.h"
 #include "content/demo_components.h"
 #include "content/kit.h"
+#include "content/widget_kit.h"
 #include "platform/engine.h"
 #include "platform/meshes.h"
 
@@ -130,6 +131,12 @@ void shapes(gw::Scene& scene) {
     o->phase = 120.0f * i;
   }
 
+  // A gem turning above the ring, as menu icons do.
+  auto gem = kit::material("gem", ShaderKind::Lit, {0.55f, 0.95f, 1.0f, 1});
+  gem->emission = 0.5f;
+  widget_kit::spin(kit::mesh_object(scene, "gem", nullptr, meshes::box({0.4f, 0.4f, 0.4f}), gem,
+                                    {-2.6f, 4.45f, 3.0f}, {45, 0, 35}));
+
   // A cone and a capsule bobbing at the right.
   auto* cone = kit::mesh_object(scene, "cone", nullptr, meshes::cone(0.45f, 1.1f, 24),
                                 kit::material("cone", ShaderKind::Lit, kGold), {2.5f, 0.2f, 2.2f});
@@ -204,8 +211,9 @@ void build_demo_scene(gw::Engine& engine) {
   monitor(scene);
 
   text(scene, "title", "<b>GRIMWHEEL</b>", {0, 7.0f, 3.0f}, {-12, 0, 0}, 96, 0.12f, kGold);
-  text(scene, "subtitle", "engine demo  -  tap to drop a crate", {0, 5.9f, 3.0f}, {-12, 0, 0}, 48,
-       0.075f, {0.9f, 0.88f, 1.0f, 1});
+  auto* subtitle = text(scene, "subtitle", "engine demo  -  tap to drop a crate", {0, 5.9f, 3.0f},
+                        {-12, 0, 0}, 48, 0.075f, {0.9f, 0.88f, 1.0f, 1});
+  widget_kit::pulse(&subtitle->object());
   text(scene, "floor_text", "DROP ZONE", {0, 0.02f, -2.1f}, {90, 0, 0}, 64, 0.09f,
        {1, 1, 1, 0.75f});
 }

@@ -36,6 +36,13 @@
 #include "platform/audio.h"
 #include "platform/engine.h"
 #include "platform/field_value.h"
+#include "widgets/_sprite.h"
+#include "widgets/_sprite2.h"
+#include "widgets/button_offseter.h"
+#include "widgets/button_scale.h"
+#include "widgets/font_alpha.h"
+#include "widgets/rotator.h"
+#include "widgets/ruller.h"
 
 namespace {
 
@@ -92,6 +99,13 @@ const std::vector<void (*)(gw::GameObject&)> kEveryType = {
     add<content::demo_dropper>,
     add<content::demo_pad>,
     add<content::demo_monitor>,
+    add<game::button_offseter>,
+    add<game::button_scale>,
+    add<game::font_alpha>,
+    add<game::rotator>,
+    add<game::ruller>,
+    add<game::_sprite>,
+    add<game::_sprite2>,
 };
 
 // Moves every field away from where it starts. Object references alternate between an object

@@ -11,6 +11,8 @@ namespace app {
 
 namespace {
 
+constexpr float kFramesPerSecond = 60;  // the rate the player reckons its gaps in
+
 constexpr int kMinTapGap = 5;       // frames between two taps: a quick thumb, not a machine
 constexpr int kCrashPatience = 72;  // frames after a crash before tapping on (> 1 second)
 constexpr int kRetapGap = 40;       // frames between taps while waiting for the next run
@@ -22,28 +24,10 @@ float folded_target(float move_to_angle) { return move_to_angle > 135 ? 45 : mov
 }  // namespace
 
 BikeForecast forecast_bike(const game::motobike& bike, float seconds, float dt, bool tap_now) {
-  const auto& pos = bike.object().transform().position();
-  float x = pos.x, z = pos.z;
-  float angle = bike.move_angle, target = folded_target(bike.move_to_angle);
-  if (tap_now) target = folded_target(target + 90);
-  float speed = bike.speed, twist = bike.oil_twist;
-  for (float t = 0; t < seconds; t += dt) {
-    float s = dt * bike.turn_speed * (twist > 0 ? 0.5f : 1.0f);
-    angle += target > angle ? s : -s;
-    angle = gw::clampf(angle, 45, 135);
-    twist = std::max(twist - 300 * dt, 0.0f);
-    if (speed < bike.NORMALspeed)
-      speed += 5 * dt;
-    else if (speed > bike.NORMALspeed + 0.1f)
-      speed -= 5 * dt;
-    else
-      speed = bike.NORMALspeed;
-    if (speed > 0) {
-      x += 0.9f * speed * dt;
-      z += -0.02f * (angle - 90) * speed * dt;
-    }
-  }
-  return {x, z};
+  BikeMotion m = BikeMotion::of(bike);
+  if (tap_now) m.tap();
+  for (float t = 0; t < seconds; t += dt) m.step(dt);
+  return {m.x, m.z};
 }
 
 void Autoplay::tap(gw::Engine& engine) {
@@ -92,7 +76,30 @@ bool Autoplay::wants_steering_tap(game::GAME& g, game::motobike& bike) {
   float lane_edge = std::min(dir * aim + swing, edge);
   // One frame more of drift at full lean: waiting would take the turn past the edge.
   float next_frame = 0.02f * 45 * bike.speed * dt;
-  return steer_clear(g, bike, dir * stop + next_frame >= lane_edge);
+  return steer_clear(g, bike, chase_goals(g, bike, dir * stop + next_frame >= lane_edge));
+}
+
+bool Autoplay::chase_goals(game::GAME& g, game::motobike& bike, bool tap) {
+  // Skeletons to run over, a heart with room for it, a slick to keep out of: where a tap now and
+  // waiting collect differently, the better one overrides the lane's rhythm; it holds back a tap
+  // the lane asks for at any time, but adds one of its own no sooner after the last tap than its
+  // planned taps follow each other.
+  collecting_ = false;
+  const bool may_tap = frame_ - last_tap_frame_ >= goals_.segment * kFramesPerSecond;
+  if (!tap && !may_tap) return false;
+  goals_.look(g, bike);
+  const GoalPlanner::Choice choice = goals_.choose(bike, tap);
+  if (choice == GoalPlanner::Choice::kNoPreference) return tap;
+  const bool chosen = choice == GoalPlanner::Choice::kTap;
+  if (chosen && !may_tap) return tap;
+  // Leaving the lane is worth it only on a way that rides clear of every obstacle for the ride
+  // plan's whole horizon.
+  if (chosen != tap) {
+    plan_.look(g, bike, 0.9f * bike.NORMALspeed * plan_.horizon + 1.5f);
+    if (plan_.anything_ahead() && plan_.clear_time(bike, chosen) < plan_.horizon) return tap;
+  }
+  collecting_ = chosen && !tap;
+  return chosen;
 }
 
 bool Autoplay::steer_clear(game::GAME& g, game::motobike& bike, bool tap) {
@@ -149,8 +156,8 @@ void Autoplay::feed(gw::Engine& engine) {
   }
   if (!can_tap || !wants_steering_tap(*g, *bike)) return;
   // Gaps between taps that steer on open track: not the alarm's acknowledgement, not the first
-  // after setting off.
-  bool open_track = g->turn_timer <= 0 && !bike->bomb;
+  // after setting off, none that ends or starts with a tap only made to collect something.
+  bool open_track = g->turn_timer <= 0 && !bike->bomb && !collecting_;
   if (open_track && last_steer_frame_ >= 0) {
     int gap = std::min(frame_ - last_steer_frame_, kLongestGap);
     ++gap_counts_[static_cast<size_t>(gap)];

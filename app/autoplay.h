@@ -2,15 +2,17 @@
 // diagonal across a lane about the path's centre line and taps only to turn it round at the
 // lane's edge, never nearer the lava than a margin, acknowledges camera turns, and taps through to
 // the next run after a crash. It sees only what a player could: the bike's heading and place, the
-// path, the lava and the decor standing in the way (app/ride_plan.h); it taps through the engine's
-// input like a finger would (a press on the right half of the screen at middle height, released the
-// next frame). Deterministic: no clock, and its own seeded generator for its small hesitations.
+// path, the lava, the decor standing in the way (app/ride_plan.h) and the skeletons, hearts and
+// oil ahead (app/autoplay_planner.h); it taps through the engine's input like a finger would (a
+// press on the right half of the screen at middle height, released the next frame).
+// Deterministic: no clock, and its own seeded generator for its small hesitations.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
 #include "app/autoplay_boss.h"
+#include "app/autoplay_planner.h"
 #include "app/ride_plan.h"
 #include "core/game_ref.h"
 #include "platform/random.h"
@@ -62,10 +64,15 @@ class Autoplay {
   bool wants_steering_tap(game::GAME& g, game::motobike& bike);
   // The tap the lane asks for, turned around when the other choice stays clear of decor longer.
   bool steer_clear(game::GAME& g, game::motobike& bike, bool tap);
+  // The lane's tap, or the choice that collects more where goals or slicks lie ahead; notes in
+  // `collecting_` a tap the lane did not ask for.
+  bool chase_goals(game::GAME& g, game::motobike& bike, bool tap);
   void tap(gw::Engine& engine);
 
   gw::Rng rng_;
   RidePlan plan_;
+  GoalPlanner goals_;
+  bool collecting_ = false;  // this frame's tap is made to collect, not to keep to the lane
   game::GameRef game_;
   BossTactics boss_;  // a boss fight's taps
   int frame_ = 0;

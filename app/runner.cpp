@@ -130,8 +130,9 @@ struct Session {
     std::fputs(stats.report(engine->scene().object_count()).c_str(), out);
     if (autoplay)
       std::fprintf(out,
-                   "stats: built-in player %d taps, median gap between steering taps %d frames\n",
-                   autoplay->taps(), autoplay->median_tap_gap());
+                   "stats: built-in player %d taps, median gap between steering taps %d frames, "
+                   "%d crashes\n",
+                   autoplay->taps(), autoplay->median_tap_gap(), autoplay->crashes_seen());
     std::fflush(out);
   }
 

@@ -219,8 +219,9 @@ TEST(E2eRide, TheBuiltInPlayersForecastIsWhereTheBikeGoes) {
   }
 }
 
-// The zone count of the controller in the last line of a state dump, or -1.
-int last_zone_count(const std::string& dump_path, int* lines, bool* always_riding) {
+// The zone count of the controller in the last line of a state dump, or -1, and its score.
+int last_zone_count(const std::string& dump_path, int* lines, bool* always_riding,
+                    int* score = nullptr) {
   std::ifstream in(dump_path);
   std::string line, last;
   *lines = 0;
@@ -234,6 +235,8 @@ int last_zone_count(const std::string& dump_path, int* lines, bool* always_ridin
     if (std::regex_search(line, m, rides) && m[1] == "false") *always_riding = false;
   }
   std::smatch m;
+  if (score && std::regex_search(last, m, std::regex("\"stat_cur_score\":(-?[0-9]+)")))
+    *score = std::stoi(m[1]);
   if (!std::regex_search(last, m, std::regex("\"stat_cur_zones\":(-?[0-9]+)"))) return -1;
   return std::stoi(m[1]);
 }
@@ -248,9 +251,11 @@ TEST(E2eRide, TenMinutesOfAutoplayNeverCrashAndReachZoneTwentyFive) {
   ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
   int lines = 0;
   bool always_riding = false;
-  int zones = last_zone_count(dump, &lines, &always_riding);
+  int score = 0;
+  int zones = last_zone_count(dump, &lines, &always_riding, &score);
   EXPECT_GE(lines, 12);
   EXPECT_GE(zones, 25);
+  EXPECT_GT(score, 200) << "skeletons run over and combos";
   EXPECT_TRUE(always_riding) << "a dump caught the bike crashed";
 }
 
@@ -273,6 +278,7 @@ TEST(E2eRide, AutoplayKeepsTheBikeInsideTheCorridorFrameByFrame) {
   }
   EXPECT_GT(frames_riding, 35000);
   EXPECT_GE(ride.game().stat_cur_zones, 25);
+  EXPECT_GT(ride.game().stat_cur_score, 200);
   EXPECT_EQ(player.crashes_seen(), 0);
   // It taps like a person: only to turn the bike round, not every few frames.
   EXPECT_GE(player.median_tap_gap(), 30);

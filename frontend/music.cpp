@@ -1,5 +1,6 @@
-// The music: the playlist, played one tune after another while music is switched on. The frame
-// step is the last of the frame; its body comes with the music player.
+// The music: the playlist on the controller's own audio source, played one tune after another,
+// forever. The frame step is the last of the frame. Switching music off silences the player but
+// never stops it, so the playlist keeps moving on as the tunes end.
 #include "core/game.h"
 
 namespace game {
@@ -9,6 +10,19 @@ void GAME::visit_music_fields(gw::FieldVisitor& v) {
   v.field("cur_music", cur_music);
 }
 
-void GAME::control_music() {}
+void GAME::control_music() {
+  volume = sound_on ? 1.0f : 0.0f;  // every later effect follows the switch, whoever changed it
+  auto* player = get_component<gw::AudioSource>();
+  if (!player) return;
+  // The switch displays set the player's volume too; doing it here keeps the switch heard
+  // in every state, with or without a screen that shows it.
+  player->volume = music_on ? 1.0f : 0.0f;
+  if (player->is_playing()) return;
+  if (music.empty()) return;  // no playlist: nothing to index, the game plays without music
+  cur_music += 1;
+  if (cur_music < 0 || cur_music > static_cast<int>(music.size()) - 1) cur_music = 0;
+  player->clip = music[cur_music];
+  player->play();
+}
 
 }  // namespace game

@@ -28,6 +28,11 @@ constexpr float kMinPitch = 1e-3f;  // as slow as the engine's clock lets a clip
 constexpr float kMaxPitch = 64.0f;
 constexpr uint64_t kNeverPlayed = UINT64_MAX;
 constexpr float kFullLoudnessDistance = 8.0f;
+// At a pitch this low a sound is at a standstill: the device pauses it, since a source slowed to
+// nearly nothing holds one sample for seconds, which is heard as a thump and a silent offset.
+constexpr float kStandstillPitch = 0.01f;
+
+bool at_standstill(float pitch) { return !(std::isfinite(pitch) && pitch >= kStandstillPitch); }
 
 float finite_or(float v, float fallback) { return std::isfinite(v) ? v : fallback; }
 
@@ -57,6 +62,7 @@ class OpenAlAudio : public AudioBackend {
     uint64_t serial = kNeverPlayed;
     uint64_t seen = 0;  // the frame it was last visited
     bool started = false;
+    bool paused = false;  // held at a standstill (pitch 0), to resume where it stopped
     float pitch = -1, gain = -1;
     int looping = -1, relative = -1;
   };
@@ -69,6 +75,7 @@ class OpenAlAudio : public AudioBackend {
 
   void sync(AudioSource& s);
   void place(Voice& v, const AudioSource& s);
+  void hold_or_resume(Voice& v, bool standstill);
   ALuint buffer_for(const std::shared_ptr<AudioClip>& clip);
   ALuint take_source();
   void release(Voice& v);
@@ -155,17 +162,23 @@ void OpenAlAudio::sync(AudioSource& s) {
     alSourcei(v.source, AL_BUFFER, static_cast<ALint>(buffer));
     v.clip = clip;
     v.started = false;
+    v.paused = false;
     if (want) v.serial = kNeverPlayed;  // a new clip under a playing source starts it
   }
   place(v, s);
   if (!want) {
     if (v.started) alSourceStop(v.source);
     v.started = false;
+    v.paused = false;
     v.serial = s.play_serial();
     return;
   }
-  if (s.play_serial() == v.serial) return;  // already playing this request
+  if (s.play_serial() == v.serial) {  // already playing this request
+    hold_or_resume(v, at_standstill(s.pitch));
+    return;
+  }
   v.serial = s.play_serial();
+  v.paused = false;
   alSourceStop(v.source);
   // A source first seen well into its clip joins where the engine's clock says it is.
   float pos = s.play_position();
@@ -173,6 +186,16 @@ void OpenAlAudio::sync(AudioSource& s) {
   alSourcePlay(v.source);
   v.started = true;
   ++starts_;
+  hold_or_resume(v, at_standstill(s.pitch));
+}
+
+void OpenAlAudio::hold_or_resume(Voice& v, bool standstill) {
+  if (standstill == v.paused) return;
+  if (standstill)
+    alSourcePause(v.source);
+  else
+    alSourcePlay(v.source);  // a paused source goes on from where it was held
+  v.paused = standstill;
 }
 
 // Pitch, gain, looping and position; AL calls only for what changed.
@@ -225,6 +248,7 @@ ALuint OpenAlAudio::buffer_for(const std::shared_ptr<AudioClip>& clip) {
         alSourcei(v.source, AL_BUFFER, 0);
         v.clip = nullptr;
         v.started = false;
+        v.paused = false;
       }
   }
   scratch_.resize(clip->samples.size());
@@ -264,6 +288,7 @@ void OpenAlAudio::release(Voice& v) {
   alSourceStop(v.source);
   alSourcei(v.source, AL_BUFFER, 0);
   alSourcei(v.source, AL_LOOPING, 0);
+  v.paused = false;
   free_sources_.push_back(v.source);
   v.source = 0;
   source_limit_reached_ = false;
@@ -309,6 +334,7 @@ OpenAlStats OpenAlAudio::stats() const {
     ALint state = 0;
     alGetSourcei(v.source, AL_SOURCE_STATE, &state);
     if (state == AL_PLAYING) ++st.playing;
+    if (state == AL_PAUSED) ++st.paused;
   }
   return st;
 }

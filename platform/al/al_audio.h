@@ -23,6 +23,7 @@ struct OpenAlStats {
   bool device_open = false;
   int sources = 0;  // AL sources bound to audio sources
   int playing = 0;  // of those, how many the device is playing now
+  int paused = 0;   // of those, how many are held at a standstill (pitch 0)
   int buffers = 0;  // clips uploaded
   long starts = 0;  // sounds started on the device so far (a replay of a playing one counts)
 };

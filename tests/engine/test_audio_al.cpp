@@ -108,6 +108,37 @@ TEST_F(OpenAlTest, LoopKeepsPlayingUntilStoppedAndReplayRestarts) {
   EXPECT_NEAR(2 * kFrame + play_until_stopped(*s, 2.0f), 0.5f, 2.5f * kFrame);
 }
 
+TEST_F(OpenAlTest, PitchZeroHoldsTheSoundAndAPitchAgainResumesIt) {
+  attach(gw::create_openal_audio(engine_->log()));
+  gw::AudioSource* s = add_source(beep(0.5f), 1.0f, true);  // a motor's loop
+  s->play();
+  engine_->step(kFrame);
+  const long starts = stats().starts;
+  // Zero and broken pitches alike bring the sound to a standstill, not to a held sample.
+  for (float standstill : {0.0f, -1.0f, std::nanf("")}) {
+    SCOPED_TRACE(standstill);
+    s->pitch = standstill;
+    engine_->step(kFrame);
+    EXPECT_EQ(stats().playing, 0);
+    EXPECT_EQ(stats().paused, 1);
+    EXPECT_TRUE(s->is_playing()) << "still playing for the game: it goes on once it moves";
+    s->pitch = 0.8f;
+    engine_->step(kFrame);
+    EXPECT_EQ(stats().playing, 1);
+    EXPECT_EQ(stats().paused, 0);
+  }
+  EXPECT_EQ(stats().starts, starts) << "resumed where it was held, not started over";
+  s->pitch = 0;
+  engine_->step(kFrame);
+  s->play();  // a new start while held: held too, until the pitch rises
+  engine_->step(kFrame);
+  EXPECT_EQ(stats().starts, starts + 1);
+  EXPECT_EQ(stats().paused, 1);
+  s->stop();
+  engine_->step(kFrame);
+  EXPECT_EQ(stats().paused + stats().playing, 0);
+}
+
 TEST_F(OpenAlTest, DeviceSourcesAndBuffersAreSharedAndGivenBack) {
   attach(gw::create_openal_audio(engine_->log()));
   auto clip = beep(0.3f);

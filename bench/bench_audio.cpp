@@ -1,7 +1,7 @@
 // Audio figures: how long the sound bank takes to synthesize at start-up (target: well under
 // 0.3 s), and a check that the OpenAL backend really produces sound, through OpenAL Soft's wave
-// writer: a bomb blast and the engine loop are played for about a second of real time into a
-// temporary file, which must then hold an audible signal.
+// writer: a tune, two engines and eight blasts at once are played for two seconds of real time
+// into a temporary file, which must then hold an audible signal that stays below full scale.
 //   bench_audio            both
 //   bench_audio --no-wave  the timing only
 #include <unistd.h>
@@ -30,6 +30,35 @@ double ms_since(Clock::time_point t0) {
   return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
 }
 
+// The engine loop's level and how much of its energy lies below 100 Hz, where laptop and phone
+// speakers give next to nothing (by a plain DFT of the loop's low bins: a loop is one period).
+void report_engine(const gw::AudioClip& clip) {
+  const std::vector<float>& x = clip.samples;
+  const size_t n = x.size();
+  if (n == 0) return;
+  double total = 0, peak = 0;
+  for (float v : x) {
+    total += static_cast<double>(v) * v;
+    peak = std::max(peak, static_cast<double>(std::fabs(v)));
+  }
+  const size_t low_bins = static_cast<size_t>(100.0 * n / clip.sample_rate);
+  double low = 0;
+  for (size_t k = 0; k <= low_bins; ++k) {
+    double re = 0, im = 0;
+    for (size_t i = 0; i < n; ++i) {
+      const double a = 2 * 3.14159265358979323846 * static_cast<double>(k * i % n) / n;
+      re += x[i] * std::cos(a);
+      im -= x[i] * std::sin(a);
+    }
+    low += (k == 0 ? 1.0 : 2.0) * (re * re + im * im) / n;
+  }
+  const double rms = std::sqrt(total / n);
+  std::printf(
+      "  engine loop: peak %.2f, rms %.3f (%.1f dBFS; %.1f dBFS at the 0.05 under music), %.0f%% "
+      "of its energy below 100 Hz\n",
+      peak, rms, 20 * std::log10(rms), 20 * std::log10(rms * 0.05), 100 * low / total);
+}
+
 void time_bank() {
   std::vector<double> runs;
   for (int i = 0; i < 7; ++i) {
@@ -45,8 +74,9 @@ void time_bank() {
   for (int i = 0; i < content::sounds::kMusicTracks; ++i) content::sounds::music(i);
   std::printf("  the three tunes one after another on one thread: %.1f ms\n", ms_since(t0));
   t0 = Clock::now();
-  content::sounds::engine_loop();
+  content::Clip engine = content::sounds::engine_loop();
   std::printf("  engine loop: %.1f ms\n", ms_since(t0));
+  report_engine(*engine);
 }
 
 // Peak and RMS of a 32-bit float WAV file's samples; false when it cannot be read.
@@ -107,18 +137,35 @@ int wave_check() {
       return 1;
     }
     engine.set_audio_backend(std::move(backend));
-    auto* blast = engine.scene().create("blast")->add_component<gw::AudioSource>();
-    blast->clip = bank.s_bang;
+    // The loudest moment a ride can have: a tune, the bike's and the boss's engines as loud as
+    // they get under the music, and every effect voice starting a blast at the same instant.
+    auto* tune = engine.scene().create("music")->add_component<gw::AudioSource>();
+    tune->clip = bank.music[0];
     auto* motor = engine.scene().create("motor")->add_component<gw::AudioSource>();
     motor->clip = bank.engine_loop;
     motor->loop = true;
     motor->pitch = 1.3f;
-    motor->volume = 0.5f;
-    blast->play();
+    motor->volume = 0.05f;
+    auto* boss_motor = engine.scene().create("boss motor")->add_component<gw::AudioSource>();
+    boss_motor->clip = bank.engine_loop;
+    boss_motor->loop = true;
+    boss_motor->pitch = 1.1f;
+    boss_motor->volume = 0.05f;
+    tune->play();
     motor->play();
+    boss_motor->play();
+    const gw::AudioClip* blasts[] = {bank.s_bang.get(), bank.s_bangX2.get(), bank.s_meteorit.get(),
+                                     bank.s_crash.get()};
+    for (int i = 0; i < 8; ++i) {
+      auto* fx = engine.scene().create("effect")->add_component<gw::AudioSource>();
+      for (auto& [name, clip] : bank.all())
+        if (clip.get() == blasts[i % 4]) fx->clip = clip;
+      fx->volume = 0.7f;  // an effect's loudness through the pool
+      fx->play();
+    }
     const auto frame = std::chrono::microseconds(16667);
     auto next = Clock::now();
-    for (int i = 0; i < 72; ++i) {  // 1.2 s of real time: the writer runs on the wall clock
+    for (int i = 0; i < 120; ++i) {  // 2 s of real time: the writer runs on the wall clock
       engine.step(1.0f / 60.0f);
       next += frame;
       std::this_thread::sleep_until(next);
@@ -134,9 +181,12 @@ int wave_check() {
     return 1;
   }
   bool audible = peak > 0.05f && rms > 0.005f;
-  std::printf("wave writer: %.2f s written, peak %.3f, rms %.4f: %s\n", seconds, peak, rms,
-              audible ? "sound is produced" : "SILENT");
-  return audible ? 0 : 1;
+  bool clean = peak < 1.0f;
+  std::printf(
+      "wave writer, everything at once: %.2f s written, peak %.3f (%.1f dBFS), rms %.4f: %s, %s\n",
+      seconds, peak, 20 * std::log10(std::max(peak, 1e-9f)), rms,
+      audible ? "sound is produced" : "SILENT", clean ? "below full scale" : "CLIPS");
+  return audible && clean ? 0 : 1;
 }
 
 }  // namespace

@@ -28,6 +28,18 @@ constexpr float kMinPitch = 1e-3f;  // as slow as the engine's clock lets a clip
 constexpr float kMaxPitch = 64.0f;
 constexpr uint64_t kNeverPlayed = UINT64_MAX;
 constexpr float kFullLoudnessDistance = 8.0f;
+// The mix never reaches full scale. Each frame the backend adds up how loud every sound it plays
+// can get at most (its clip's peak times its gain) and turns the whole mix down just enough that
+// even their peaks falling together stay under kCeiling; it comes back up slowly (kRecovery a
+// frame), so a pile of blasts dips the music without pumping it. kHeadroom is the level when
+// little plays: the music and an effect together already fit under it.
+constexpr float kHeadroom = 0.9f;
+constexpr float kCeiling = 0.95f;
+constexpr float kRecovery = 1.03f;
+// The share of a mono sound that reaches each speaker of a stereo pair when it is heard the
+// same wherever it is (measured on OpenAL Soft's stereo output); a sound placed in the scene may
+// sit on one side, so it counts whole.
+constexpr float kCentredShare = 0.6f;
 // At a pitch this low a sound is at a standstill: the device pauses it, since a source slowed to
 // nearly nothing holds one sample for seconds, which is heard as a thump and a silent offset.
 constexpr float kStandstillPitch = 0.01f;
@@ -47,6 +59,13 @@ class OpenAlAudio : public AudioBackend {
   OpenAlAudio(ALCdevice* device, ALCcontext* context, Log& log)
       : device_(device), context_(context), log_(log) {
     can_disconnect_ = alcIsExtensionPresent(device, "ALC_EXT_disconnect") == ALC_TRUE;
+    if (alIsExtensionPresent("AL_SOFT_deferred_updates") == AL_TRUE) {
+      defer_updates_ =
+          reinterpret_cast<LPALDEFERUPDATESSOFT>(alGetProcAddress("alDeferUpdatesSOFT"));
+      process_updates_ =
+          reinterpret_cast<LPALPROCESSUPDATESSOFT>(alGetProcAddress("alProcessUpdatesSOFT"));
+      if (!defer_updates_ || !process_updates_) defer_updates_ = nullptr;
+    }
   }
   ~OpenAlAudio() override;
 
@@ -63,6 +82,7 @@ class OpenAlAudio : public AudioBackend {
     uint64_t seen = 0;  // the frame it was last visited
     bool started = false;
     bool paused = false;  // held at a standstill (pitch 0), to resume where it stopped
+    float reach = 0;      // the most it can add to a speaker: clip peak x gain x share
     float pitch = -1, gain = -1;
     int looping = -1, relative = -1;
   };
@@ -71,6 +91,7 @@ class OpenAlAudio : public AudioBackend {
     ALuint id = 0;
     size_t frames = 0;
     int rate = 0;
+    float peak = 0;  // the largest sample magnitude as uploaded
   };
 
   void sync(AudioSource& s);
@@ -81,6 +102,7 @@ class OpenAlAudio : public AudioBackend {
   void release(Voice& v);
   void collect_buffers();
   void place_listener(Scene& scene);
+  void keep_below_full_scale();
 
   bool device_lost();
 
@@ -88,12 +110,16 @@ class OpenAlAudio : public AudioBackend {
   ALCcontext* context_;
   Log& log_;
   bool can_disconnect_ = false;
+  LPALDEFERUPDATESSOFT defer_updates_ = nullptr;  // both or neither
+  LPALPROCESSUPDATESSOFT process_updates_ = nullptr;
   bool lost_ = false;
   std::unordered_map<const AudioSource*, Voice> voices_;
   std::unordered_map<const AudioClip*, Buffer> buffers_;
   std::vector<ALuint> free_sources_;
   std::vector<int16_t> scratch_;
   uint64_t frame_ = 0;
+  float master_ = 1.0f;         // the game's master volume
+  float mix_gain_ = kHeadroom;  // the level the mix is played at now, before the master volume
   bool source_limit_reached_ = false;
   long starts_ = 0;
 };
@@ -131,6 +157,9 @@ void OpenAlAudio::update(Scene& scene) {
   ++frame_;
   if (device_lost()) return;
   place_listener(scene);
+  // Every change of the frame reaches the device at once: a sound started here and the lower
+  // level that makes room for it are heard together.
+  if (defer_updates_) defer_updates_();
   for (AudioSource* s : scene.audio_sources())
     if (s && s->is_active()) sync(*s);
   // Sources not visited are inactive or gone: silence them and give their AL source back.
@@ -142,7 +171,21 @@ void OpenAlAudio::update(Scene& scene) {
       ++it;
     }
   }
+  keep_below_full_scale();
+  if (defer_updates_) process_updates_();
   collect_buffers();
+}
+
+void OpenAlAudio::keep_below_full_scale() {
+  float reach = 0;
+  for (auto& [src, v] : voices_)
+    if (v.source && v.started && !v.paused) reach += v.reach;
+  float fits = reach > 0 ? kCeiling / reach : kHeadroom;
+  float gain = std::min({kHeadroom, fits, mix_gain_ * kRecovery});
+  if (gain != mix_gain_) {
+    mix_gain_ = gain;
+    alListenerf(AL_GAIN, mix_gain_ * master_);
+  }
 }
 
 void OpenAlAudio::sync(AudioSource& s) {
@@ -205,6 +248,9 @@ void OpenAlAudio::place(Voice& v, const AudioSource& s) {
   int looping = s.loop ? 1 : 0, relative = s.spatial ? 0 : 1;
   if (pitch != v.pitch) alSourcef(v.source, AL_PITCH, v.pitch = pitch);
   if (gain != v.gain) alSourcef(v.source, AL_GAIN, v.gain = gain);
+  auto b = v.clip ? buffers_.find(v.clip) : buffers_.end();
+  v.reach =
+      (b != buffers_.end() ? b->second.peak : 1.0f) * gain * (s.spatial ? 1.0f : kCentredShare);
   if (looping != v.looping) alSourcei(v.source, AL_LOOPING, v.looping = looping);
   if (relative != v.relative) {
     alSourcei(v.source, AL_SOURCE_RELATIVE, v.relative = relative);
@@ -252,10 +298,13 @@ ALuint OpenAlAudio::buffer_for(const std::shared_ptr<AudioClip>& clip) {
       }
   }
   scratch_.resize(clip->samples.size());
+  float peak = 0;
   for (size_t i = 0; i < scratch_.size(); ++i) {
-    float x = finite_or(clip->samples[i], 0.0f);
-    scratch_[i] = static_cast<int16_t>(std::lround(std::clamp(x, -1.0f, 1.0f) * 32767.0f));
+    float x = std::clamp(finite_or(clip->samples[i], 0.0f), -1.0f, 1.0f);
+    peak = std::max(peak, std::fabs(x));
+    scratch_[i] = static_cast<int16_t>(std::lround(x * 32767.0f));
   }
+  b.peak = peak;
   alBufferData(b.id, AL_FORMAT_MONO16, scratch_.data(),
                static_cast<ALsizei>(scratch_.size() * sizeof(int16_t)), clip->sample_rate);
   b.owner = clip;
@@ -319,7 +368,8 @@ void OpenAlAudio::collect_buffers() {
 
 void OpenAlAudio::set_master_volume(float v) {
   alcMakeContextCurrent(context_);
-  alListenerf(AL_GAIN, std::clamp(finite_or(v, 1.0f), 0.0f, 1.0f));
+  master_ = std::clamp(finite_or(v, 1.0f), 0.0f, 1.0f);
+  alListenerf(AL_GAIN, mix_gain_ * master_);
 }
 
 OpenAlStats OpenAlAudio::stats() const {
@@ -328,6 +378,7 @@ OpenAlStats OpenAlAudio::stats() const {
   st.device_open = true;
   st.buffers = static_cast<int>(buffers_.size());
   st.starts = starts_;
+  st.mix_gain = mix_gain_;
   for (auto& [src, v] : voices_) {
     if (!v.source) continue;
     ++st.sources;
@@ -347,7 +398,14 @@ std::unique_ptr<AudioBackend> open(Log& log, const char* device_name) {
                 ": the game runs silent");
     return std::make_unique<SilentAudio>();
   }
-  ALCcontext* context = alcCreateContext(device, nullptr);
+  // The library's output limiter catches the rare moment when the music, the engines and a pile
+  // of blasts add up past full scale: asked for by name, as some builds leave it off for float
+  // output (the wave writer's).
+  std::vector<ALCint> attributes;
+  if (alcIsExtensionPresent(device, "ALC_SOFT_output_limiter") == ALC_TRUE)
+    attributes = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE};
+  attributes.push_back(0);
+  ALCcontext* context = alcCreateContext(device, attributes.data());
   if (!context || !alcMakeContextCurrent(context)) {
     if (context) alcDestroyContext(context);
     alcCloseDevice(device);
@@ -355,6 +413,7 @@ std::unique_ptr<AudioBackend> open(Log& log, const char* device_name) {
     return std::make_unique<SilentAudio>();
   }
   alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
+  alListenerf(AL_GAIN, kHeadroom);
   return std::make_unique<OpenAlAudio>(device, context, log);
 }
 

@@ -21,11 +21,12 @@ std::unique_ptr<AudioBackend> create_openal_audio(Log& log, const std::string& d
 // What an OpenAL backend holds, for checks and diagnostics (all zero for the silent one).
 struct OpenAlStats {
   bool device_open = false;
-  int sources = 0;  // AL sources bound to audio sources
-  int playing = 0;  // of those, how many the device is playing now
-  int paused = 0;   // of those, how many are held at a standstill (pitch 0)
-  int buffers = 0;  // clips uploaded
-  long starts = 0;  // sounds started on the device so far (a replay of a playing one counts)
+  int sources = 0;     // AL sources bound to audio sources
+  int playing = 0;     // of those, how many the device is playing now
+  int paused = 0;      // of those, how many are held at a standstill (pitch 0)
+  int buffers = 0;     // clips uploaded
+  long starts = 0;     // sounds started on the device so far (a replay of a playing one counts)
+  float mix_gain = 0;  // the level the whole mix plays at, lowered while loud sounds pile up
 };
 OpenAlStats openal_stats(const AudioBackend& backend);
 

@@ -139,6 +139,35 @@ TEST_F(OpenAlTest, PitchZeroHoldsTheSoundAndAPitchAgainResumesIt) {
   EXPECT_EQ(stats().paused + stats().playing, 0);
 }
 
+TEST_F(OpenAlTest, APileOfLoudSoundsTurnsTheMixDownAndItComesBackSlowly) {
+  attach(gw::create_openal_audio(engine_->log()));
+  auto loud = beep(0.5f);  // a full-scale clip
+  gw::AudioSource* first = add_source(loud, 1.0f, false);
+  first->play();
+  engine_->step(kFrame);
+  const float usual = stats().mix_gain;
+  EXPECT_GT(usual, 0.8f) << "one sound fits without turning anything down";
+  EXPECT_LT(usual, 1.0f);
+  std::vector<gw::AudioSource*> pile;
+  for (int i = 0; i < 7; ++i) {
+    pile.push_back(add_source(loud, 1.0f, false));
+    pile.back()->play();
+  }
+  engine_->step(kFrame);
+  // Eight full-scale sounds at full gain, each reaching a speaker at about 0.6: their peaks
+  // falling together stay under full scale.
+  EXPECT_LT(stats().mix_gain * 8 * 0.6f, 1.0f);
+  EXPECT_GT(stats().mix_gain, 0.1f) << "turned down only as far as needed";
+  run(0.6f);  // all finished
+  EXPECT_EQ(stats().playing, 0);
+  const float recovering = stats().mix_gain;
+  EXPECT_LT(recovering, usual) << "comes back gradually, not in one jump";
+  run(2.0f);
+  EXPECT_FLOAT_EQ(stats().mix_gain, usual);
+  engine_->audio_backend()->set_master_volume(0.5f);  // the game's master volume rides on top
+  EXPECT_FLOAT_EQ(stats().mix_gain, usual);
+}
+
 TEST_F(OpenAlTest, DeviceSourcesAndBuffersAreSharedAndGivenBack) {
   attach(gw::create_openal_audio(engine_->log()));
   auto clip = beep(0.3f);
@@ -210,14 +239,88 @@ TEST(SoundBank, EveryClipIsAudibleCleanAndNamed) {
       EXPECT_LT(std::fabs(clip->samples.back()), 0.05f);
     }
   }
+  EXPECT_GE(bank.music.size(), 3u);
   for (auto& m : bank.music) {
-    EXPECT_GE(m->length(), 20.0f) << m->name;
-    EXPECT_LE(m->length(), 40.0f) << m->name;
+    SCOPED_TRACE(m->name);
+    EXPECT_GE(m->length(), 30.0f);
+    EXPECT_LE(m->length(), 40.0f);
+    // A tune hands over to the next (or to itself) at rest: silent at both ends and arriving
+    // there gently, so the join neither jumps nor kinks.
+    const auto& x = m->samples;
+    EXPECT_LT(std::fabs(x.front()), 1e-3f);
+    EXPECT_LT(std::fabs(x.back()), 1e-3f);
+    EXPECT_LT(std::fabs(x[1] - x[0]), 2e-3f);
+    EXPECT_LT(std::fabs(x[x.size() - 1] - x[x.size() - 2]), 2e-3f);
   }
-  // The engine loop joins its ends: the seam is no bigger a step than any inside the clip.
+  // The engine loop joins its ends: across the seam it steps and bends no more than anywhere
+  // inside the clip (value and slope both carry on).
   const auto& e = bank.engine_loop->samples;
-  EXPECT_GE(bank.engine_loop->length(), 1.0f);
-  EXPECT_LE(std::fabs(e.back() - e.front()), largest_step(e));
+  ASSERT_GE(bank.engine_loop->length(), 1.0f);
+  std::vector<float> slope(e.size() - 1);
+  for (size_t i = 1; i < e.size(); ++i) slope[i - 1] = e[i] - e[i - 1];
+  const float seam_step = e.front() - e.back();
+  EXPECT_LE(std::fabs(seam_step), largest_step(e));
+  EXPECT_LE(std::fabs(seam_step - slope.back()), largest_step(slope));
+  EXPECT_LE(std::fabs(slope.front() - seam_step), largest_step(slope));
+}
+
+// The share of a looping clip's energy below `hz` (the clip is one period: a DFT of its bins).
+double energy_share_below(const gw::AudioClip& clip, double hz) {
+  const auto& x = clip.samples;
+  const size_t n = x.size();
+  double total = 0, low = 0;
+  for (float v : x) total += static_cast<double>(v) * v;
+  for (size_t k = 0; k <= static_cast<size_t>(hz * n / clip.sample_rate); ++k) {
+    double re = 0, im = 0;
+    for (size_t i = 0; i < n; ++i) {
+      const double a = 2 * 3.14159265358979323846 * static_cast<double>(k * i % n) / n;
+      re += x[i] * std::cos(a);
+      im -= x[i] * std::sin(a);
+    }
+    low += (k == 0 ? 1.0 : 2.0) * (re * re + im * im) / n;
+  }
+  return total > 0 ? low / total : 0;
+}
+
+TEST(SoundBank, TheEngineIsHeardOnSmallSpeakersAndTheMixStaysBelowFullScale) {
+  content::SoundBank bank = content::make_sound_bank();
+  // Laptop and phone speakers give next to nothing below about 150 Hz: a motor whose energy
+  // sits there is not heard at all under the music.
+  EXPECT_LT(energy_share_below(*bank.engine_loop, 150), 0.2);
+
+  // A busy second of a ride at the game's own levels (the tune at full volume, two engines at
+  // their loudness under the music, two effects through the pool at 0.7, one landing on the
+  // tune's loudest sample), at the level the backend plays when it has not turned anything down
+  // (0.9) and with the share of a centred sound each stereo speaker gets (0.6): below full scale.
+  using namespace content::synth;
+  for (auto& tune : bank.music) {
+    SCOPED_TRACE(tune->name);
+    auto as_sound = [](const gw::AudioClip& c) {
+      Sound s;
+      s.rate = c.sample_rate;
+      s.data = c.samples;
+      return s;
+    };
+    Sound tune_sound = as_sound(*tune);
+    // The tune's loudest second.
+    size_t loudest = 0;
+    for (size_t i = 0; i < tune_sound.frames(); ++i)
+      if (std::fabs(tune_sound.data[i]) > std::fabs(tune_sound.data[loudest])) loudest = i;
+    const size_t from =
+        loudest > static_cast<size_t>(tune_sound.rate / 2) ? loudest - tune_sound.rate / 2 : 0;
+    Sound second(1.0f, tune_sound.rate);
+    for (size_t i = 0; i < second.frames() && from + i < tune_sound.frames(); ++i)
+      second.data[i] = tune_sound.data[from + i];
+    const float tune_peak = 0.5f - static_cast<float>(loudest - from) / tune_sound.rate;
+    mix(second, as_sound(*bank.engine_loop), 0.05f);
+    mix(second, as_sound(*bank.engine_loop), 0.05f, 0.3f);
+    mix(second, as_sound(*bank.s_crash), 0.7f, 0.5f - tune_peak);  // lands on the tune's peak
+    mix(second, as_sound(*bank.s_take_heart), 0.7f, 0.2f);
+    float peak = 0;
+    for (float v : second.data) peak = std::max(peak, std::fabs(v));
+    EXPECT_GT(peak, 0.3f);
+    EXPECT_LT(peak * 0.9f * 0.6f, 1.0f);
+  }
 }
 
 TEST(SoundBank, SameSamplesOnEveryBuild) {

@@ -56,7 +56,7 @@ class GoalPlanner {
   float tap_cost = 1.0f;        // a tap is worth making only for more than this
   float skeleton_worth = 1;     // per skeleton run over
   float heart_worth = 6;        // a heart picked up
-  float slick_cost = 0.75f;     // per slick crossed
+  float slick_cost = 4;         // per slick crossed: a skid steers at half rate for a second
   float lava_margin = 0.45f;    // never planned nearer the lava than this
   float reach_margin = 0.08f;   // kept inside the reach at which a goal is collected
 

@@ -23,6 +23,7 @@
 #include "core/decor2path.h"
 #include "core/effects.h"
 #include "core/game.h"
+#include "core/sound.h"
 #include "enemies/bomb.h"
 #include "enemies/bomb_arrow.h"
 #include "enemies/boss_head.h"
@@ -65,6 +66,7 @@ const std::vector<void (*)(gw::GameObject&)> kEveryType = {
     add<gw::Animator>,
     add<gw::AudioSource>,
     add<game::GAME>,
+    add<game::sound>,
     add<game::GROUND_zones>,
     add<game::F>,
     add<game::motobike>,

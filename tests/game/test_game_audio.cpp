@@ -1,11 +1,14 @@
-// The music player: the playlist runs one tune after another from the first, forever; the music
-// switch silences it without stopping it, and the sound switch reaches every later effect.
+// The game's sound: the effect pool's loudness by clip and its rotation; the music player, whose
+// playlist runs one tune after another from the first, forever, which the music switch silences
+// without stopping, while the sound switch reaches every later effect; and the one-shot sound
+// object that removes itself once it has been heard.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/sound.h"
 #include "game_fixture.h"
 
 namespace {
@@ -25,6 +28,78 @@ void launch_with_playlist(GameScene& s, std::vector<std::shared_ptr<gw::AudioCli
     g.object().add_component<gw::AudioSource>();
     g.music = std::move(playlist);
   });
+}
+
+TEST(EffectPool, EachClipPlaysAtItsLoudnessAndAPitchedEffectAtTheBaseOne) {
+  GameScene s;
+  s.launch([](game::GAME& g) {
+    // Every clip of the record its own, so no two compare equal by accident.
+    g.snd = {};
+    g.snd.s_turn_angle = tune("turn", 0.1f);
+    g.snd.s_start_game = tune("start", 0.1f);
+    g.snd.s_ice_up = tune("ice", 0.1f);
+    g.snd.s_take_heart = tune("heart", 0.1f);
+    g.snd.s_crash = tune("crash", 0.1f);
+  });
+  auto& g = s.game();
+  struct Case {
+    std::shared_ptr<gw::AudioClip> clip;
+    float volume, loudness;
+  } cases[] = {
+      {g.snd.s_turn_angle, 1, 0.35f},
+      {g.snd.s_start_game, 1, 0.25f},
+      {g.snd.s_ice_up, 1, 0.5f},
+      {g.snd.s_take_heart, 1, 0.6f},
+      {g.snd.s_crash, 1, 0.7f},
+      {g.snd.s_take_heart, 0, 0.0f},
+      {nullptr, 1, 0.7f},  // a clip left unset is none of the special ones
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.clip ? c.clip->name : "none");
+    g.volume = c.volume;
+    g.s_play(c.clip);
+    gw::AudioSource& voice = *g.audio_src[g.cur_audio_src];
+    EXPECT_FLOAT_EQ(voice.volume, c.loudness);
+    EXPECT_FLOAT_EQ(voice.pitch, 1.0f);
+    EXPECT_EQ(voice.clip, c.clip);
+    g.s_play_pitch(c.clip, 1.25f);
+    EXPECT_FLOAT_EQ(g.audio_src[g.cur_audio_src]->volume, 0.7f * c.volume);
+    EXPECT_FLOAT_EQ(g.audio_src[g.cur_audio_src]->pitch, 1.25f);
+  }
+}
+
+TEST(EffectPool, APoolOfOneCutsEachEffectWithTheNext) {
+  GameScene s;
+  s.launch([](game::GAME& g) { g.audio_src.resize(1); });
+  auto& g = s.game();
+  g.s_play(g.snd.s_menubtn);
+  gw::AudioSource& only = *g.audio_src[0];
+  const uint64_t first = only.play_serial();
+  g.s_play(g.snd.s_use_heart);
+  EXPECT_EQ(g.cur_audio_src, 0);
+  EXPECT_EQ(only.play_serial(), first + 1);
+  EXPECT_EQ(only.clip, g.snd.s_use_heart);
+}
+
+TEST(SoundObject, RemovesItsObjectOnceItsSoundHasEnded) {
+  GameScene s;
+  s.launch();
+  auto* ringing = s.scene().create("ringing");
+  auto* source = ringing->add_component<gw::AudioSource>();
+  source->clip = tune("bell", 0.1f);
+  source->play();
+  ringing->add_component<game::sound>();
+  auto* silent = s.scene().create("silent");
+  silent->add_component<gw::AudioSource>();
+  silent->add_component<game::sound>();
+  auto* bare = s.scene().create("bare");  // no source at all
+  bare->add_component<game::sound>();
+  s.frames(2);
+  EXPECT_EQ(s.scene().find("silent"), nullptr);
+  EXPECT_EQ(s.scene().find("bare"), nullptr);
+  EXPECT_NE(s.scene().find("ringing"), nullptr) << "still sounding";
+  s.frames(10);
+  EXPECT_EQ(s.scene().find("ringing"), nullptr);
 }
 
 gw::AudioSource& player(GameScene& s) { return *s.game().get_component<gw::AudioSource>(); }

@@ -31,7 +31,7 @@ struct SoundBank {
 #undef GW_BANK_SOUND
 
   Clip engine_loop;         // the motorbike's engine: a seamless loop, a few seconds long
-  std::vector<Clip> music;  // the playlist: short tunes, each ends where it can start again
+  std::vector<Clip> music;  // the playlist: half-minute tunes, each ends where it can start again
 
   // Every clip above (effects, engine loop, then the music) with its name, for checks and tools.
   std::vector<std::pair<std::string, Clip>> all() const;

@@ -66,10 +66,10 @@ Clip engine_loop() {
 
   highpass(s, 60, 0.7f);  // no rumble a small speaker would only rattle with
   normalize(s, 1.0f);
-  saturate(s, 3.5f);  // a dense, loud motor: little difference between its peaks and its body
+  saturate(s, 5.0f);  // a dense, loud motor: little difference between its peaks and its body
   lowpass(s, 4500, 0.7f);
   make_loop(s, crossfade);
-  normalize(s, 0.8f);
+  normalize(s, 0.95f);  // it plays quietly under the music: every decibel of the clip counts
   return to_clip("engine_loop", std::move(s));
 }
 

@@ -64,7 +64,9 @@ Clip finish(const char* name, Sound s, float peak = 0.9f) {
 // A blast: sub-bass drop, roaring noise that darkens, and crackle.
 Sound blast(float seconds, float size, uint32_t seed) {
   Sound s(seconds, R);
-  mix(s, thump(95 / size, 28, seconds, 0.16f * size), 1.0f);
+  // The drop is felt on big speakers; the punch above it is what small ones carry.
+  mix(s, thump(95 / size, 28, seconds, 0.16f * size), 0.55f);
+  mix(s, thump(220 / size, 90, seconds * 0.5f, 0.06f * size), 0.6f);
   mix(s, burst(seconds, seed, Filter::LowPass, 6000, 120, 0.8f, 0.002f, 0.22f * size), 1.1f);
   mix(s, burst(seconds * 0.6f, seed + 7, Filter::BandPass, 900, 300, 1.2f, 0.001f, 0.08f * size),
       0.6f);
@@ -239,11 +241,14 @@ Clip oil() {
   filter(squelch, Filter::BandPass, 350, 1300, 4.0f);
   tremolo(squelch, 17, 0.7f);
   adsr(squelch, 0.02f, 0.15f, 0.5f, 0.25f);
-  mix(s, squelch, 0.8f);
-  Sound blob = tone(Wave::Sine, 0.4f, 90, 55);
+  mix(s, squelch, 1.0f);
+  // The gloop of the slick, pitched where small speakers still carry it (a blob near 60 Hz
+  // was all but silent on them, and the skid's cue lost).
+  Sound blob = tone(Wave::Triangle, 0.4f, 320, 170);
   tremolo(blob, 8, 0.9f);
   pluck(blob, 0.01f, 0.12f);
-  mix(s, blob, 0.7f);
+  lowpass(blob, 900);
+  mix(s, blob, 0.5f);
   return finish("oil", std::move(s), 0.85f);
 }
 

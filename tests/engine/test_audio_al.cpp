@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <cstdlib>
 #include <memory>
 #include <set>
@@ -264,29 +265,31 @@ TEST(SoundBank, EveryClipIsAudibleCleanAndNamed) {
   EXPECT_LE(std::fabs(slope.front() - seam_step), largest_step(slope));
 }
 
-// The share of a looping clip's energy below `hz` (the clip is one period: a DFT of its bins).
+// The share of a clip's energy below `hz`, from the DFT bins of the whole clip (Parseval).
 double energy_share_below(const gw::AudioClip& clip, double hz) {
   const auto& x = clip.samples;
   const size_t n = x.size();
   double total = 0, low = 0;
   for (float v : x) total += static_cast<double>(v) * v;
   for (size_t k = 0; k <= static_cast<size_t>(hz * n / clip.sample_rate); ++k) {
-    double re = 0, im = 0;
-    for (size_t i = 0; i < n; ++i) {
-      const double a = 2 * 3.14159265358979323846 * static_cast<double>(k * i % n) / n;
-      re += x[i] * std::cos(a);
-      im -= x[i] * std::sin(a);
-    }
-    low += (k == 0 ? 1.0 : 2.0) * (re * re + im * im) / n;
+    const std::complex<double> turn = std::polar(1.0, -2 * 3.14159265358979323846 * k / n);
+    std::complex<double> sum = 0, w = 1;
+    for (size_t i = 0; i < n; ++i, w *= turn) sum += static_cast<double>(x[i]) * w;
+    low += (k == 0 ? 1.0 : 2.0) * std::norm(sum) / n;
   }
   return total > 0 ? low / total : 0;
 }
 
-TEST(SoundBank, TheEngineIsHeardOnSmallSpeakersAndTheMixStaysBelowFullScale) {
+TEST(SoundBank, EngineAndEffectsAreHeardOnSmallSpeakersAndTheMixStaysBelowFullScale) {
   content::SoundBank bank = content::make_sound_bank();
   // Laptop and phone speakers give next to nothing below about 150 Hz: a motor whose energy
   // sits there is not heard at all under the music.
   EXPECT_LT(energy_share_below(*bank.engine_loop, 150), 0.2);
+  // Nor is an effect whose cue lives there: a blast may rumble, but most of it is above.
+  for (auto& [name, clip] : bank.all()) {
+    if (clip == bank.engine_loop || clip->name.rfind("music", 0) == 0) continue;
+    EXPECT_LT(energy_share_below(*clip, 100), 0.6) << name;
+  }
 
   // A busy second of a ride at the game's own levels (the tune at full volume, two engines at
   // their loudness under the music, two effects through the pool at 0.7, one landing on the

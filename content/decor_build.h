@@ -4,12 +4,14 @@
 // usual y-up terms.
 #pragma once
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "content/kit.h"
 #include "platform/physics.h"
+#include "platform/random.h"
 #include "platform/scene.h"
 
 namespace content {
@@ -38,6 +40,46 @@ namespace decor_kit {
 inline std::shared_ptr<gw::Mesh> upright(const std::vector<gw::meshes::MeshPart>& parts) {
   return gw::meshes::merge(
       {kit::part(gw::meshes::merge(parts), {}, gw::Color::white(), {90, 0, 0})});
+}
+
+// A patch of grass tufts scattered within `radius` of the origin, y-up: `tufts` clumps of
+// `blades` leaning blades each, `height` tall at most, shaded around `color`. Seen from high
+// above a single tuft is a speck; a patch reads as ground cover.
+inline std::vector<gw::meshes::MeshPart> tuft_patch(uint32_t seed, int tufts, int blades,
+                                                    float radius, float height, gw::Color color) {
+  gw::Rng rng(seed);
+  auto blade = gw::meshes::cone(0.06f, 1.0f, 3);
+  std::vector<gw::meshes::MeshPart> p;
+  for (int t = 0; t < tufts; ++t) {
+    float r = radius * std::sqrt(rng.unit()), a = rng.float_from_to(0, 6.2832f);
+    gw::Vec3 at{r * std::cos(a), 0, r * std::sin(a)};
+    float tall = height * rng.float_from_to(0.55f, 1.0f);
+    for (int b = 0; b < blades; ++b) {
+      float shade = rng.float_from_to(0.7f, 1.0f);
+      p.push_back(kit::part(
+          blade, at + gw::Vec3{rng.float_from_to(-0.1f, 0.1f), 0, rng.float_from_to(-0.1f, 0.1f)},
+          {color.r * shade, color.g * shade, color.b * shade, 1},
+          {rng.float_from_to(-28, 28), rng.float_from_to(0, 120), rng.float_from_to(-28, 28)},
+          {1, tall * rng.float_from_to(0.6f, 1.0f), 1}));
+    }
+  }
+  return p;
+}
+
+// A flat blot on the ground, y-up: an irregular stain of overlapping discs just above it.
+inline std::vector<gw::meshes::MeshPart> ground_blot(uint32_t seed, int discs, float radius,
+                                                     float lift, gw::Color color) {
+  gw::Rng rng(seed);
+  auto disc = gw::meshes::cylinder(0.5f, 0.01f, 12);
+  std::vector<gw::meshes::MeshPart> p;
+  for (int i = 0; i < discs; ++i) {
+    float r = i == 0 ? 0 : radius * rng.float_from_to(0.3f, 0.75f);
+    float a = rng.float_from_to(0, 6.2832f), s = radius * rng.float_from_to(0.7f, 1.2f);
+    p.push_back(kit::part(disc, {r * std::cos(a), lift + 0.002f * i, r * std::sin(a)}, color,
+                          {0, rng.float_from_to(0, 180), 0},
+                          {s, 1, s * rng.float_from_to(0.5f, 0.9f)}));
+  }
+  return p;
 }
 
 // A trigger box given by its y-up centre and size, placed in the z-up frame of `obj`.

@@ -36,14 +36,29 @@ std::shared_ptr<gw::Material> tinted(const std::string& name) {
   return kit::material(name, ShaderKind::Lit, Color::white());
 }
 
+// The rock and a spill of pebbles round it, so that it reads as a place where stones lie rather
+// than one speck.
+std::vector<meshes::MeshPart> rock_with_scree(std::shared_ptr<gw::Mesh> ball, Color a, Color b) {
+  std::vector<meshes::MeshPart> p{
+      kit::part(ball, {0, 0.2f, 0}, a, {0, 20, 8}, {0.8f, 0.5f, 0.7f}),
+      kit::part(ball, {0.3f, 0.12f, 0.18f}, b, {0, 60, 0}, {0.42f, 0.3f, 0.4f})};
+  gw::Rng rng(43u);
+  auto pebble = meshes::sphere(0.5f, 5, 3);
+  for (int i = 0; i < 9; ++i) {
+    float r = rng.float_from_to(0.55f, 1.3f), ang = rng.float_from_to(0, 6.2832f);
+    float s = rng.float_from_to(0.1f, 0.24f);
+    p.push_back(kit::part(pebble, {r * std::cos(ang), s * 0.2f, r * std::sin(ang)}, i % 2 ? a : b,
+                          {0, rng.float_from_to(0, 180), 0}, {s, s * 0.6f, s * 0.8f}));
+  }
+  for (auto& tuft : decor_kit::tuft_patch(44u, 3, 5, 0.7f, 0.35f, {0.6f, 0.66f, 0.45f, 1}))
+    p.push_back(tuft);
+  return p;
+}
+
 gw::GameObject* build_rock(gw::Scene& scene) {
   auto ball = meshes::sphere(0.5f, 8, 6);
   const Color a{0.62f, 0.6f, 0.58f, 1}, b{0.5f, 0.48f, 0.47f, 1};
-  auto* t = decor_template(
-      scene, "rock",
-      upright({kit::part(ball, {0, 0.2f, 0}, a, {0, 20, 8}, {0.8f, 0.5f, 0.7f}),
-               kit::part(ball, {0.3f, 0.12f, 0.18f}, b, {0, 60, 0}, {0.42f, 0.3f, 0.4f})}),
-      tinted("rock"));
+  auto* t = decor_template(scene, "rock", upright(rock_with_scree(ball, a, b)), tinted("rock"));
   t->set_tag("block");
   trigger_box(t, {0.1f, 0.3f, 0.05f}, {0.95f, 0.5f, 0.8f});
   pushed_off_path(t);
@@ -122,18 +137,11 @@ gw::GameObject* build_standing_stone(gw::Scene& scene) {
   return t;
 }
 
+// A patch of tufts on a darker stain of ground: one tuft alone is lost from the camera's height.
 gw::GameObject* build_grass(gw::Scene& scene) {
-  gw::Rng rng(41u);
-  auto blade = meshes::cone(0.05f, 1.0f, 4);
-  std::vector<meshes::MeshPart> p;
-  for (int i = 0; i < 9; ++i) {
-    float shade = rng.float_from_to(0.62f, 0.85f);
-    p.push_back(kit::part(blade,
-                          {rng.float_from_to(-0.2f, 0.2f), 0, rng.float_from_to(-0.2f, 0.2f)},
-                          {shade, shade * 1.05f, shade * 0.8f, 1},
-                          {rng.float_from_to(-20, 20), 0, rng.float_from_to(-20, 20)},
-                          {1, rng.float_from_to(0.25f, 0.5f), 1}));
-  }
+  auto p = decor_kit::ground_blot(40u, 4, 1.4f, 0.01f, {0.72f, 0.76f, 0.6f, 1});
+  for (auto& tuft : decor_kit::tuft_patch(41u, 13, 5, 1.5f, 0.7f, {0.78f, 0.85f, 0.62f, 1}))
+    p.push_back(tuft);
   return decor_template(scene, "grass", upright(p), tinted("grass"));
 }
 

@@ -5,6 +5,8 @@
 // touches it crashes; the big ones are tagged "block" and keep other decor 2.5 away. Flat things
 // (craters, flowers, drifts, reeds) can be ridden over. All share one material per kind of
 // surface, so a plane's decor draws in few batches.
+#include <cmath>
+
 #include "content/decor_build.h"
 #include "content/palette.h"
 #include "platform/random.h"
@@ -47,6 +49,35 @@ std::vector<meshes::MeshPart> lumps(uint32_t seed, int count, float size, Color 
   return p;
 }
 
+void append(std::vector<meshes::MeshPart>& to, const std::vector<meshes::MeshPart>& more) {
+  to.insert(to.end(), more.begin(), more.end());
+}
+
+// Small bones strewn within `radius`: long bones of a capsule with knuckles, and a skull or two.
+std::vector<meshes::MeshPart> bones(uint32_t seed, int count, float radius) {
+  gw::Rng rng(seed);
+  const Color bone{0.93f, 0.9f, 0.8f, 1};
+  auto shaft = meshes::capsule(0.035f, 0.34f, 5);
+  auto knob = meshes::sphere(0.5f, 5, 3);
+  std::vector<meshes::MeshPart> p;
+  for (int i = 0; i < count; ++i) {
+    float r = radius * std::sqrt(rng.unit()), a = rng.float_from_to(0, 6.2832f);
+    Vec3 at{r * std::cos(a), 0.035f, r * std::sin(a)};
+    float yaw = rng.float_from_to(0, 180);
+    if (i % 4 == 3) {  // a skull: a round top and a jaw
+      p.push_back(kit::part(knob, at + Vec3{0, 0.06f, 0}, bone, {0, yaw, 0}, {0.2f, 0.17f, 0.22f}));
+      p.push_back(kit::part(knob, at + Vec3{0, 0.06f, 0.1f}, {0.2f, 0.18f, 0.16f, 1}, {0, yaw, 0},
+                            {0.12f, 0.06f, 0.04f}));
+      continue;
+    }
+    p.push_back(kit::part(shaft, at, bone, {0, yaw, 90}));
+    float c = std::cos(yaw * gw::kDeg2Rad), sn = std::sin(yaw * gw::kDeg2Rad);
+    for (float end : {-0.2f, 0.2f})
+      p.push_back(kit::part(knob, at + Vec3{end * c, 0, -end * sn}, bone, {}, Vec3::one() * 0.09f));
+  }
+  return p;
+}
+
 // Where the copies of one look stand in a group: place, size and turn about the vertical.
 struct Spot {
   Vec3 at;
@@ -74,6 +105,11 @@ gw::GameObject* obstacle(gw::Scene& scene, const std::string& name,
 // ---- 0: dunes
 gw::GameObject* boulder(gw::Scene& scene, const Mats& m) {
   auto p = lumps(7u, 3, 1.0f, {0.72f, 0.58f, 0.44f, 1}, {0.6f, 0.47f, 0.36f, 1});
+  // Sand blown up against it and dry grass in its lee.
+  append(p, decor_kit::ground_blot(8u, 4, 1.5f, 0.01f, {0.95f, 0.8f, 0.55f, 1}));
+  append(p, lumps(9u, 3, 1.1f, {0.93f, 0.78f, 0.54f, 1}, {0.88f, 0.72f, 0.5f, 1}));
+  p.back().scale.y *= 0.3f;
+  append(p, decor_kit::tuft_patch(10u, 4, 5, 1.3f, 0.45f, {0.85f, 0.72f, 0.36f, 1}));
   return obstacle(scene, "boulder", p, m.solid, {0, 0.35f, 0}, {1.1f, 0.7f, 1.0f}, true);
 }
 
@@ -87,6 +123,15 @@ gw::GameObject* cactus(gw::Scene& scene, const Mats& m) {
       kit::part(stem, {-0.24f, 0.95f, 0}, green, {}, {0.7f, 0.42f, 0.7f}),
       kit::part(stem, {-0.14f, 0.8f, 0}, green, {0, 0, 90}, {0.65f, 0.3f, 0.65f}),
       kit::part(meshes::sphere(0.5f, 6, 4), {0, 1.33f, 0}, flower, {}, {0.12f, 0.08f, 0.12f})};
+  // A tall elder behind the first, and pale sand with dry tufts at their feet.
+  for (int i = 0; i < 5; ++i) {
+    auto elder = p[i];
+    elder.position = elder.position * 1.45f + Vec3{0.35f, 0, 0.55f};
+    elder.scale = elder.scale * 1.45f;
+    p.push_back(elder);
+  }
+  append(p, decor_kit::ground_blot(14u, 3, 1.1f, 0.01f, {0.96f, 0.84f, 0.6f, 1}));
+  append(p, decor_kit::tuft_patch(15u, 4, 4, 1.1f, 0.35f, {0.82f, 0.7f, 0.34f, 1}));
   return obstacle(scene, "cactus", p, m.solid, {0, 0.65f, 0}, {0.5f, 1.3f, 0.3f}, false);
 }
 
@@ -100,20 +145,24 @@ gw::GameObject* bush(gw::Scene& scene, const Mats& m) {
                           {rng.float_from_to(-0.35f, 0.35f), rng.float_from_to(0.3f, 0.5f),
                            rng.float_from_to(-0.35f, 0.35f)},
                           {0.85f, 0.15f, 0.2f, 1}, {}, {0.09f, 0.09f, 0.09f}));
+  append(p, decor_kit::tuft_patch(16u, 6, 5, 1.2f, 0.5f, {0.35f, 0.62f, 0.25f, 1}));
   return obstacle(scene, "bush", p, m.solid, {0, 0.3f, 0}, {0.9f, 0.6f, 0.8f}, false);
 }
 
 gw::GameObject* flowers(gw::Scene& scene, const Mats& m) {
   gw::Rng rng(13u);
-  const Color petals[] = {{1, 0.85f, 0.3f, 1}, {0.95f, 0.95f, 1, 1}, {0.75f, 0.5f, 1, 1}};
+  const Color petals[] = {
+      {1, 0.85f, 0.3f, 1}, {0.95f, 0.95f, 1, 1}, {0.75f, 0.5f, 1, 1}, {1, 0.35f, 0.4f, 1}};
   auto head = meshes::sphere(0.5f, 6, 4);
   auto stem = meshes::cylinder(0.015f, 1.0f, 4);
-  std::vector<meshes::MeshPart> p;
-  for (int i = 0; i < 10; ++i) {
-    Vec3 at{rng.float_from_to(-0.5f, 0.5f), 0, rng.float_from_to(-0.5f, 0.5f)};
-    float h = rng.float_from_to(0.12f, 0.25f);
+  // A drift of blooms in a patch of leaves, thicker in the middle.
+  auto p = decor_kit::tuft_patch(18u, 10, 4, 0.9f, 0.3f, {0.3f, 0.6f, 0.22f, 1});
+  for (int i = 0; i < 34; ++i) {
+    float r = 0.95f * std::sqrt(rng.unit()), a = rng.float_from_to(0, 6.2832f);
+    Vec3 at{r * std::cos(a), 0, r * std::sin(a)};
+    float h = rng.float_from_to(0.14f, 0.3f);
     p.push_back(kit::part(stem, at + Vec3{0, h / 2, 0}, {0.3f, 0.55f, 0.25f, 1}, {}, {1, h, 1}));
-    p.push_back(kit::part(head, at + Vec3{0, h, 0}, petals[i % 3], {}, {0.1f, 0.06f, 0.1f}));
+    p.push_back(kit::part(head, at + Vec3{0, h, 0}, petals[i % 4], {}, {0.13f, 0.07f, 0.13f}));
   }
   return decor_template(scene, "flowers", upright(p), m.solid);
 }
@@ -126,6 +175,23 @@ gw::GameObject* crater(gw::Scene& scene, const Mats& m) {
       kit::part(meshes::cylinder(0.62f, 0.01f, 18), {0, 0.005f, 0}, {0.22f, 0.15f, 0.16f, 1}),
       kit::part(meshes::cylinder(0.3f, 0.01f, 12), {0.1f, 0.01f, -0.05f},
                 {0.12f, 0.08f, 0.09f, 1})};
+  // Soot thrown out in rays and clods of ejecta round the rim.
+  gw::Rng rng(19u);
+  auto ray = meshes::box();
+  for (int i = 0; i < 9; ++i) {
+    float a = 40.0f * i + rng.float_from_to(-12, 12), len = rng.float_from_to(0.45f, 0.85f);
+    float r = 0.8f + len / 2, c = std::cos(a * gw::kDeg2Rad), sn = std::sin(a * gw::kDeg2Rad);
+    p.push_back(kit::part(ray, {r * c, 0.004f, -r * sn}, {0.24f, 0.15f, 0.14f, 1}, {0, a, 0},
+                          {len, 0.008f, rng.float_from_to(0.22f, 0.4f)}));
+  }
+  auto clod = meshes::sphere(0.5f, 5, 3);
+  for (int i = 0; i < 8; ++i) {
+    float a = rng.float_from_to(0, 6.2832f), r = rng.float_from_to(0.95f, 1.5f);
+    float sz = rng.float_from_to(0.1f, 0.22f);
+    p.push_back(kit::part(clod, {r * std::cos(a), sz * 0.2f, r * std::sin(a)},
+                          i % 2 ? Color{0.45f, 0.3f, 0.3f, 1} : Color{0.3f, 0.2f, 0.2f, 1},
+                          {0, rng.float_from_to(0, 180), 0}, {sz, sz * 0.6f, sz * 0.85f}));
+  }
   return decor_template(scene, "crater", upright(p), m.solid);
 }
 
@@ -137,6 +203,7 @@ gw::GameObject* scorched_rock(gw::Scene& scene, const Mats& m) {
       kit::part(seam, {0.05f, 0.42f, 0.1f}, palette::kLavaHot, {0, 30, 20}, {0.5f, 0.03f, 0.04f}),
       kit::part(seam, {-0.15f, 0.35f, -0.15f}, palette::kLavaHot, {0, -40, -15},
                 {0.4f, 0.03f, 0.04f})};
+  append(p, decor_kit::ground_blot(21u, 5, 1.3f, 0.01f, {0.2f, 0.13f, 0.12f, 1}));
   auto* t = obstacle(scene, "scorched_rock", p, m.solid, {0, 0.32f, 0}, {1.0f, 0.65f, 0.9f}, true);
   auto* glow = scene.create("cracks", t);
   auto* r = glow->add_component<gw::MeshRenderer>();
@@ -156,6 +223,7 @@ gw::GameObject* gravestone(gw::Scene& scene, const Mats& m) {
       kit::part(meshes::box(), {0, 0.5f, -0.077f}, {0.4f, 0.42f, 0.45f, 1}, {-6, 0, 3},
                 {0.22f, 0.06f, 0.01f}),
       kit::part(meshes::sphere(0.5f, 8, 4), {0, 0, 0.35f}, earth, {}, {0.6f, 0.16f, 0.9f})};
+  append(p, bones(24u, 3, 0.5f));
   // A short row of graves.
   return obstacle(
       scene, "gravestone", p, m.solid, {0, 0.45f, 0}, {0.6f, 0.85f, 0.3f}, true,
@@ -170,7 +238,12 @@ gw::GameObject* dead_tree(gw::Scene& scene, const Mats& m) {
       kit::part(limb, {0, 0.9f, 0}, bark, {0, 0, -50}, {0.1f, 0.8f, 0.1f}),
       kit::part(limb, {0, 1.15f, 0}, bark, {0, 0, 40}, {0.09f, 0.7f, 0.09f}),
       kit::part(limb, {0, 1.3f, 0}, bark, {35, 0, 0}, {0.07f, 0.5f, 0.07f}),
-      kit::part(limb, {0.42f, 1.4f, 0}, bark, {0, 0, -15}, {0.05f, 0.35f, 0.05f})};
+      kit::part(limb, {0.42f, 1.4f, 0}, bark, {0, 0, -15}, {0.05f, 0.35f, 0.05f}),
+      // Roots reaching out over the mud.
+      kit::part(limb, {0.2f, 0.05f, 0}, bark, {0, 0, -80}, {0.1f, 0.7f, 0.1f}),
+      kit::part(limb, {-0.15f, 0.05f, 0.1f}, bark, {0, 40, 80}, {0.09f, 0.6f, 0.09f})};
+  append(p, decor_kit::ground_blot(25u, 4, 1.3f, 0.01f, {0.17f, 0.2f, 0.18f, 1}));
+  append(p, bones(26u, 8, 1.2f));
   return obstacle(scene, "dead_tree", p, m.solid, {0, 0.8f, 0}, {0.35f, 1.6f, 0.35f}, false);
 }
 
@@ -179,10 +252,10 @@ gw::GameObject* reeds(gw::Scene& scene, const Mats& m) {
   auto blade = meshes::cone(0.03f, 1.0f, 4);
   auto head = meshes::capsule(0.03f, 0.14f, 5);
   std::vector<meshes::MeshPart> p{kit::part(meshes::cylinder(0.5f, 0.01f, 14), {0, 0.005f, 0},
-                                            {0.2f, 0.32f, 0.34f, 1}, {}, {1.4f, 1, 1.0f})};
-  for (int i = 0; i < 8; ++i) {
-    Vec3 at{rng.float_from_to(-0.5f, 0.5f), 0, rng.float_from_to(-0.35f, 0.35f)};
-    float h = rng.float_from_to(0.35f, 0.6f);
+                                            {0.2f, 0.32f, 0.34f, 1}, {}, {1.8f, 1, 1.3f})};
+  for (int i = 0; i < 26; ++i) {
+    Vec3 at{rng.float_from_to(-0.65f, 0.65f), 0, rng.float_from_to(-0.45f, 0.45f)};
+    float h = rng.float_from_to(0.4f, 0.85f);
     p.push_back(
         kit::part(blade, at, {0.45f, 0.5f, 0.3f, 1}, {rng.float_from_to(-8, 8), 0, 0}, {1, h, 1}));
     if (i % 2 == 0)
@@ -196,12 +269,16 @@ gw::GameObject* frozen_rock(gw::Scene& scene, const Mats& m) {
   auto p = lumps(29u, 3, 1.0f, {0.62f, 0.7f, 0.82f, 1}, {0.52f, 0.6f, 0.74f, 1});
   p.push_back(kit::part(meshes::sphere(0.5f, 8, 5), {0, 0.48f, 0}, {0.97f, 0.98f, 1, 1}, {},
                         {0.8f, 0.22f, 0.7f}));
+  append(p, decor_kit::ground_blot(30u, 4, 1.5f, 0.01f, {0.97f, 0.98f, 1, 1}));
   return obstacle(scene, "frozen_rock", p, m.solid, {0, 0.35f, 0}, {1.1f, 0.7f, 1.0f}, true);
 }
 
 gw::GameObject* snow_drift(gw::Scene& scene, const Mats& m) {
-  auto p = lumps(31u, 4, 1.2f, {0.96f, 0.97f, 1, 1}, {0.88f, 0.9f, 0.98f, 1});
-  for (auto& part : p) part.scale.y *= 0.25f;
+  // Long banks of snow with blue shade in their hollows and frosted stalks poking through.
+  auto p = lumps(31u, 7, 1.5f, {0.96f, 0.97f, 1, 1}, {0.85f, 0.88f, 0.98f, 1});
+  for (auto& part : p) part.scale = {part.scale.x * 1.4f, part.scale.y * 0.3f, part.scale.z};
+  append(p, decor_kit::ground_blot(32u, 4, 1.6f, 0.01f, {0.75f, 0.82f, 0.95f, 1}));
+  append(p, decor_kit::tuft_patch(33u, 4, 4, 1.3f, 0.4f, {0.72f, 0.8f, 0.88f, 1}));
   return decor_template(scene, "snow_drift", upright(p), m.solid);
 }
 
@@ -218,6 +295,7 @@ gw::GameObject* frost_crystal(gw::Scene& scene, const Mats& m) {
         {rng.float_from_to(-20, 20), rng.float_from_to(0, 90), rng.float_from_to(-20, 20)},
         {0.22f, h, 0.22f}));
   }
+  append(p, decor_kit::ground_blot(38u, 3, 1.0f, 0.01f, {0.85f, 0.93f, 1, 1}));
   return obstacle(scene, "frost_crystal", p, m.glowing, {0, 0.5f, 0}, {0.5f, 1.0f, 0.5f}, false);
 }
 

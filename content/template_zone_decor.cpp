@@ -269,16 +269,17 @@ gw::GameObject* frozen_rock(gw::Scene& scene, const Mats& m) {
   auto p = lumps(29u, 3, 1.0f, {0.62f, 0.7f, 0.82f, 1}, {0.52f, 0.6f, 0.74f, 1});
   p.push_back(kit::part(meshes::sphere(0.5f, 8, 5), {0, 0.48f, 0}, {0.97f, 0.98f, 1, 1}, {},
                         {0.8f, 0.22f, 0.7f}));
-  append(p, decor_kit::ground_blot(30u, 4, 1.5f, 0.01f, {0.97f, 0.98f, 1, 1}));
+  // Standing on a sheet of blue ice, which shows against the snow where white would not.
+  append(p, decor_kit::ground_blot(30u, 4, 1.5f, 0.01f, {0.55f, 0.74f, 0.95f, 1}));
   return obstacle(scene, "frozen_rock", p, m.solid, {0, 0.35f, 0}, {1.1f, 0.7f, 1.0f}, true);
 }
 
 gw::GameObject* snow_drift(gw::Scene& scene, const Mats& m) {
   // Long banks of snow with blue shade in their hollows and frosted stalks poking through.
-  auto p = lumps(31u, 7, 1.5f, {0.96f, 0.97f, 1, 1}, {0.85f, 0.88f, 0.98f, 1});
+  auto p = lumps(31u, 7, 1.5f, {0.97f, 0.98f, 1, 1}, {0.72f, 0.8f, 0.96f, 1});
   for (auto& part : p) part.scale = {part.scale.x * 1.4f, part.scale.y * 0.3f, part.scale.z};
-  append(p, decor_kit::ground_blot(32u, 4, 1.6f, 0.01f, {0.75f, 0.82f, 0.95f, 1}));
-  append(p, decor_kit::tuft_patch(33u, 4, 4, 1.3f, 0.4f, {0.72f, 0.8f, 0.88f, 1}));
+  append(p, decor_kit::ground_blot(32u, 4, 1.6f, 0.01f, {0.6f, 0.72f, 0.93f, 1}));
+  append(p, decor_kit::tuft_patch(33u, 5, 4, 1.3f, 0.45f, {0.35f, 0.45f, 0.6f, 1}));
   return decor_template(scene, "snow_drift", upright(p), m.solid);
 }
 
@@ -295,7 +296,7 @@ gw::GameObject* frost_crystal(gw::Scene& scene, const Mats& m) {
         {rng.float_from_to(-20, 20), rng.float_from_to(0, 90), rng.float_from_to(-20, 20)},
         {0.22f, h, 0.22f}));
   }
-  append(p, decor_kit::ground_blot(38u, 3, 1.0f, 0.01f, {0.85f, 0.93f, 1, 1}));
+  append(p, decor_kit::ground_blot(38u, 3, 1.0f, 0.01f, {0.5f, 0.78f, 1, 1}));
   return obstacle(scene, "frost_crystal", p, m.glowing, {0, 0.5f, 0}, {0.5f, 1.0f, 0.5f}, false);
 }
 

@@ -223,7 +223,9 @@ gw::GameObject* gravestone(gw::Scene& scene, const Mats& m) {
       kit::part(meshes::box(), {0, 0.5f, -0.077f}, {0.4f, 0.42f, 0.45f, 1}, {-6, 0, 3},
                 {0.22f, 0.06f, 0.01f}),
       kit::part(meshes::sphere(0.5f, 8, 4), {0, 0, 0.35f}, earth, {}, {0.6f, 0.16f, 0.9f})};
-  append(p, bones(24u, 3, 0.5f));
+  // Each grave on a heap of dark turned earth, with what the earth gave back strewn about.
+  append(p, decor_kit::ground_blot(27u, 3, 0.8f, 0.01f, {0.2f, 0.22f, 0.19f, 1}));
+  append(p, bones(24u, 5, 0.8f));
   // A short row of graves.
   return obstacle(
       scene, "gravestone", p, m.solid, {0, 0.45f, 0}, {0.6f, 0.85f, 0.3f}, true,

@@ -10,16 +10,16 @@ namespace content {
 
 namespace {
 
-// Addresses of this build, by the names the menus open them with. The sequel's store page is
-// also the address of its link in the list.
+// Addresses of this build (build settings), by the names the menus open them with. The sequel's
+// store page is also the address of its link in the list.
 struct NamedAddress {
   const char* name;
   const char* address;
 };
 constexpr NamedAddress kAddresses[] = {
-    {"grimwheel2", "https://tolvex.example/grimwheel2"},
-    {"maker_site", "https://tolvex.example/"},
-    {"store_page", "https://tolvex.example/grimwheel"},
+    {"grimwheel2", GW_LINK_SEQUEL},
+    {"maker_site", GW_LINK_MAKER_SITE},
+    {"store_page", GW_LINK_STORE_PAGE},
 };
 
 }  // namespace

@@ -7,6 +7,9 @@ namespace game {
 
 namespace {
 
+// The game's account with the advert service, a build setting.
+constexpr const char* kGameId = GW_ADS_GAME_ID;
+
 // Test videos exactly in a debug build.
 #ifdef NDEBUG
 constexpr bool kTestMode = false;

@@ -15,8 +15,6 @@ class AdsInitializer : public gw::Component {
   GW_COMPONENT(AdsInitializer)
  public:
   static constexpr const char* kPlacement = "newRewardedVideo";
-  // The game's account with the advert service.
-  static constexpr const char* kGameId = "grimwheel";
 
   GameRef G;  // the controller whose grants a finished video calls
 

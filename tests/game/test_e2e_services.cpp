@@ -70,7 +70,7 @@ TEST(ServicesEndToEnd, RewardedVideoResultsReachTheWrapperInTheirFrame) {
   ASSERT_NE(ads, nullptr);
   EXPECT_EQ(ads->G.get(), &run.game());
   ASSERT_EQ(run.services().video.initializations.size(), 1u);
-  EXPECT_EQ(run.services().video.initializations[0].game_id, "grimwheel");
+  EXPECT_EQ(run.services().video.initializations[0].game_id, GW_ADS_GAME_ID);
   EXPECT_TRUE(ads->isReady());
 
   ads->Show_add4life();
@@ -181,7 +181,10 @@ TEST(ServicesEndToEnd, LinksOpenByNameThroughTheLinkListAndTheBuildAddresses) {
   EXPECT_TRUE(run.engine().links().open("maker_site"));
   EXPECT_FALSE(run.engine().links().open("unknown"));
   const std::string sequel = run.engine().links().address("grimwheel2");
-  EXPECT_FALSE(sequel.empty());
+  // The addresses are the build's settings.
+  EXPECT_EQ(sequel, GW_LINK_SEQUEL);
+  EXPECT_EQ(run.engine().links().address("maker_site"), GW_LINK_MAKER_SITE);
+  EXPECT_EQ(run.engine().links().address("store_page"), GW_LINK_STORE_PAGE);
   EXPECT_EQ(run.services().links.opened,
             (std::vector<std::string>{sequel, run.engine().links().address("maker_site")}));
 }

@@ -113,6 +113,9 @@ void reset_scores(gw::SettingsStore& s, int skin_count) {
   s.save();
   s.set_int(kSpeLifes, 1);
   s.set_int(kSpeMegabomb, 0);
+  // Saved as well: otherwise a game that ends abnormally after the reset keeps the bought
+  // specials beside a wiped checkpoint, skins and best score (half a reset).
+  s.save();
 }
 
 }  // namespace game::stored

@@ -80,7 +80,8 @@ void write_specials(gw::SettingsStore& s, int lifes, bool megabomb);
 // Not saved.
 void write_promo_limit(gw::SettingsStore& s, const std::string& version, int limit);
 // The title menu's reset: checkpoint, owned skins and best score, saved; then the specials,
-// written after the save. The selected skin and the rating flag keep their values.
+// saved too, so the reset is never kept by halves. The selected skin and the rating flag keep
+// their values.
 void reset_scores(gw::SettingsStore& s, int skin_count);
 
 }  // namespace game::stored

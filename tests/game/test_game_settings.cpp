@@ -202,7 +202,7 @@ class SavedStore : public ::testing::Test {
   gw::Log log;
 };
 
-TEST_F(SavedStore, TheResetSavesBeforeTheSpecials) {
+TEST_F(SavedStore, TheResetIsSavedWholeSpecialsIncluded) {
   auto store = reopen();
   gw::SettingsStore& st = *store;
   st.set_int("checkpoint_zone", 9);
@@ -227,13 +227,13 @@ TEST_F(SavedStore, TheResetSavesBeforeTheSpecials) {
   // The selected skin and the rating are not part of a reset.
   EXPECT_EQ(st.get_int("shop.cur_player"), 1);
   EXPECT_EQ(st.get_int("game_rated4"), 1);
-  // On disk: the save came before the two specials keys.
+  // On disk without a later save (as after a crash): the whole reset, the specials too.
   auto disk = reopen();
   EXPECT_EQ(disk->get_int("checkpoint_zone"), 0);
   EXPECT_EQ(disk->get_int("max_score"), 0);
   EXPECT_EQ(disk->get_int("shop.player_on1"), 0);
-  EXPECT_EQ(disk->get_int("Spe_lifes"), 3);
-  EXPECT_EQ(disk->get_int("Spe_megabomb"), 1);
+  EXPECT_EQ(disk->get_int("Spe_lifes"), 1);
+  EXPECT_EQ(disk->get_int("Spe_megabomb"), 0);
 }
 
 TEST_F(SavedStore, WritersAndTheirSaves) {

@@ -57,7 +57,7 @@ class DumpFile {
   // After the loop, however it ended: the last frame, unless it has just been written, then the
   // file goes in place. 0 or an exit status.
   int finish(gw::Engine& engine, uint64_t frame) {
-    if (!file_.is_open() && !to_stdout_) return 0;
+    if (!writing()) return 0;
     if (frame != last_written_) write(engine, frame);
     if (to_stdout_)
       return stdout_error_.empty() ? 0
@@ -68,7 +68,7 @@ class DumpFile {
 
  private:
   void write(gw::Engine& engine, uint64_t frame) {
-    if (!file_.is_open() && !to_stdout_) return;
+    if (!writing()) return;
     std::string line = dump_line(engine, frame);
     line += '\n';
     if (to_stdout_)
@@ -90,6 +90,8 @@ class DumpFile {
         done += static_cast<size_t>(n);
     }
   }
+
+  bool writing() const { return to_stdout_ || file_.is_open(); }
 
   gw::ReplacingFile file_;
   bool to_stdout_ = false;

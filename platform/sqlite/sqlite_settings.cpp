@@ -109,11 +109,12 @@ std::unique_ptr<SettingsStore> open_sqlite_settings(const std::string& data_dir,
     bool orphan = false;
     for (size_t i = 1; i < kDatabaseFiles.size() && trouble.empty(); ++i) {
       DataFolder::Entry e = folder.look(kSettingsDatabase + kDatabaseFiles[i]);
-      if (e != DataFolder::Entry::Missing && e != DataFolder::Entry::Regular)
+      if (e != DataFolder::Entry::Missing && e != DataFolder::Entry::Regular) {
         trouble = kDatabaseFiles[i].substr(1) + " file is not a regular file";
-      else if (e == DataFolder::Entry::Regular && main == DataFolder::Entry::Missing)
+      } else if (e == DataFolder::Entry::Regular && main == DataFolder::Entry::Missing) {
         trouble = kDatabaseFiles[i].substr(1) + " file is left without its database";
-      orphan = orphan || (e == DataFolder::Entry::Regular && main == DataFolder::Entry::Missing);
+        orphan = true;
+      }
     }
     if (!orphan || folder.look(kSettingsDatabase) == DataFolder::Entry::Missing) break;
   }

@@ -265,7 +265,8 @@ class GAME : public gw::Component {
 
   // ---------------------------------------------------------------- photo and share
   gw::CompRef<game::PhotoRig> photo_rig;  // listed as "_FB"
-  gw::ObjRef FB_shot, FB_share, FB_watch_shot;
+  gw::ObjRef FB_shot, FB_share;
+  bool FB_watch_shot = false;  // the card is enlarged
 
   // ---------------------------------------------------------------- promotion and links
   gw::CompRef<web_links_controller> WEBLINKS;  // the outbound links
@@ -344,6 +345,27 @@ class GAME : public gw::Component {
   void control_promo();
   // The promotion's picture, or none when there is no current promotion.
   std::shared_ptr<gw::Texture> current_promo_picture();
+  // The tap test every menu button uses (frontend/tap_test.cpp): a tap is the primary pointer
+  // going down this frame; a button is hit when the main camera's ray through the pointer meets
+  // its own collider within 100 units, whatever stands in front of it. An inactive button (or one
+  // under an inactive parent) and one without a collider are never hit. act() is hit() on a free
+  // latch, and takes the latch.
+  bool tapped() const;
+  bool hit(const gw::ObjRef& button) const;
+  bool act(const gw::ObjRef& button);
+  void click() { s_play(snd.s_menubtn); }
+  // Steps of control_menu: the restart label and the visibility decision (menus.cpp), the title
+  // branch with its buttons (menu_title.cpp), the extra-life offer (life_offer.cpp), the set-up of
+  // a new showing and the game-over branch (game_over.cpp).
+  void control_restart_label();
+  bool menu_hidden();
+  void control_title_menu();
+  void title_buttons();
+  void show_title_switches();
+  void control_life_offer();
+  void game_over_setup();
+  void control_game_over();
+  bool checkpoint_offer_applies();
   // Audio (sound_pool.cpp; control_music in frontend/music.cpp).
   gw::AudioSource* GetAudioSource();
   void s_play(const std::shared_ptr<gw::AudioClip>& a_clip);

@@ -42,5 +42,7 @@ void GAME::visit_menu_fields(gw::FieldVisitor& v) {
 }
 
 void GAME::control_menu() {}
+void GAME::control_restart_label() {}
+bool GAME::menu_hidden() { return true; }
 
 }  // namespace game

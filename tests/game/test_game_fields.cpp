@@ -195,7 +195,7 @@ TEST(GameFields, EveryFieldIsListedOnceWithItsStartingValue) {
       {"_FB", ""},
       {"FB_shot", ""},
       {"FB_share", ""},
-      {"FB_watch_shot", ""},
+      {"FB_watch_shot", "false"},
       {"WEBLINKS", ""},
       {"promoMAT", ""},
       {"promo_show", ""},

@@ -3,6 +3,7 @@
 // controller and the effects component as their designer values.
 #include "content/content.h"
 #include "content/decor_build.h"
+#include "content/menus.h"
 #include "content/palette.h"
 #include "content/scene_build.h"
 #include "content/skins.h"
@@ -100,6 +101,13 @@ void build_game_scene(gw::Engine& engine) {
   fb->RT->render_target = true;
   g->photo_rig = fb;
   set_sounds(*g, bank);
+  // The menus, in front of the camera.
+  MenuRoot menu_root = build_menu_root(scene, cam.camera);
+  g->menu = menu_root.menu;
+  build_title_menu(scene, menu_root, *g);
+  build_game_over_menu(scene, menu_root, cam.camera, *g);
+  build_ride_overlays(scene, cam.camera, *g);
+  build_promotion_overlay(engine, cam.camera, *g);
   for (const auto& look : skin_looks()) {
     game::GAME::_skin skin;
     skin.name = look.name;

@@ -151,6 +151,9 @@ class GAME : public gw::Component {
   int started_zone = 0;
   float rfst = 0;
   int life4late_ad = 0;
+  // The built-in player rides the title menu's attract demo: the run's results are shown but never
+  // kept (no best score, checkpoint or leaderboard entry) and no offer is made.
+  bool attract_demo = false;
   gw::Vec3 DeltaCMP;  // pointer motion on the plane 25 units in front of the camera
   gw::Vec3 OldCMP;
 

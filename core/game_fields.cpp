@@ -41,6 +41,7 @@ void GAME::visit_fields(gw::FieldVisitor& v) {
   v.field("started_zone", started_zone);
   v.field("rfst", rfst);
   v.field("life4late_ad", life4late_ad);
+  v.field("attract_demo", attract_demo);
   v.field("DeltaCMP", DeltaCMP);
   v.field("OldCMP", OldCMP);
   // Zones and ground.

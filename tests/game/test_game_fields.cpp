@@ -74,6 +74,7 @@ TEST(GameFields, EveryFieldIsListedOnceWithItsStartingValue) {
       {"started_zone", "0"},
       {"rfst", "0"},
       {"life4late_ad", "0"},
+      {"attract_demo", "false"},
       {"DeltaCMP", ""},
       {"OldCMP", ""},
       // Zones and ground.

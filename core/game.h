@@ -428,6 +428,10 @@ class GAME : public gw::Component {
   void visit_promotion_fields(gw::FieldVisitor& v);
   void visit_shop_fields(gw::FieldVisitor& v);
   void visit_reward_fields(gw::FieldVisitor& v);
+  // Which form the menu took last frame (menus.cpp): a bike that crashes while the title menu
+  // still shows moves straight into the game-over form, which must then set itself up.
+  enum class MenuForm { Hidden, Title, GameOver };
+  MenuForm last_menu_form_ = MenuForm::Hidden;
   // The counts of the list fields the visitor has no kind for (field_lists.h).
   int audio_src_count_ = 0;
   int skin_count_ = 0;

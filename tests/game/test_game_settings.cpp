@@ -269,7 +269,7 @@ namespace {
 TEST(GameStartup, TheFrontEndStartsParked) {
   game_test::GameScene s;
   std::vector<gw::GameObject*> hidden;
-  gw::GameObject *content = nullptr, *menu3 = nullptr;
+  gw::GameObject *content = nullptr, *menu3 = nullptr, *menu = nullptr;
   s.launch([&](game::GAME& g) {
     auto make = [&](gw::ObjRef& field, const char* name) {
       field = s.scene().create(name);
@@ -279,7 +279,8 @@ TEST(GameStartup, TheFrontEndStartsParked) {
     make(g.btns.btn_reset_score, "btn_reset_score");
     make(g.Queting, "Queting");
     make(g._pause, "_pause");
-    make(g.menu, "menu");
+    menu = s.scene().create("menu");
+    g.menu = menu;
     make(g.FB_share, "FB_share");
     make(g.FB_shot, "FB_shot");
     make(g.life4late_GO, "life4late_GO");
@@ -291,6 +292,8 @@ TEST(GameStartup, TheFrontEndStartsParked) {
     g.menu3 = menu3;
   });
   for (auto* o : hidden) EXPECT_FALSE(o->active_self()) << o->name();
+  // The start-up leaves the menu off; the same frame's menu step shows it as the title menu.
+  EXPECT_TRUE(menu->active_self());
   EXPECT_EQ(content->transform().local_scale(), gw::Vec3(0, 0, 0));
   EXPECT_EQ(menu3->transform().local_position(), gw::Vec3(0, 0, 2));
   EXPECT_EQ(s.game().GetAudioSource(), s.game().audio_src[1].get()) << "no effect played yet";

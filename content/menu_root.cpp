@@ -1,3 +1,6 @@
+// The menu root: a holder in front of the camera that the fit scales to the window, and the
+// controller's inactive "menu" under it, which the controller zooms and slides.
+#include "content/menu_fit.h"
 #include "content/menus.h"
 
 namespace content {
@@ -5,6 +8,11 @@ namespace content {
 MenuRoot build_menu_root(gw::Scene& scene, gw::GameObject* camera) {
   MenuRoot root;
   root.holder = scene.create("menu_holder", camera);
+  root.holder->add_component<menu_fit>();
+  // Placed at once as on a phone, so that whatever is laid out before the first frame already
+  // stands where it will be seen.
+  root.holder->transform().set_local_position({0, 0, menu_frame::kHolderDistance});
+  root.holder->transform().set_local_scale(menu_holder_scale(9.0f / 16, 56.0f));
   root.menu = scene.create("menu", root.holder);
   root.menu->set_active(false);
   return root;

@@ -12,6 +12,23 @@ class GAME;
 
 namespace content {
 
+// The menus' frame. Everything is laid out in `menu`'s frame ("menu units", content/menu_fit.h):
+// x to the right of the screen, y up, z away from the camera; text meshes and quads made with
+// meshes::quad read from the camera without turning. The holder above `menu` is scaled so that on
+// the panels' plane (z 2) at zoom 1:
+//   - the box x -8..8, y -5.6..5.6 is in view on every window (9:16, 16:9 and between);
+//   - a 9:16 window shows x -8..8, y -14.2..14.2; a 16:9 one x -10..10, y -5.6..5.6; no window
+//     shows more than x -10..10, so whatever stands 20 away across is out of sight;
+//   - menu_view(aspect) gives the view for any window, and menu_anchor keeps a group at a set
+//     distance from an edge of it (use it for what belongs at the top or bottom of the screen).
+// The controller sets `menu`'s local scale to (zoom, zoom, 1) and its position to (x, 0, 0):
+// zoom eases from 5 to 1 as a menu appears, x is `menu3`'s x while that is positive, else 0.
+// It moves: `menu1` and `menu2` (y 55 and -60 when away, 0 when shown, z 2), `menu3` (x 0 shows
+// the title; -20 shows the help panel at menu3-local x 20; 20 shows the shop, and since `menu`
+// follows it to 20, the shop panel stands at menu3-local x -40), the checkpoint offer (parked at
+// x 60). Panels that stand at y 0 show; at 55 and -60 they are far out of sight, even zoomed.
+// A panel's content stands in front of its own backdrop (smaller z); the fade before the camera
+// covers every menu.
 struct MenuRoot {
   // Carries the fit to the window's shorter side; the controller never moves or scales it.
   gw::GameObject* holder = nullptr;

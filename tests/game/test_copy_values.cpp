@@ -18,6 +18,7 @@
 #include "content/face_camera.h"
 #include "content/fx_components.h"
 #include "content/guide_layout.h"
+#include "content/menu_fit.h"
 #include "content/shard_reveal.h"
 #include "content/view_fit.h"
 #include "core/decor2path.h"
@@ -95,6 +96,8 @@ const std::vector<void (*)(gw::GameObject&)> kEveryType = {
     add<game::boss_head>,
     add<content::boss_look>,
     add<content::view_fit>,
+    add<content::menu_fit>,
+    add<content::menu_anchor>,
     add<content::guide_layout>,
     add<content::demo_spin>,
     add<content::demo_orbit>,

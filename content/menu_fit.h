@@ -1,0 +1,68 @@
+// Keeps the menus the same size on every window shape. The menus are laid out in "menu units" on
+// one plane; the holder that carries them stands in front of the camera and is scaled every frame
+// so that a safe box of menu units fills the window's shorter side, while the window never shows
+// more than a fixed half-width (the side panels 20 units away stay out of sight however wide the
+// window is). Anchors place groups of a panel against the window's edges, so a tall phone uses its
+// height and a wide window its width.
+#pragma once
+
+#include "platform/component.h"
+#include "platform/math.h"
+
+namespace content {
+
+// What a window shows of the menus, in menu units on the panels' plane at zoom 1, either way from
+// the middle.
+struct MenuView {
+  float half_width = 0;
+  float half_height = 0;
+};
+
+namespace menu_frame {
+constexpr float kSafeHalfWidth = 8.0f;   // always in view across, on any shape
+constexpr float kSafeHalfHeight = 5.6f;  // always in view up and down (to 16:9)
+constexpr float kMaxHalfWidth = 10.0f;   // never more across: neighbours start past 10
+constexpr float kPanelPlane = 2.0f;      // menu-local z of the panels
+constexpr float kHolderDistance = 6.0f;  // the holder in front of the camera
+}  // namespace menu_frame
+
+// The view of the menus on a window of this width over height.
+MenuView menu_view(float aspect);
+// The holder's uniform scale in the camera's frame that gives that view, for a camera of this
+// vertical field of view.
+float menu_holder_scale(float aspect, float fov_degrees);
+
+// On the holder: stands it kHolderDistance in front of the camera (its parent) and scales it.
+class menu_fit : public gw::Component {
+  GW_COMPONENT(menu_fit)
+ public:
+  void on_first_run() override { place(); }
+  void on_frame() override { place(); }
+
+ private:
+  void place();
+};
+
+// On a group inside a panel: its local position is `rest` plus (`edge_x`, `edge_y`) times the
+// view's half extents (edge_y 1 puts `rest` relative to the top edge, -1 to the bottom, 0 leaves
+// it where it is), so it keeps its distance from that edge on any window.
+class menu_anchor : public gw::Component {
+  GW_COMPONENT(menu_anchor)
+ public:
+  gw::Vec3 rest;
+  float edge_x = 0, edge_y = 0;
+
+  void visit_fields(gw::FieldVisitor& v) override;
+  void on_first_run() override { place(); }
+  void on_frame() override { place(); }
+  // Where the group stands on a window of this width over height.
+  gw::Vec3 position_for(float aspect) const;
+
+ private:
+  void place();
+};
+
+// Adds an anchor to `group`, placed at once as on a 9:16 window.
+menu_anchor* anchor(gw::GameObject* group, gw::Vec3 rest, float edge_x, float edge_y);
+
+}  // namespace content

@@ -307,6 +307,8 @@ class GAME : public gw::Component {
   void on_first_run() override;
   void on_frame() override;
   void on_late_frame() override;
+  // Losing the window's focus in the middle of a ride opens the pause screen (frontend/pause.cpp).
+  void on_focus(bool focused) override;
 
   // ---------------------------------------------------------------- operations
   // Frame loop (frame_loop.cpp).
@@ -414,6 +416,17 @@ class GAME : public gw::Component {
   int next_zone_after(int zone);
   void set_plane_colors(gw::GameObject& plane, gw::Color c1, gw::Color c2);
   gw::Color zone_color_at(int index) const;
+  // The pause screen (frontend/pause.cpp): the ride's display (the skeleton counter's parent) and
+  // its pause button (the display's second child), either may be none; the pause panel's
+  // switches shown as the settings stand; pausing with the score line written.
+  gw::GameObject* ride_display() const;
+  gw::GameObject* pause_button() const;
+  void show_pause_switches();
+  void open_pause();
+  // The promotion (frontend/promotion.cpp): one showing counted off this version's limit and
+  // saved; the sound switch as stored, once the overlay is gone.
+  void count_promo_showing();
+  void restore_sound_after_promo();
   // Slices of visit_fields, each in its feature's file.
   void visit_decor_fields(gw::FieldVisitor& v);
   void visit_oil_fields(gw::FieldVisitor& v);

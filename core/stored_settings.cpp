@@ -39,6 +39,21 @@ int max_score(const gw::SettingsStore& s, gw::Log* log) {
 }
 bool switch_on(const gw::SettingsStore& s, const char* key) { return s.get_string(key) != "off"; }
 
+bool pause_on_focus_loss(const gw::SettingsStore& s, gw::Log* log) {
+  if (!s.has(kPauseOnFocusLoss)) return true;
+  const std::string v = s.get_string(kPauseOnFocusLoss);
+  if (v == "on") return true;
+  if (v == "off") return false;
+  if (log) {
+    // A stored text may be long: the warning quotes its start.
+    const std::string shown = v.size() > 32 ? v.substr(0, 32) + "..." : v;
+    log->warning(
+        std::string("stored ") + kPauseOnFocusLoss + " is \"" + shown +
+        "\", neither \"on\" nor \"off\": pausing when the window loses focus, the default");
+  }
+  return true;
+}
+
 Checkpoint read_checkpoint(gw::SettingsStore& s, gw::Log* log) {
   Checkpoint c;
   c.zone = s.get_int(kCheckpointZone);

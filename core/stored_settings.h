@@ -23,6 +23,8 @@ inline constexpr const char* kGameRated = "game_rated4";
 inline constexpr const char* kMusic = "music";
 inline constexpr const char* kSound = "sound";
 inline constexpr const char* kPromoLimit = "promo_show_limit_";  // followed by the version
+// "on" or "off": whether losing the window's focus during a ride pauses it.
+inline constexpr const char* kPauseOnFocusLoss = "pause_on_focus_loss";
 
 // Zone colour index of a run without a checkpoint.
 inline constexpr int kNoCheckpointType = 3;
@@ -53,6 +55,9 @@ bool skin_owned(const gw::SettingsStore& s, int skin);
 int max_score(const gw::SettingsStore& s, gw::Log* log = nullptr);
 // A switch is on unless the stored text is "off".
 bool switch_on(const gw::SettingsStore& s, const char* key);
+// Whether losing the window's focus during a ride pauses it: on unless stored as "off". Any
+// value other than "on" or "off" counts as on, with a warning to `log` (may be null).
+bool pause_on_focus_loss(const gw::SettingsStore& s, gw::Log* log = nullptr);
 
 struct Checkpoint {
   int zone = 0;

@@ -1,9 +1,43 @@
-// The device's own keys (back, menu): the first step of the frame, and the one that can start
-// quitting the game. Its body comes with the menus it opens and closes.
+// The device's own keys (Back or Escape, Home, Menu): the first step of the frame. Each opens or
+// closes the quit dialog, which freezes game time and hides the menus; a tap on its button quits
+// the game, a tap anywhere else closes it. While it is open, the frame step stops after this one.
 #include "core/game.h"
+#include "platform/app.h"
+#include "platform/input.h"
+#include "platform/settings.h"
 
 namespace game {
 
-void GAME::control_android() {}
+void GAME::control_android() {
+  const gw::Input& in = input();
+  if (in.key_down(gw::keys::kHome) || in.key_down(gw::keys::kEscape) ||
+      in.key_down(gw::keys::kMenu))
+    isExiting = !isExiting;
+  if (!isExiting) {
+    deactivate(Queting);
+    set_time_scale(1);
+    return;
+  }
+  set_active(Queting, true);
+  deactivate(menu);
+  deactivate(menu1);
+  deactivate(menu2);
+  deactivate(menu3);
+  deactivate(life4late_GO);
+  deactivate(_pause);  // hidden only: the game stays paused once the dialog closes
+  set_time_scale(0);
+  if (!tapped()) return;
+  gw::ObjRef quit_button = Queting && Queting->child_count() > 0 ? Queting->child(0) : nullptr;
+  if (act(quit_button)) {
+    // Whatever is written but not yet saved is kept: the platform may end the game at once.
+    settings().save();
+    app().quit();
+  }
+  if (!busy) {  // the tap missed the quit button: back to the game
+    isExiting = false;
+    click();
+    busy = true;
+  }
+}
 
 }  // namespace game

@@ -1,6 +1,12 @@
-// The pause screen and its way back to the start. The frame step runs after the device keys;
-// its body comes with the pause screen itself.
+// The pause screen: the ride display's pause button freezes game time and shows the run's score
+// and best score with the sound and music switches; a tap that hits no switch resumes. Losing the
+// window's focus in the middle of a ride opens it too, as desktop players expect.
+#include <string>
+
 #include "core/game.h"
+#include "core/stored_settings.h"
+#include "platform/app.h"
+#include "platform/render.h"
 
 namespace game {
 
@@ -10,6 +16,97 @@ void GAME::visit_pause_fields(gw::FieldVisitor& v) {
   v.field("Queting", Queting);
 }
 
-void GAME::control_pause() {}
+gw::GameObject* GAME::ride_display() const {
+  return skelet_counter ? skelet_counter->parent() : nullptr;
+}
+
+gw::GameObject* GAME::pause_button() const {
+  gw::GameObject* display = ride_display();
+  return display && display->child_count() >= 2 ? display->child(1) : nullptr;
+}
+
+void GAME::show_pause_switches() {
+  if (auto* player = get_component<gw::AudioSource>()) player->volume = music_on ? 1.0f : 0.0f;
+  set_active(btns.btn_P_music, music_on);
+  set_active(btns.btn_P_nomusic, !music_on);
+  set_active(btns.btn_P_nosound, !sound_on);
+  set_active(btns.btn_P_sound, sound_on);
+}
+
+void GAME::open_pause() {
+  // The score line is written once, as it stands when the game stops.
+  if (gw::GameObject* line = _pause && _pause->child_count() > 0 ? _pause->child(0) : nullptr)
+    if (auto* text = line->get_component<gw::TextMesh>())
+      text->text =
+          "SCORE: " + std::to_string(stat_cur_score) + "\nBEST: " + std::to_string(stat_max_score);
+  pause = true;
+  show_pause_switches();
+}
+
+void GAME::control_pause() {
+  if (tapped()) {
+    if (pause) {
+      // The switches keep the game paused; every other tap resumes it.
+      if (act(btns.btn_P_sound)) {
+        sound_on = false;
+        stored::save_switch(settings(), stored::kSound, false);
+        volume = 0;
+        click();  // at the new volume: silent
+      }
+      if (act(btns.btn_P_nosound)) {
+        sound_on = true;
+        stored::save_switch(settings(), stored::kSound, true);
+        volume = 1;
+        click();
+      }
+      if (act(btns.btn_P_music)) {
+        music_on = false;
+        stored::save_switch(settings(), stored::kMusic, false);
+        click();
+      }
+      if (act(btns.btn_P_nomusic)) {
+        music_on = true;
+        stored::save_switch(settings(), stored::kMusic, true);
+        click();
+      }
+      show_pause_switches();
+      if (!busy) {
+        s_play(snd.s_start_game);
+        busy = true;
+        pause = false;
+        set_time_scale(1);
+        deactivate(_pause);
+        return;
+      }
+    } else if (_moto && _moto->rides && act(pause_button())) {
+      open_pause();
+      click();
+    }
+  }
+  if (pause) {
+    if (gw::GameObject* display = ride_display()) display->set_active(false);
+    set_time_scale(0);
+    set_active(_pause, true);
+  } else {
+    set_time_scale(1);
+    deactivate(_pause);
+  }
+}
+
+void GAME::on_focus(bool focused) {
+  // Only a ride in progress stops: the title menu, the game-over screen, an open pause screen or
+  // quit dialog and the promotion stay as they are, and so does the title menu's attract demo.
+  if (focused || pause || isExiting || attract_demo) return;
+  if (!_moto || !_moto->rides || _moto->stay) return;
+  if (btn_gw2_promo && btn_gw2_promo->active_in_hierarchy()) return;
+  gw::GameObject* button = pause_button();
+  if (!button || !button->active_in_hierarchy()) return;  // no pause screen to show now
+  if (!stored::pause_on_focus_loss(settings(), &app().log())) return;
+  open_pause();
+  // Frozen at once: the frames until the window is back must not move the ride on.
+  if (gw::GameObject* display = ride_display()) display->set_active(false);
+  set_time_scale(0);
+  set_active(_pause, true);
+}
 
 }  // namespace game

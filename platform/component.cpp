@@ -30,6 +30,7 @@ void Component::set_frame_pacing(int target_frame_rate, float max_delta_time) co
   clock.set_target_frame_rate(target_frame_rate);
   clock.set_max_delta_time(max_delta_time);
 }
+void Component::set_time_scale(float scale) const { scene().engine().time().set_time_scale(scale); }
 Input& Component::input() const { return scene().engine().input(); }
 Rng& Component::rng() const { return scene().engine().rng(); }
 SettingsStore& Component::settings() const { return scene().engine().settings(); }

@@ -89,6 +89,8 @@ class Component : public std::enable_shared_from_this<Component> {
   const Time& time() const;
   // The frame rate the runner aims for and the longest frame the clock counts in full.
   void set_frame_pacing(int target_frame_rate, float max_delta_time) const;
+  // The global time scale: 0 freezes game time, 1 runs it; every component sees the scaled time.
+  void set_time_scale(float scale) const;
   Input& input() const;
   Rng& rng() const;
   SettingsStore& settings() const;

@@ -1,7 +1,8 @@
 // A game scene for controller tests, built by the game's content builders (track, lava, camera
 // rig, effects and the first skin), overriding only what the tests read: zone colours of pure
 // hues, three effect voices with four stand-in clips, and the opening fade already gone.
-// Headless, no physics backend, settings in memory.
+// Headless, settings in memory, and no physics backend unless asked for: the tap test of buttons
+// casts its ray through the real one (Bullet).
 //
 // Use: GameScene s; (optionally write s.store() first) s.launch(); then s.frame() / s.tap().
 #pragma once
@@ -14,6 +15,7 @@
 #include "content/scene_build.h"
 #include "content/skins.h"
 #include "core/game.h"
+#include "platform/bullet/bullet_physics.h"
 #include "platform/engine.h"
 
 namespace game_test {
@@ -24,11 +26,13 @@ inline std::vector<gw::Color> test_zone_colors() {
 
 class GameScene {
  public:
-  explicit GameScene(uint64_t seed = 3, const std::string& data_dir = "") {
+  explicit GameScene(uint64_t seed = 3, const std::string& data_dir = "",
+                     bool real_physics = false) {
     gw::EngineConfig cfg;
     cfg.seed = seed;
     cfg.data_dir = data_dir;
     engine_ = std::make_unique<gw::Engine>(cfg);
+    if (real_physics) engine_->set_physics_backend(gw::create_bullet_physics());
     engine_->log().set_quiet(true);
     engine_->log().set_sink([this](gw::LogLevel l, const std::string& line) {
       if (l == gw::LogLevel::Warning) warnings.push_back(line);
@@ -111,7 +115,17 @@ class GameScene {
       in.press(0);
       release_pending_ = true;
     }
+    if (key_ != 0) {  // down in this frame only
+      in.key_press(key_);
+      in.key_release(key_);
+      key_ = 0;
+    }
     engine_->step(1.0f / 60.0f);
+  }
+  // One frame in which the device key `code` goes down; with `press`, a tap at (x, y) too.
+  void key(int code, bool press = false, float x = 0.75f, float y = 0.5f) {
+    key_ = code;
+    frame(press, x, y);
   }
   void frames(int n) {
     for (int i = 0; i < n; ++i) frame();
@@ -135,6 +149,7 @@ class GameScene {
   std::unique_ptr<gw::Engine> engine_;
   game::GAME* game_ = nullptr;
   bool release_pending_ = false;
+  int key_ = 0;
 };
 
 }  // namespace game_test

@@ -89,9 +89,13 @@ void GAME::control_menu() {
     last_menu_form_ = MenuForm::Title;
   } else {
     // A bike killed while the title menu still shows (at the start line, or in the frame its
-    // ride starts) moves into the game-over form without a new showing: set it up here, or the
-    // screen shows the previous run's statistics and never counts down.
-    if (!new_showing && last_menu_form_ == MenuForm::Title) game_over_setup();
+    // ride starts) moves into the game-over form without a new showing: set it up here as a new
+    // showing would, title panel off, or the screen shows the previous run's statistics over the
+    // title buttons and never counts down.
+    if (!new_showing && last_menu_form_ == MenuForm::Title) {
+      deactivate(menu3);
+      game_over_setup();
+    }
     control_game_over();
     last_menu_form_ = MenuForm::GameOver;
   }

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/game/game_fixture.h"
 #include "platform/physics.h"
 #include "platform/render.h"
+#include "tests/game/game_fixture.h"
 
 namespace game_test {
 

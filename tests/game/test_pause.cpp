@@ -45,8 +45,9 @@ TEST(Pause, ThePauseButtonWorksOnlyWhileTheRideDisplayShowsAndTheBikeRides) {
     const char* name;
     bool display_shown, rides, pauses;
   };
-  for (const Case& c : {Case{"riding", true, true, true}, Case{"display hidden", false, true, false},
-                        Case{"crashed", true, false, false}}) {
+  for (const Case& c :
+       {Case{"riding", true, true, true}, Case{"display hidden", false, true, false},
+        Case{"crashed", true, false, false}}) {
     SCOPED_TRACE(c.name);
     Paused p;
     p.g().stat_cur_score = 12;

@@ -371,6 +371,11 @@ class GAME : public gw::Component {
   void game_over_setup();
   void control_game_over();
   bool checkpoint_offer_applies();
+  // The zone reached becomes the saved checkpoint (the free overwrite; the checkpoint reward).
+  void save_reached_zone_as_checkpoint();
+  // The extra-life video ended without being watched to the end: the hold ends and the offer
+  // counts as declined for this run (life_offer.cpp).
+  void life_offer_video_unfinished();
   // Audio (sound_pool.cpp; control_music in frontend/music.cpp).
   gw::AudioSource* GetAudioSource();
   void s_play(const std::shared_ptr<gw::AudioClip>& a_clip);
@@ -399,6 +404,10 @@ class GAME : public gw::Component {
   float line_cof(float A) const { return game::line_cof(time().delta_time(), A); }
 
  private:
+  // The game-over screen's buttons, on a tap (game_over.cpp).
+  void game_over_taps();
+  // The extra-life offer's hold is over, answered or not (life_offer.cpp).
+  void end_life_offer_hold();
   // Shared steps of both rebuilds (restart.cpp).
   void reset_offers_and_shots();
   void remove_boss();

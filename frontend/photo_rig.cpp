@@ -20,4 +20,6 @@ void PhotoRig::on_first_run() {
   if (!controller) controller = find_game(scene());
 }
 
+void PhotoRig::my_share() {}
+
 }  // namespace game

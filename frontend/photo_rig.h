@@ -26,6 +26,9 @@ class PhotoRig : public gw::Component {
   void visit_fields(gw::FieldVisitor& v) override;
   void copy_extra_from(const gw::Component& src) override;
   void on_first_run() override;
+  // Shares the photo through the share sheet (the card's share button). It comes with the rest
+  // of the rig's behaviour; until then sharing does nothing.
+  void my_share();
 };
 
 }  // namespace game

@@ -71,6 +71,9 @@ void AdsInitializer::Show(const std::string& resultCallback) {
 
 void AdsInitializer::HandleShowResult_add4life(gw::ShowResult r) {
   handle_result(r, &GAME::REWARD_add4life);
+  // The crashed player waits for this answer: without a reward the run goes on to game over.
+  if (r != gw::ShowResult::Finished)
+    if (GAME* g = G.get()) g->life_offer_video_unfinished();
 }
 void AdsInitializer::HandleShowResult_checkpoint(gw::ShowResult r) {
   handle_result(r, &GAME::REWARD_checkpoint);

@@ -1,5 +1,5 @@
 // Rewards for watching a rewarded video: an extra life after a crash, a checkpoint, a mega bomb,
-// a skin. No advert service yet, so no extra-life offer.
+// a skin. The grants come with the shop; the extra-life offer's own condition is here.
 #include "core/game.h"
 
 namespace game {
@@ -10,7 +10,15 @@ void GAME::visit_reward_fields(gw::FieldVisitor& v) {
   v.field("ads_source", ads_source);
 }
 
-bool GAME::life4late_ad_able() { return false; }
+bool GAME::life4late_ad_able() {
+  if (attract_demo) return false;  // the demo's crash offers nothing
+  // Once per run, after a crash, only while a video is ready and no spare life is left.
+  if (life4late_ad != 0 || !_moto || _moto->rides) return false;
+  if (!ADS || !ADS->isReady()) return false;
+  if (!player_hearts.empty()) return false;
+  // A score worth saving: above 50, or above half the best.
+  return stat_cur_score > 50 || static_cast<float>(stat_max_score) * 0.5f < stat_cur_score;
+}
 void GAME::REWARD_add4life() {}
 void GAME::REWARD_checkpoint() {}
 void GAME::REWARD_megabomb() {}

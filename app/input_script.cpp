@@ -26,16 +26,27 @@ bool event_kind(const std::string& word, Kind* kind) {
   return false;
 }
 
+// The keys a script can press: the device keys, and the keys that move among and press the menu
+// buttons ("enter" taps at the pointer as the window's Enter does).
+constexpr std::pair<const char*, int> kKeyNames[] = {
+    {"back", gw::keys::kEscape}, {"home", gw::keys::kHome}, {"menu", gw::keys::kMenu},
+    {"up", gw::keys::kUp},       {"down", gw::keys::kDown}, {"left", gw::keys::kLeft},
+    {"right", gw::keys::kRight}, {"tab", gw::keys::kTab},   {"enter", gw::keys::kConfirm},
+};
+
 bool key_code(const std::string& word, int* code) {
-  if (word == "back")
-    *code = gw::keys::kEscape;
-  else if (word == "home")
-    *code = gw::keys::kHome;
-  else if (word == "menu")
-    *code = gw::keys::kMenu;
-  else
-    return false;
-  return true;
+  for (const auto& [name, c] : kKeyNames)
+    if (word == name) {
+      *code = c;
+      return true;
+    }
+  return false;
+}
+
+std::string key_names() {
+  std::string names;
+  for (const auto& [name, c] : kKeyNames) names += (names.empty() ? "" : ", ") + std::string(name);
+  return names;
 }
 
 bool fraction(const std::string& s, float* out) {
@@ -49,8 +60,8 @@ std::string parse_line(const std::vector<std::string>& w, ScriptEvent* ev) {
   if (w.size() < 2) return "missing event after the frame number";
   if (!event_kind(w[1], &ev->kind)) return "unknown event '" + w[1] + "'";
   if (ev->kind == Kind::Key) {
-    if (w.size() != 3) return "key takes one of back, home, menu";
-    if (!key_code(w[2], &ev->key)) return "unknown key '" + w[2] + "' (back, home or menu)";
+    if (w.size() != 3) return "key takes one of " + key_names();
+    if (!key_code(w[2], &ev->key)) return "unknown key '" + w[2] + "' (" + key_names() + ")";
     return "";
   }
   if (w.size() != 4) return w[1] + " takes X and Y";
@@ -155,6 +166,10 @@ void InputScript::apply(uint64_t frame, gw::Input& input) {
       case Kind::Key:
         input.key_press(ev.key);
         releases_.push_back({frame + 1, -1, ev.key});
+        if (ev.key == gw::keys::kConfirm) {  // the confirm key taps where the pointer is
+          input.press(0);
+          releases_.push_back({frame + 1, 0, 0});
+        }
         break;
     }
   }

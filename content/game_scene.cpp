@@ -3,6 +3,7 @@
 // controller and the effects component as their designer values.
 #include "content/content.h"
 #include "content/decor_build.h"
+#include "content/menu_focus_frame.h"
 #include "content/menus.h"
 #include "content/palette.h"
 #include "content/scene_build.h"
@@ -108,6 +109,7 @@ void build_game_scene(gw::Engine& engine) {
   build_game_over_menu(scene, menu_root, cam.camera, *g);
   build_ride_overlays(scene, cam.camera, *g);
   build_promotion_overlay(engine, cam.camera, *g);
+  build_menu_focus(scene, cam.camera, tmpl);
   for (const auto& look : skin_looks()) {
     game::GAME::_skin skin;
     skin.name = look.name;

@@ -11,6 +11,14 @@ namespace keys {
 constexpr int kEscape = 27;  // also the phone's Back key
 constexpr int kHome = 278;
 constexpr int kMenu = 319;
+// Moving among the menu buttons and pressing one: arrows (and WASD, the pad's d-pad and stick),
+// Tab, and the confirm key that goes down together with the tap it makes (Enter, Space, pad A).
+constexpr int kUp = 273;
+constexpr int kDown = 274;
+constexpr int kRight = 275;
+constexpr int kLeft = 276;
+constexpr int kTab = 9;
+constexpr int kConfirm = 13;
 }  // namespace keys
 
 class Input {
@@ -23,6 +31,8 @@ class Input {
   bool button_up(int button) const { return valid(button) && up_[button]; }
   // Horizontal pointer motion this frame, in screen widths (roughly -1 to 1).
   float pointer_axis_x() const { return axis_x_; }
+  // The pointer was moved to a new place this frame by a mouse, a finger or a script.
+  bool pointer_moved() const { return moved_; }
   bool key_down(int code) const { return keys_down_.count(code) > 0; }
   bool key_held(int code) const { return keys_held_.count(code) > 0; }
   int screen_width() const { return width_; }
@@ -34,12 +44,17 @@ class Input {
     for (int i = 0; i < 2; ++i) down_[i] = up_[i] = false;
     keys_down_.clear();
     axis_x_ = 0;
+    moved_ = false;
   }
   void set_screen_size(int w, int h) { width_ = w; height_ = h; }
   void move_pointer(Vec2 pixels) {
     if (width_ > 0) axis_x_ += (pixels.x - pointer_.x) / static_cast<float>(width_);
+    if (pixels.x != pointer_.x || pixels.y != pointer_.y) moved_ = true;
     pointer_ = pixels;
   }
+  // Puts the pointer somewhere for the game's own reasons (a key pressing a menu button): no
+  // motion on the axis, and not a move of the player's.
+  void warp_pointer(Vec2 pixels) { pointer_ = pixels; }
   void press(int button) {
     if (!valid(button)) return;
     down_[button] = true;
@@ -58,6 +73,7 @@ class Input {
   Vec2 pointer_;
   bool down_[2] = {false, false}, held_[2] = {false, false}, up_[2] = {false, false};
   float axis_x_ = 0;
+  bool moved_ = false;
   std::set<int> keys_down_, keys_held_;
   int width_ = 540, height_ = 960;
 };

@@ -11,7 +11,21 @@ KeyMeaning key_meaning(int32_t sdl_keycode) {
     case SDLK_SPACE:
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
-      return {KeyRole::Tap, 0};
+      return {KeyRole::Tap, keys::kConfirm};
+    case SDLK_UP:
+    case SDLK_w:
+      return {KeyRole::DeviceKey, keys::kUp};
+    case SDLK_DOWN:
+    case SDLK_s:
+      return {KeyRole::DeviceKey, keys::kDown};
+    case SDLK_LEFT:
+    case SDLK_a:
+      return {KeyRole::DeviceKey, keys::kLeft};
+    case SDLK_RIGHT:
+    case SDLK_d:
+      return {KeyRole::DeviceKey, keys::kRight};
+    case SDLK_TAB:
+      return {KeyRole::DeviceKey, keys::kTab};
     case SDLK_ESCAPE:
     case SDLK_AC_BACK:
       return {KeyRole::DeviceKey, keys::kEscape};
@@ -32,14 +46,33 @@ KeyMeaning key_meaning(int32_t sdl_keycode) {
 KeyMeaning pad_button_meaning(int sdl_button) {
   switch (sdl_button) {
     case SDL_CONTROLLER_BUTTON_A:
-      return {KeyRole::Tap, 0};
+      return {KeyRole::Tap, keys::kConfirm};
+    case SDL_CONTROLLER_BUTTON_B:
     case SDL_CONTROLLER_BUTTON_BACK:
       return {KeyRole::DeviceKey, keys::kEscape};
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      return {KeyRole::DeviceKey, keys::kUp};
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      return {KeyRole::DeviceKey, keys::kDown};
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      return {KeyRole::DeviceKey, keys::kLeft};
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      return {KeyRole::DeviceKey, keys::kRight};
     case SDL_CONTROLLER_BUTTON_START:
       return {KeyRole::DeviceKey, keys::kMenu};
     default:
       return {};
   }
+}
+
+int stick_lean(int lean, int value) {
+  // Pressed past about half way, let go below a quarter: a resting stick that drifts a little
+  // never repeats a step.
+  constexpr int kPress = 16000, kLetGo = 8000;
+  if (value >= kPress) return 1;
+  if (value <= -kPress) return -1;
+  if (value > -kLetGo && value < kLetGo) return 0;
+  return lean;
 }
 
 Vec2 window_to_pointer(float x, float y, int window_w, int window_h, int drawable_w,

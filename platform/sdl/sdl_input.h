@@ -10,8 +10,8 @@ namespace gw::sdl {
 
 enum class KeyRole {
   None,
-  Tap,         // the primary pointer button at the pointer's current position
-  DeviceKey,   // one of the game's device keys (code)
+  Tap,         // the primary pointer button at the pointer's current position, with key `code`
+  DeviceKey,   // one of the game's keys (code): device keys and menu navigation
   FullScreen,  // toggles full screen
 };
 
@@ -22,6 +22,9 @@ struct KeyMeaning {
 
 KeyMeaning key_meaning(int32_t sdl_keycode);
 KeyMeaning pad_button_meaning(int sdl_button);
+// A pad stick's axis as a key: -1, 0 or 1 from the axis value (-32768 to 32767) and the lean it
+// had before, with a dead band between pressing and letting go.
+int stick_lean(int lean, int value);
 
 // Window coordinates (y down, window units) to drawable pixels with y counted up from the bottom.
 Vec2 window_to_pointer(float x, float y, int window_w, int window_h, int drawable_w,

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -127,11 +128,15 @@ class SdlWindow : public WindowBackend {
           if (auto it = pads_.find(e.cdevice.which); it != pads_.end()) {
             SDL_GameControllerClose(it->second);
             pads_.erase(it);
+            stick_lean_.erase(e.cdevice.which);
           }
           break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
           key(sdl::pad_button_meaning(e.cbutton.button), e.type == SDL_CONTROLLERBUTTONDOWN, in);
+          break;
+        case SDL_CONTROLLERAXISMOTION:
+          stick(e.caxis, in);
           break;
         default:
           break;
@@ -289,13 +294,33 @@ class SdlWindow : public WindowBackend {
     }
   }
 
+  // The left stick leans like the d-pad: one key per axis and side, pressed and let go.
+  void stick(const SDL_ControllerAxisEvent& a, Input& in) {
+    int axis = a.axis == SDL_CONTROLLER_AXIS_LEFTX   ? 0
+               : a.axis == SDL_CONTROLLER_AXIS_LEFTY ? 1
+                                                     : -1;
+    if (axis < 0) return;
+    int& lean = stick_lean_[a.which][axis];
+    int now = sdl::stick_lean(lean, a.value);
+    if (now == lean) return;
+    // Screen y counts upward, the stick's y downward.
+    const int negative = axis == 0 ? keys::kLeft : keys::kUp;
+    const int positive = axis == 0 ? keys::kRight : keys::kDown;
+    if (lean != 0) in.key_release(lean < 0 ? negative : positive);
+    if (now != 0) in.key_press(now < 0 ? negative : positive);
+    lean = now;
+  }
+
   void key(sdl::KeyMeaning k, bool down, Input& in) {
     switch (k.role) {
       case sdl::KeyRole::Tap:
-        if (down)
+        if (down) {
           in.press(0);
-        else
+          if (k.code) in.key_press(k.code);
+        } else {
           in.release(0);
+          if (k.code) in.key_release(k.code);
+        }
         break;
       case sdl::KeyRole::DeviceKey:
         if (down)
@@ -318,6 +343,7 @@ class SdlWindow : public WindowBackend {
   SDL_GLContext context_ = nullptr;
   std::unique_ptr<RenderBackend> renderer_;
   std::map<SDL_JoystickID, SDL_GameController*> pads_;
+  std::map<SDL_JoystickID, std::array<int, 2>> stick_lean_;  // left stick x and y: -1, 0, 1
   int drawable_w_ = 0, drawable_h_ = 0, window_w_ = 0, window_h_ = 0;
   bool fullscreen_ = false, paced_ = true, focused_ = true;
   bool shown_ = true, minimised_ = false;

@@ -30,6 +30,7 @@
 #include "enemies/boss_head.h"
 #include "enemies/boss_score.h"
 #include "enemies/zombe.h"
+#include "frontend/menu_focus.h"
 #include "frontend/photo_rig.h"
 #include "hazards/ice.h"
 #include "hazards/meteorit.h"
@@ -76,6 +77,7 @@ const std::vector<void (*)(gw::GameObject&)> kEveryType = {
     add<game::decor2path>,
     add<game::zombe>,
     add<game::PhotoRig>,
+    add<game::MenuFocus>,
     add<game::AdsInitializer>,
     add<game::web_links_controller>,
     add<game::rstone>,

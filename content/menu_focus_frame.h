@@ -1,0 +1,12 @@
+// The highlight that shows which menu button the keyboard or gamepad would press.
+#pragma once
+
+#include "platform/scene.h"
+
+namespace content {
+
+// Builds the highlight under `camera` (inactive until a button is highlighted) and puts the
+// menu focus on the controller's template `controller`, wired to it.
+void build_menu_focus(gw::Scene& scene, gw::GameObject* camera, gw::GameObject* controller);
+
+}  // namespace content

@@ -1,0 +1,284 @@
+#include "frontend/menu_focus.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/game.h"
+#include "platform/input.h"
+#include "platform/physics.h"
+#include "platform/render.h"
+#include "platform/scene.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kPointerDepth = 25;  // the plane the frame step tracks the pointer on
+// The bottom strip of the screen (a share of its height) where a tap closes a side panel.
+constexpr float kStripTop = 0.175f;
+constexpr float kBarPixels = 5;   // the highlight's bars, in screen pixels at any window size
+constexpr float kPadPixels = 7;   // between a button's edge and the highlight
+constexpr float kNearer = 0.97f;  // the highlight stands just in front of its button
+
+// A place the highlight can go: a button, or the bottom strip (no button).
+struct Target {
+  gw::ObjRef button;
+  gw::Vec2 centre;     // screen pixels, y up
+  gw::Vec2 half_size;  // screen pixels
+  float depth = 1;     // along the camera's view
+};
+
+bool shown(const gw::ObjRef& o) { return o && o->active_in_hierarchy(); }
+
+// Half the extent of a collider in its object's own x and y.
+gw::Vec2 local_half_extent(const gw::Collider& c) {
+  switch (c.shape()) {
+    case gw::ColliderShape::Box: {
+      const gw::Vec3 s = static_cast<const gw::BoxCollider&>(c).size;
+      return {s.x * 0.5f, s.y * 0.5f};
+    }
+    case gw::ColliderShape::Sphere: {
+      float r = static_cast<const gw::SphereCollider&>(c).radius;
+      return {r, r};
+    }
+    case gw::ColliderShape::Capsule: {
+      const auto& k = static_cast<const gw::CapsuleCollider&>(c);
+      return {k.radius, std::max(k.radius, k.height * 0.5f)};
+    }
+  }
+  return {0.5f, 0.5f};
+}
+
+// The buttons under `root` whose centre is on screen, each once.
+void add_buttons(gw::GameObject* root, const gw::Camera& camera, int w, int h,
+                 std::vector<Target>* out) {
+  for (gw::Collider* c : root->get_components_in_children<gw::Collider>()) {
+    gw::GameObject* o = &c->object();
+    if (!out->empty() && out->back().button == o) continue;  // a second collider of one button
+    const gw::Transform& t = o->transform();
+    const gw::Vec2 e = local_half_extent(*c);
+    gw::Vec3 mid = camera.world_to_screen_point(t.transform_point(c->center));
+    if (mid.z <= 0 || mid.x < 0 || mid.x > w || mid.y < 0 || mid.y > h) continue;
+    // The screen box of the collider's face.
+    gw::Vec2 lo{mid.x, mid.y}, hi{mid.x, mid.y};
+    for (float sx : {-1.0f, 1.0f})
+      for (float sy : {-1.0f, 1.0f}) {
+        gw::Vec3 p = camera.world_to_screen_point(
+            t.transform_point(c->center + gw::Vec3{sx * e.x, sy * e.y, 0}));
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+      }
+    out->push_back({o, {mid.x, mid.y}, {(hi.x - lo.x) * 0.5f, (hi.y - lo.y) * 0.5f}, mid.z});
+  }
+}
+
+// Everything a player can press right now: the quit dialog alone while it is open, else the
+// promotion overlay alone, else the pause panel alone, else the menus and the ride display's
+// pause button. With a side panel of the title open, the bottom strip that closes it.
+std::vector<Target> targets_now(GAME& g, const gw::Camera& camera) {
+  const gw::Input& in = g.input();
+  const int w = in.screen_width(), h = in.screen_height();
+  std::vector<Target> out;
+  if (shown(g.Queting)) {
+    add_buttons(g.Queting.get(), camera, w, h, &out);
+  } else if (shown(g.btn_gw2_promo)) {
+    add_buttons(g.btn_gw2_promo.get(), camera, w, h, &out);
+  } else if (g.pause && shown(g._pause)) {
+    add_buttons(g._pause.get(), camera, w, h, &out);
+  } else {
+    if (shown(g.menu)) add_buttons(g.menu.get(), camera, w, h, &out);
+    gw::GameObject* display = g.skelet_counter ? g.skelet_counter->parent() : nullptr;
+    if (display && display->active_in_hierarchy()) add_buttons(display, camera, w, h, &out);
+    if (shown(g.menu) && g.menu3_offs != 0 && g._moto && g._moto->rides) {
+      float strip = kStripTop * h;
+      out.push_back({nullptr, {w * 0.5f, strip * 0.5f}, {w * 0.46f, strip * 0.4f}, 0});
+    }
+  }
+  return out;
+}
+
+int index_of(const MenuFocus& f, const std::vector<Target>& targets) {
+  for (size_t i = 0; i < targets.size(); ++i) {
+    if (f.strip_focused ? !targets[i].button : targets[i].button == f.focused)
+      return static_cast<int>(i);
+  }
+  return -1;
+}
+
+FocusStep step_pressed(const gw::Input& in) {
+  if (in.key_down(gw::keys::kUp)) return FocusStep::Up;
+  if (in.key_down(gw::keys::kDown)) return FocusStep::Down;
+  if (in.key_down(gw::keys::kLeft)) return FocusStep::Left;
+  if (in.key_down(gw::keys::kRight)) return FocusStep::Right;
+  if (in.key_down(gw::keys::kTab)) return FocusStep::Next;
+  return FocusStep::None;
+}
+
+int choose(FocusStep step, int current, const std::vector<Target>& targets, const gw::Input& in) {
+  std::vector<gw::Vec2> points;
+  for (const Target& t : targets) points.push_back(t.centre);
+  if (points.empty()) return -1;
+  if (step == FocusStep::Next) {
+    std::vector<int> order = reading_order(points, in.screen_height() * 0.03f);
+    auto at = std::find(order.begin(), order.end(), current);
+    if (at == order.end() || ++at == order.end()) return order.front();
+    return *at;
+  }
+  if (current >= 0) {
+    int next = nearest_in_direction(points[current], step, points, current);
+    return next >= 0 ? next : current;
+  }
+  // A first press starts from the middle of the screen, at the nearest button if none lies
+  // that way.
+  const gw::Vec2 middle{in.screen_width() * 0.5f, in.screen_height() * 0.5f};
+  int next = nearest_in_direction(middle, step, points, -1);
+  if (next >= 0) return next;
+  float best = 0;
+  for (size_t i = 0; i < points.size(); ++i) {
+    const gw::Vec2 d2 = points[i] - middle;
+    float d = std::sqrt(d2.x * d2.x + d2.y * d2.y);
+    if (next < 0 || d < best) next = static_cast<int>(i), best = d;
+  }
+  return next;
+}
+
+// Moves the pointer without it counting as the player's motion, and tells the frame step's
+// pointer tracking, so that the shop does not read the jump as a drag.
+void put_pointer(GAME& g, const gw::Camera& camera, gw::Vec2 at) {
+  g.input().warp_pointer(at);
+  g.OldCMP = camera.screen_to_world_point({at.x, at.y, kPointerDepth});
+}
+
+void hide_frame(MenuFocus& f) {
+  if (f.frame && f.frame->active_self()) f.frame->set_active(false);
+}
+
+// The highlight around `t`: four bars square to the screen just in front of the button.
+void place_frame(MenuFocus& f, const gw::Camera& camera, const Target& t) {
+  if (!f.frame) return;
+  const float depth = t.depth > 0 ? t.depth * kNearer : 5.0f;
+  auto world = [&](float x, float y) { return camera.screen_to_world_point({x, y, depth}); };
+  const gw::Vec3 centre = world(t.centre.x, t.centre.y);
+  const float per_pixel = gw::distance(world(t.centre.x + 1, t.centre.y), centre);
+  const float bar = kBarPixels * per_pixel;
+  const float half_w = (t.half_size.x + kPadPixels) * per_pixel + bar * 0.5f;
+  const float half_h = (t.half_size.y + kPadPixels) * per_pixel + bar * 0.5f;
+  gw::GameObject& frame = *f.frame;
+  frame.transform().set_position(centre);
+  frame.transform().set_rotation(camera.transform().rotation());
+  struct Bar {
+    const char* name;
+    gw::Vec3 at, scale;
+  };
+  const Bar bars[] = {
+      {"top", {0, half_h, 0}, {2 * half_w + bar, bar, 1}},
+      {"bottom", {0, -half_h, 0}, {2 * half_w + bar, bar, 1}},
+      {"left", {-half_w, 0, 0}, {bar, 2 * half_h - bar, 1}},
+      {"right", {half_w, 0, 0}, {bar, 2 * half_h - bar, 1}},
+  };
+  for (const Bar& b : bars) {
+    if (gw::GameObject* o = frame.find_child(b.name)) {
+      o->transform().set_local_position(b.at);
+      o->transform().set_local_scale(b.scale);
+    }
+  }
+  if (!frame.active_self()) frame.set_active(true);
+}
+
+}  // namespace
+
+int nearest_in_direction(gw::Vec2 from, FocusStep step, const std::vector<gw::Vec2>& targets,
+                         int skip) {
+  gw::Vec2 dir;
+  switch (step) {
+    case FocusStep::Up:
+      dir = {0, 1};
+      break;
+    case FocusStep::Down:
+      dir = {0, -1};
+      break;
+    case FocusStep::Left:
+      dir = {-1, 0};
+      break;
+    case FocusStep::Right:
+      dir = {1, 0};
+      break;
+    default:
+      return -1;
+  }
+  int best = -1;
+  float best_cost = 0;
+  for (size_t i = 0; i < targets.size(); ++i) {
+    if (static_cast<int>(i) == skip) continue;
+    const gw::Vec2 d = targets[i] - from;
+    const float along = d.x * dir.x + d.y * dir.y;
+    if (along < 1) continue;  // level with it or behind: not that way
+    const float across = std::fabs(d.x * dir.y - d.y * dir.x);
+    const float cost = along + 2 * across;
+    if (best < 0 || cost < best_cost) best = static_cast<int>(i), best_cost = cost;
+  }
+  return best;
+}
+
+std::vector<int> reading_order(const std::vector<gw::Vec2>& targets, float row_height) {
+  std::vector<int> order(targets.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+  // Sorted from the top down first, then grouped into rows, each row read left to right.
+  std::stable_sort(order.begin(), order.end(),
+                   [&](int a, int b) { return targets[a].y > targets[b].y; });
+  for (size_t row = 0; row < order.size();) {
+    size_t end = row + 1;
+    while (end < order.size() && targets[order[row]].y - targets[order[end]].y < row_height) ++end;
+    std::stable_sort(order.begin() + row, order.begin() + end,
+                     [&](int a, int b) { return targets[a].x < targets[b].x; });
+    row = end;
+  }
+  return order;
+}
+
+void MenuFocus::visit_fields(gw::FieldVisitor& v) {
+  v.field("frame", frame);
+  v.field("focused", focused);
+  v.field("strip_focused", strip_focused);
+}
+
+void control_menu_focus(GAME& g) {
+  MenuFocus* f = g.object().get_component<MenuFocus>();
+  if (!f) return;
+  gw::Input& in = g.input();
+  gw::Camera* camera = gw::main_camera(g.scene());
+  if (in.pointer_moved()) {  // the player's own pointer: the highlight goes away
+    f->pointer_lent = false;
+    f->drop();
+  }
+  // Once the press made through a button is over, the pointer goes back to the player's place.
+  if (f->pointer_lent && !in.button_held(0)) {
+    f->pointer_lent = false;
+    if (camera) put_pointer(g, *camera, f->players_pointer);
+  }
+  const FocusStep step = step_pressed(in);
+  if ((!f->has_focus() && step == FocusStep::None) || !camera) {
+    f->drop();
+    hide_frame(*f);
+    return;
+  }
+  const std::vector<Target> targets = targets_now(g, *camera);
+  int current = f->has_focus() ? index_of(*f, targets) : -1;
+  if (step != FocusStep::None) current = choose(step, current, targets, in);
+  if (current < 0) {  // nothing to highlight, or the highlighted button went away
+    f->drop();
+    hide_frame(*f);
+    return;
+  }
+  const Target& t = targets[current];
+  f->focused = t.button;
+  f->strip_focused = !t.button;
+  if (in.key_down(gw::keys::kConfirm)) {
+    if (!f->pointer_lent) f->players_pointer = in.pointer_position();
+    f->pointer_lent = true;
+    put_pointer(g, *camera, t.centre);
+  }
+  place_frame(*f, *camera, t);
+}
+
+}  // namespace game

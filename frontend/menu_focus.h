@@ -1,0 +1,59 @@
+// Keyboard and gamepad in the menus. A highlight moves among the buttons a player can press right
+// now: the arrows (WASD, the pad's d-pad and stick) go to the nearest button that way on screen,
+// Tab to the next one in reading order. The confirm key (Enter, Space, pad A) makes a tap at the
+// pointer; with a button highlighted the pointer stands on that button's centre for the frame, so
+// the button's own tap test takes the tap like a finger's. Without a highlight the keys tap where
+// the pointer is, as before (the ride steers). Any mouse motion or touch puts the highlight away,
+// and it goes when its button does.
+//
+// The state is a component on the controller's object; its frame step runs first in the
+// controller's frame step.
+#pragma once
+
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/math.h"
+#include "platform/ref.h"
+
+namespace game {
+
+class GAME;
+
+enum class FocusStep { None, Up, Down, Left, Right, Next };
+
+// Of `targets` (screen points, y up), the one nearest `from` in the direction of `step` (Up to
+// Right): it must lie ahead along that direction, and distance across it counts twice as much as
+// distance along it, so a button straight ahead wins over a nearer one off to the side. `skip`
+// (an index, or -1) is never chosen. -1 when nothing lies that way.
+int nearest_in_direction(gw::Vec2 from, FocusStep step, const std::vector<gw::Vec2>& targets,
+                         int skip);
+// The indices of `targets` in reading order: rows from the top, left to right within a row;
+// points less than `row_height` apart in height share a row.
+std::vector<int> reading_order(const std::vector<gw::Vec2>& targets, float row_height);
+
+class MenuFocus : public gw::Component {
+  GW_COMPONENT(MenuFocus)
+ public:
+  // The highlight, a child of the main camera with the four bars "top", "bottom", "left" and
+  // "right"; inactive while nothing is highlighted.
+  gw::ObjRef frame;
+  gw::ObjRef focused;          // the highlighted button
+  bool strip_focused = false;  // the bottom strip that closes an open side panel
+  // The pointer stands on a pressed button for the game's own reasons, and goes back to the
+  // player's own place once the press is over.
+  bool pointer_lent = false;
+  gw::Vec2 players_pointer;
+
+  void visit_fields(gw::FieldVisitor& v) override;
+  bool has_focus() const { return strip_focused || static_cast<bool>(focused); }
+  void drop() {
+    focused.reset();
+    strip_focused = false;
+  }
+};
+
+// The frame step of the highlight: call first in the controller's frame step.
+void control_menu_focus(GAME& g);
+
+}  // namespace game

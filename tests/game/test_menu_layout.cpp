@@ -30,7 +30,8 @@ class Menus {
     engine_->set_physics_backend(gw::create_bullet_physics());
     engine_->input().set_screen_size(w.width, w.height);
     content::build_game_scene(*engine_);
-    engine_->step(1.0f / 60.0f);
+    // The title menu zooms in from five times its size over its first half second.
+    for (int i = 0; i < 40; ++i) engine_->step(1.0f / 60.0f);
     game = game::find_game(engine_->scene());
   }
   gw::Scene& scene() { return engine_->scene(); }

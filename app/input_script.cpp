@@ -17,6 +17,7 @@ bool event_kind(const std::string& word, Kind* kind) {
   static const std::pair<const char*, Kind> kinds[] = {
       {"tap", Kind::Tap},         {"press", Kind::Press},   {"move", Kind::Move},
       {"release", Kind::Release}, {"rtap", Kind::RightTap}, {"key", Kind::Key},
+      {"focus", Kind::Focus},
   };
   for (const auto& [name, k] : kinds)
     if (word == name) {
@@ -62,6 +63,11 @@ std::string parse_line(const std::vector<std::string>& w, ScriptEvent* ev) {
   if (ev->kind == Kind::Key) {
     if (w.size() != 3) return "key takes one of " + key_names();
     if (!key_code(w[2], &ev->key)) return "unknown key '" + w[2] + "' (" + key_names() + ")";
+    return "";
+  }
+  if (ev->kind == Kind::Focus) {
+    if (w.size() != 3 || (w[2] != "lost" && w[2] != "gained")) return "focus takes lost or gained";
+    ev->focused = w[2] == "gained";
     return "";
   }
   if (w.size() != 4) return w[1] + " takes X and Y";
@@ -128,7 +134,7 @@ bool InputScript::load(const std::string& path, InputScript* out, std::string* e
   return parse(in, path, out, error);
 }
 
-void InputScript::apply(uint64_t frame, gw::Input& input) {
+void InputScript::apply(uint64_t frame, gw::Input& input, const std::function<void(bool)>& focus) {
   auto due = [frame](const Pending& p) { return p.frame <= frame; };
   for (const Pending& p : releases_) {
     if (!due(p)) continue;
@@ -170,6 +176,9 @@ void InputScript::apply(uint64_t frame, gw::Input& input) {
           input.press(0);
           releases_.push_back({frame + 1, 0, 0});
         }
+        break;
+      case Kind::Focus:
+        if (focus) focus(ev.focused);
         break;
     }
   }

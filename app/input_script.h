@@ -2,9 +2,11 @@
 // Besides the player's input, lines may answer the outside services (service_answers.h).
 // Frames count from 1 (the first engine step); events apply at the start of their frame, after
 // the input's per-frame reset. Taps and keys are released again at the start of the next frame.
+// "focus lost" and "focus gained" stand for the window losing and regaining the player's focus.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <istream>
 #include <string>
 #include <vector>
@@ -18,11 +20,12 @@ class Input;
 namespace app {
 
 struct ScriptEvent {
-  enum class Kind { Tap, Press, Move, Release, RightTap, Key };
+  enum class Kind { Tap, Press, Move, Release, RightTap, Key, Focus };
   uint64_t frame = 1;
   Kind kind = Kind::Tap;
   float x = 0, y = 0;  // fractions of the screen, y from the bottom
   int key = 0;
+  bool focused = false;  // Focus: gained (true) or lost
 };
 
 class InputScript {
@@ -38,8 +41,9 @@ class InputScript {
                     std::string* error);
   static bool load(const std::string& path, InputScript* out, std::string* error);
 
-  // Feeds the events of `frame` (and the releases left over from the previous frame).
-  void apply(uint64_t frame, gw::Input& input);
+  // Feeds the events of `frame` (and the releases left over from the previous frame); focus
+  // changes go to `focus`, when given, in script order with the rest.
+  void apply(uint64_t frame, gw::Input& input, const std::function<void(bool)>& focus = nullptr);
   const std::vector<ScriptEvent>& events() const { return events_; }
   // The lines that answer the outside services (ad, signin, scores, report, share).
   ServiceScript& services() { return services_; }

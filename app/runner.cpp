@@ -169,7 +169,8 @@ struct Session {
 
   // This frame's scripted and automatic input, after the input's per-frame reset.
   void feed(uint64_t frame) {
-    script.apply(frame, engine->input());
+    script.apply(frame, engine->input(),
+                 [this](bool focused) { engine->scene().notify_focus(focused); });
     if (auto* services = engine->scripted_services()) script.services().deliver(frame, *services);
     if (autoplay) autoplay->feed(*engine);
   }

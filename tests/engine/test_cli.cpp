@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/field_override.h"
@@ -169,6 +170,8 @@ TEST(Cli, MalformedScriptLinesNameFileAndLine) {
       "3 move 0.5 -0.1",
       "3 key space",
       "3 key",
+      "3 focus",
+      "3 focus away",
       "3 tap nan 0.5",
       "3",
       "3 ad ready maybe",
@@ -329,15 +332,16 @@ TEST(Cli, PlayingWithoutADisplaySaysSoInOneLine) {
 }
 
 TEST(InputScript, TapsPressThisFrameAndReleaseTheNext) {
-  std::istringstream text("2 tap 0.5 0.25\n2 key menu\n4 rtap 1 1\n");
+  std::istringstream text("2 tap 0.5 0.25\n2 key menu\n3 focus lost\n4 rtap 1 1\n4 focus gained\n");
   app::InputScript script;
   std::string error;
   ASSERT_TRUE(app::InputScript::parse(text, "s", &script, &error)) << error;
   gw::Input in;
   in.set_screen_size(200, 400);
+  std::vector<std::pair<uint64_t, bool>> focus;
   auto frame = [&](uint64_t f) {
     in.begin_frame();
-    script.apply(f, in);
+    script.apply(f, in, [&](bool focused) { focus.push_back({f, focused}); });
   };
   frame(1);
   EXPECT_FALSE(in.button_held(0));
@@ -353,6 +357,7 @@ TEST(InputScript, TapsPressThisFrameAndReleaseTheNext) {
   EXPECT_TRUE(in.button_down(1));
   EXPECT_FALSE(in.button_down(0));
   EXPECT_EQ(in.pointer_position(), gw::Vec2(200, 400));
+  EXPECT_EQ(focus, (std::vector<std::pair<uint64_t, bool>>{{3, false}, {4, true}}));
 }
 
 TEST(FieldOverride, SetsTheComponentListingTheFieldOrNamesWhatFailed) {

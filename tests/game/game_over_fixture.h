@@ -13,7 +13,6 @@
 
 #include "game_fixture.h"
 #include "platform/animation.h"
-#include "platform/bullet/bullet_physics.h"
 #include "platform/physics.h"
 #include "shop/AdsInitializer.h"
 
@@ -28,7 +27,7 @@ inline bool same_rotation(gw::Quat a, gw::Quat b) {
 
 class GameOverScene : public GameScene {
  public:
-  GameOverScene() { engine().set_physics_backend(gw::create_bullet_physics()); }
+  GameOverScene() : GameScene(3, "", /*real_physics=*/true) {}
 
   void launch() {
     GameScene::launch([this](game::GAME& g) { build_screen(g); });

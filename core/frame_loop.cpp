@@ -2,7 +2,9 @@
 // step (taps, lives, the crash timer), the screen fade that rebuilds the run after a game over,
 // and the scheduler that fills a freshly recycled ground plane over several frames.
 #include "core/game.h"
+#include "frontend/cursor.h"
 #include "frontend/menu_focus.h"
+#include "platform/app.h"
 #include "platform/input.h"
 #include "platform/render.h"
 #include "platform/scene.h"
@@ -25,6 +27,7 @@ bool active(const gw::ObjRef& o) { return o && o->active_in_hierarchy(); }
 void GAME::on_frame() {
   gw::Input& in = input();
   control_menu_focus(*this);  // keys that press menu buttons put the pointer on them first
+  app().set_cursor_visible(!cursor_hidden(*this));
   // Pointer bookkeeping on the plane 25 units in front of the camera.
   if (gw::Camera* c = gw::main_camera(scene())) {
     gw::Vec2 p = in.pointer_position();

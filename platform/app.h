@@ -36,6 +36,11 @@ class AppServices {
   std::vector<std::string> opener_command = {"xdg-open"};
   bool launch_opener = true;
 
+  // Whether the mouse cursor shows over the window: the game hides it while the bike rides. The
+  // window applies it; headless runs only keep it.
+  void set_cursor_visible(bool shown) { cursor_visible_ = shown; }
+  bool cursor_visible() const { return cursor_visible_; }
+
   void quit() { quit_requested_ = true; }
   bool quit_requested() const { return quit_requested_; }
   bool splash_showing() const { return false; }
@@ -50,6 +55,7 @@ class AppServices {
   std::string data_dir_;
   std::vector<std::string> opened_;
   bool quit_requested_ = false;
+  bool cursor_visible_ = true;
   Log log_;
 };
 

@@ -93,6 +93,10 @@ class SdlWindow : public WindowBackend {
     Input& in = engine.input();
     in.begin_frame();
     update_size(in);
+    if (engine.app().cursor_visible() != cursor_shown_) {  // as the last frame left it
+      cursor_shown_ = engine.app().cursor_visible();
+      SDL_ShowCursor(cursor_shown_ ? SDL_ENABLE : SDL_DISABLE);
+    }
     bool open = true;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -347,6 +351,7 @@ class SdlWindow : public WindowBackend {
   int drawable_w_ = 0, drawable_h_ = 0, window_w_ = 0, window_h_ = 0;
   bool fullscreen_ = false, paced_ = true, focused_ = true;
   bool shown_ = true, minimised_ = false;
+  bool cursor_shown_ = true;
   int samples_ = 0, unfocused_fps_ = 20;
   bool finger_down_ = false;
   SDL_FingerID finger_id_ = 0;

@@ -1,0 +1,16 @@
+#include "frontend/cursor.h"
+
+#include "core/game.h"
+
+namespace game {
+
+namespace {
+bool shown(const gw::ObjRef& o) { return o && o->active_in_hierarchy(); }
+}  // namespace
+
+bool cursor_hidden(const GAME& g) {
+  const bool riding = g._moto && g._moto->rides && !g._moto->stay;
+  return riding && !g.pause && !shown(g.menu) && !shown(g.Queting) && !shown(g.btn_gw2_promo);
+}
+
+}  // namespace game

@@ -81,6 +81,8 @@ class Title {
       g.skelet_counter = sc.create("skelet_counter", display);
       g.restart_from_start = sc.create("restart_from_start", camera);
       g.restart_from_start->add_component<gw::MeshRenderer>();
+      g.stat_go_stat = sc.create("stats", menu1);
+      g.stat_go_stat->add_component<gw::TextMesh>();
       auto best = sc.create("best", menu1);
       best->add_component<gw::TextMesh>();
       g.stat_go_max_score = best;
@@ -378,6 +380,41 @@ TEST(ScoreReset, OnAnotherButtonBothAct) {
     if (c.offs) {
       EXPECT_TRUE(g.shop.start_twist) << "the open panel took the tap as well";
     }
+  }
+}
+
+// --------------------------------------------------------------------------- game over
+
+// A bike killed while the title menu still shows moves into the game-over screen without the
+// menu ever hiding: the screen still sets itself up for this run, once.
+TEST(MenuForm, AKillUnderTheTitleMenuSetsTheGameOverScreenUpOnce) {
+  struct Case {
+    const char* when;
+    bool starting_tap;
+  };
+  const Case cases[] = {{"at the start line", false}, {"in the frame the ride starts", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.when);
+    Title t;
+    GAME& g = t.game();
+    auto stats = [&] { return g.stat_go_stat->get_component<gw::TextMesh>()->text; };
+    ASSERT_EQ(g.menu_size, 1);
+    if (c.starting_tap) {
+      t.s.tap(kFreeX, kFreeY);
+      ASSERT_TRUE(t.ride_started());
+    }
+    g.stat_cur_zones = 2;
+    t.s.bike().kill({0, 0, 0});
+    t.s.frame();
+    EXPECT_TRUE(t.menu->active_self()) << "the menu never hid";
+    EXPECT_EQ(g.menu_size, 5) << "the screen zooms in as a new showing does";
+    EXPECT_NE(stats().find("ZONE 2"), std::string::npos) << stats();
+    EXPECT_FALSE(t.menu3->active_self()) << "the title panel left with the title menu";
+    // Once: the zoom eases out and the texts stay this run's.
+    g.stat_cur_zones = 9;
+    t.s.frames(60);
+    EXPECT_EQ(g.menu_size, 1);
+    EXPECT_NE(stats().find("ZONE 2"), std::string::npos) << stats();
   }
 }
 

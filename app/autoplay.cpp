@@ -6,6 +6,7 @@
 #include "bike/motobike.h"
 #include "core/game.h"
 #include "platform/engine.h"
+#include "platform/render.h"
 
 namespace app {
 
@@ -123,6 +124,18 @@ void Autoplay::feed(gw::Engine& engine) {
   if (!g) return;
   game::motobike* bike = g->_moto.get();
   if (!bike) return;
+  // The promotion overlay at launch takes the taps while it is up: close it, as a person would,
+  // once it has grown in and takes taps.
+  if (g->btn_gw2_promo && g->btn_gw2_promo->active_in_hierarchy()) {
+    gw::GameObject* close = g->btns.btn_gw2_promo_close.get();
+    gw::Camera* camera = gw::main_camera(engine.scene());
+    if (close && camera && g->promo_scale > 0.99f && frame_ - last_tap_frame_ >= kRetapGap) {
+      gw::Vec3 at = camera->world_to_screen_point(close->transform().position());
+      tap(engine);
+      engine.input().move_pointer({at.x, at.y});
+    }
+    return;
+  }
   // While the screen fade sweeps over the view, taps are ignored anyway.
   if (g->fon && g->fon->active_in_hierarchy()) return;
   bool can_tap = frame_ - last_tap_frame_ >= kMinTapGap;

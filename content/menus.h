@@ -48,7 +48,8 @@ void build_ride_overlays(gw::Scene& scene, gw::GameObject* camera, game::GAME& g
 // button, the rate-me button, the checkpoint offer and the extra-life offer.
 void build_game_over_menu(gw::Scene& scene, const MenuRoot& root, gw::GameObject* camera,
                           game::GAME& g);
-// promotion_overlay.cpp: the sequel's promotion overlay, its picture and its growth curve.
-void build_promotion_overlay(gw::Engine& engine, gw::GameObject* camera, game::GAME& g);
+// promotion_overlay.cpp: the sequel's promotion overlay on the holder, in front of the menus: its
+// loading wheel, the picture's material and frame, its two buttons and its growth curve.
+void build_promotion_overlay(gw::Engine& engine, const MenuRoot& root, game::GAME& g);
 
 }  // namespace content

@@ -8,7 +8,8 @@
 
 namespace game {
 class GAME;
-}
+class web_links_controller;
+}  // namespace game
 
 namespace content {
 
@@ -45,8 +46,10 @@ TrackParts build_track(gw::Scene& scene);
 gw::GameObject* build_lava(gw::Scene& scene);
 CameraParts build_camera_rig(gw::Scene& scene);
 EffectParts build_effects(gw::Scene& scene);
-// The rewarded-video wrapper ("ADS") and the outbound links ("WEBLINKS") wired to the
-// controller, and the build's link addresses kept by name in the engine's link service.
+// The outbound links ("WEBLINKS") with the sequel's link promoted at launch and its picture, and
+// the build's link addresses kept by name in the engine's link service.
+game::web_links_controller* build_web_links(gw::Engine& engine);
+// The rewarded-video wrapper ("ADS") wired to the controller.
 void build_service_objects(gw::Engine& engine, game::GAME& game);
 // The spare-life heart lying on the track ("heart3d", tagged "heart").
 gw::GameObject* build_heart_template(gw::Scene& scene);

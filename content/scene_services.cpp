@@ -1,5 +1,6 @@
 // The objects that stand for the outside services in the game scene: the rewarded-video wrapper
-// and the outbound links, and the link addresses of this build.
+// and the outbound links with the promoted one, and the link addresses of this build.
+#include "content/promo_picture.h"
 #include "content/scene_build.h"
 #include "core/game.h"
 #include "frontend/web_links_controller.h"
@@ -24,22 +25,25 @@ constexpr NamedAddress kAddresses[] = {
 
 }  // namespace
 
-void build_service_objects(gw::Engine& engine, game::GAME& game) {
+game::web_links_controller* build_web_links(gw::Engine& engine) {
   gw::Links& addresses = engine.links();
   for (const NamedAddress& a : kAddresses) addresses.set_address(a.name, a.address);
 
-  auto& scene = engine.scene();
-  auto* ads = scene.create("ADS")->add_component<game::AdsInitializer>();
-  ads->G = &game;
-  game.ADS = ads;
-
-  auto* weblinks = scene.create("WEBLINKS")->add_component<game::web_links_controller>();
+  auto* weblinks = engine.scene().create("WEBLINKS")->add_component<game::web_links_controller>();
   game::web_link sequel;
   sequel.name = "grimwheel2";
   sequel.android_link = addresses.address("grimwheel2");
-  // No promotion picture yet, so no link is promoted at launch.
+  sequel.tex2D = sequel_promo_picture();
   weblinks->links.push_back(sequel);
-  game.WEBLINKS = weblinks;
+  // The sequel is the one promoted at launch.
+  weblinks->currtent_promo = 0;
+  return weblinks;
+}
+
+void build_service_objects(gw::Engine& engine, game::GAME& game) {
+  auto* ads = engine.scene().create("ADS")->add_component<game::AdsInitializer>();
+  ads->G = &game;
+  game.ADS = ads;
 }
 
 }  // namespace content

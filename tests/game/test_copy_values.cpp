@@ -19,6 +19,7 @@
 #include "content/fx_components.h"
 #include "content/guide_layout.h"
 #include "content/menu_fit.h"
+#include "content/menu_pose.h"
 #include "content/shard_reveal.h"
 #include "content/view_fit.h"
 #include "core/decor2path.h"
@@ -100,6 +101,7 @@ const std::vector<void (*)(gw::GameObject&)> kEveryType = {
     add<content::view_fit>,
     add<content::menu_fit>,
     add<content::menu_anchor>,
+    add<content::menu_pose>,
     add<content::guide_layout>,
     add<content::demo_spin>,
     add<content::demo_orbit>,

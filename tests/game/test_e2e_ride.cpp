@@ -15,6 +15,7 @@
 #include "bike/motobike.h"
 #include "content/content.h"
 #include "core/game.h"
+#include "core/stored_settings.h"
 #include "platform/bullet/bullet_physics.h"
 #include "platform/engine.h"
 #include "platform/sqlite/sqlite_settings.h"
@@ -48,6 +49,8 @@ class Ride {
     engine_ = std::make_unique<gw::Engine>(cfg);
     engine_->log().set_quiet(true);
     engine_->set_physics_backend(gw::create_bullet_physics());
+    // A player who has closed the sequel's promotion on this version: the first tap rides.
+    engine_->settings().set_int(game::stored::promo_key(engine_->app().version()), 0);
     content::build_game_scene(*engine_);
   }
 

@@ -172,7 +172,14 @@ TEST(ServicesEndToEnd, LinksOpenByNameThroughTheLinkListAndTheBuildAddresses) {
   run.run_to(1);
   game::web_links_controller* links = run.game().WEBLINKS.get();
   ASSERT_NE(links, nullptr);
-  EXPECT_EQ(links->current_promo(), nullptr);
+  // The sequel is promoted at launch, with its picture, and the overlay shows it.
+  const game::web_link* promoted = links->current_promo();
+  ASSERT_NE(promoted, nullptr);
+  EXPECT_EQ(promoted->name, "grimwheel2");
+  ASSERT_NE(promoted->tex2D, nullptr);
+  EXPECT_GT(promoted->tex2D->width * promoted->tex2D->height, 0);
+  EXPECT_EQ(run.game().promoMAT->main_texture, promoted->tex2D);
+  EXPECT_TRUE(run.game().btn_gw2_promo->active_self());
   links->links.push_back({"grimwheel2", "", "https://second.example", nullptr});
   links->links.push_back({"empty", "https://other-platform.example", "", nullptr});
   links->open_link("grimwheel2");  // the first of two with that name

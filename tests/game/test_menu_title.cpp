@@ -93,7 +93,7 @@ class Title {
       g.GC_on = false;                              // keeps the reset button shown; set again below
     });
     game().GC_on = true;
-    content::build_service_objects(s.engine(), game());  // the links and their addresses
+    game().WEBLINKS = content::build_web_links(s.engine());  // the links and their addresses
     s.frames(40);                                        // the zoom of the first showing is over
   }
 

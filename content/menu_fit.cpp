@@ -22,9 +22,8 @@ float window_aspect(const gw::Camera* camera) {
 MenuView menu_view(float aspect) {
   if (!(aspect > 0) || !std::isfinite(aspect)) aspect = kFramedAspect;
   // The safe box fits the shorter side: a tall window shows the box's width and more height, a
-  // wide one its height and more width, up to the widest view the side panels allow.
-  float half_height = std::max(kSafeHalfHeight, kSafeHalfWidth / aspect);
-  half_height = std::min(half_height, kMaxHalfWidth / aspect);
+  // wide one its height and more width.
+  float half_height = std::max(kSafeHalfSide, kSafeHalfSide / aspect);
   return {half_height * aspect, half_height};
 }
 
@@ -59,6 +58,27 @@ gw::Vec3 menu_anchor::position_for(float aspect) const {
 
 void menu_anchor::place() {
   transform().set_local_position(position_for(window_aspect(gw::main_camera(scene()))));
+}
+
+void panel_slot::visit_fields(gw::FieldVisitor& v) {
+  v.field("content", content);
+  v.field("frame", frame);
+  v.field("reach", reach);
+}
+
+void panel_slot::show() {
+  if (!content || !frame) return;
+  float across = frame->transform().inverse_transform_point(transform().position()).x;
+  bool near = std::fabs(across) < reach;
+  if (content->active_self() != near) content->set_active(near);
+}
+
+gw::GameObject* slot_content(gw::Scene& scene, gw::GameObject* panel, gw::GameObject* frame) {
+  auto* content = scene.create("content", panel);
+  auto* slot = panel->add_component<panel_slot>();
+  slot->content = content;
+  slot->frame = frame;
+  return content;
 }
 
 menu_anchor* anchor(gw::GameObject* group, gw::Vec3 rest, float edge_x, float edge_y) {

@@ -1,13 +1,13 @@
 // Keeps the menus the same size on every window shape. The menus are laid out in "menu units" on
 // one plane; the holder that carries them stands in front of the camera and is scaled every frame
-// so that a safe box of menu units fills the window's shorter side, while the window never shows
-// more than a fixed half-width (the side panels 20 units away stay out of sight however wide the
-// window is). Anchors place groups of a panel against the window's edges, so a tall phone uses its
-// height and a wide window its width.
+// so that a square safe box of menu units fills the window's shorter side. Anchors place groups
+// of a panel against the window's edges, so a tall phone uses its height and a wide window its
+// width; slots hide the panels that wait beside the one in view, however wide the window.
 #pragma once
 
 #include "platform/component.h"
 #include "platform/math.h"
+#include "platform/ref.h"
 
 namespace content {
 
@@ -19,9 +19,8 @@ struct MenuView {
 };
 
 namespace menu_frame {
-constexpr float kSafeHalfWidth = 8.0f;   // always in view across, on any shape
-constexpr float kSafeHalfHeight = 5.6f;  // always in view up and down (to 16:9)
-constexpr float kMaxHalfWidth = 10.0f;   // never more across: neighbours start past 10
+constexpr float kSafeHalfSide = 8.0f;    // always in view, either way from the middle
+constexpr float kSlotReach = 19.5f;      // a panel shows while nearer the middle than this
 constexpr float kPanelPlane = 2.0f;      // menu-local z of the panels
 constexpr float kHolderDistance = 6.0f;  // the holder in front of the camera
 }  // namespace menu_frame
@@ -61,6 +60,29 @@ class menu_anchor : public gw::Component {
  private:
   void place();
 };
+
+// On a panel of the row that slides sideways (title, help, shop, 20 or more apart): shows its
+// `content` only while the panel stands less than `reach` across from the middle of `frame` (the
+// holder), so the panels resting beside the one in view stay hidden on a wide window, and both
+// show while one slides in and the other out.
+class panel_slot : public gw::Component {
+  GW_COMPONENT(panel_slot)
+ public:
+  gw::ObjRef content;
+  gw::ObjRef frame;
+  float reach = menu_frame::kSlotReach;
+
+  void visit_fields(gw::FieldVisitor& v) override;
+  void on_first_run() override { show(); }
+  // Late, after the controller's frame step has slid the panels.
+  void on_late_frame() override { show(); }
+
+ private:
+  void show();
+};
+
+// Gives `panel` a slot in `frame` and returns its content group, a new child.
+gw::GameObject* slot_content(gw::Scene& scene, gw::GameObject* panel, gw::GameObject* frame);
 
 // Adds an anchor to `group`, placed at once as on a 9:16 window.
 menu_anchor* anchor(gw::GameObject* group, gw::Vec3 rest, float edge_x, float edge_y);

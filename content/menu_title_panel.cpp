@@ -1,7 +1,181 @@
+// The title panel `menu3`: the game's title, the tap-to-play label the controller writes, a hint
+// that any tap off the buttons starts the ride, and a row of buttons at the bottom (the sequel,
+// help, the riders' shop, the best scores, the sound and music switches, the maker's site). The
+// middle of the screen, where the bike waits at the start line, is left free for the tap that
+// starts the ride. The side panels (help, shop) hang beside it (menu_side_panels.cpp).
+#include "content/menu_fit.h"
+#include "content/menu_icons.h"
+#include "content/menu_kit.h"
+#include "content/menu_side_panels.h"
 #include "content/menus.h"
+#include "content/palette.h"
+#include "content/widget_kit.h"
+#include "core/game.h"
 
 namespace content {
 
-void build_title_menu(gw::Scene&, const MenuRoot&, game::GAME&) {}
+using gw::Color;
+using gw::Vec3;
+using menu_kit::alpha;
+using menu_kit::Parts;
+namespace icons = menu_icons;
+
+namespace {
+
+constexpr float kRowPitch = 2.25f;  // between the bottom row's buttons
+constexpr float kPlateRadius = 0.95f;
+constexpr float kRowHeight = 2.3f;    // the row's plates above the window's bottom edge
+constexpr float kLabelDrop = -1.35f;  // a button's label below its plate's middle
+constexpr float kLabelLine = 0.46f;
+constexpr float kIconSize = 1.2f;
+
+// The shades behind the panel: a light veil over the ride, darker at the top behind the title
+// and at the bottom behind the buttons, each following its edge.
+void backdrop(gw::Scene& scene, gw::GameObject* panel, const menu_kit::Look& look) {
+  const Color sky = palette::kSky;
+  Parts veil;
+  menu_kit::rect(veil, {0, 0, 0.6f}, 60, 60, alpha(sky, 0.22f));
+  menu_kit::shapes(scene, "veil", panel, veil, look);
+  Parts top;
+  menu_kit::shade(top, {0, -2.6f, 0.5f}, 60, 5.2f, alpha(sky, 0), alpha(sky, 0.8f));
+  menu_kit::rect(top, {0, 3, 0.5f}, 60, 6, alpha(sky, 0.8f));
+  anchor(menu_kit::shapes(scene, "shade_top", panel, top, look), {0, 0, 0}, 0, 1);
+  Parts bottom;
+  menu_kit::shade(bottom, {0, 2.5f, 0.5f}, 60, 5, alpha(sky, 0.85f), alpha(sky, 0));
+  menu_kit::rect(bottom, {0, -3, 0.5f}, 60, 6, alpha(sky, 0.85f));
+  anchor(menu_kit::shapes(scene, "shade_bottom", panel, bottom, look), {0, 0, 0}, 0, -1);
+}
+
+// "GRIMWHEEL" in bone over a lava-red shadow, on a molten bar that drips, with a burning wheel
+// at each end.
+void title(gw::Scene& scene, gw::GameObject* panel, const menu_kit::Look& look) {
+  auto* group = scene.create("title", panel);
+  anchor(group, {0, -1.9f, 0}, 0, 1);
+  menu_kit::text(scene, "title_shadow", group, "GRIMWHEEL", {0.1f, -0.12f, -0.02f}, 2.0f,
+                 palette::kLavaDeep, look);
+  menu_kit::text(scene, "title_text", group, "GRIMWHEEL", {0, 0, -0.04f}, 2.0f, palette::kBone,
+                 look);
+  Parts bar;
+  menu_kit::round_rect(bar, {0, -0.95f, 0}, 10.4f, 0.22f, 0.1f, palette::kLavaHot);
+  menu_kit::rect(bar, {0, -0.9f, -0.005f}, 9.6f, 0.05f, palette::kLavaGlow);
+  const float drips[][2] = {{-3.9f, 0.34f}, {-2.2f, 0.2f}, {-0.7f, 0.42f},
+                            {1.1f, 0.24f},  {2.6f, 0.36f}, {3.8f, 0.18f}};
+  for (const auto& d : drips) {
+    menu_kit::rect(bar, {d[0], -1.0f - d[1] / 2, 0}, 0.12f, d[1], palette::kLavaHot);
+    menu_kit::circle(bar, {d[0], -1.0f - d[1], 0}, 0.09f, palette::kLavaHot);
+  }
+  for (float side : {-1.0f, 1.0f})
+    icons::wheel(bar, {side * 5.9f, -0.85f, -0.01f}, 1.0f, palette::kLavaHot, palette::kBone);
+  menu_kit::shapes(scene, "title_bar", group, bar, look);
+}
+
+// A round button of the bottom row with its icon and label.
+gw::GameObject* row_button(gw::Scene& scene, gw::GameObject* row, const std::string& name, int slot,
+                           const std::string& label, const Parts& icon, const menu_kit::Look& look,
+                           bool badge = false) {
+  Parts face;
+  if (badge)
+    menu_kit::badge(face, {0, 0, 0}, 2.05f, 2 * kPlateRadius);
+  else
+    menu_kit::plate(face, {0, 0, 0}, kPlateRadius);
+  face.insert(face.end(), icon.begin(), icon.end());
+  const float x = (slot - 3) * kRowPitch;
+  auto* b = menu_kit::button(scene, name, row, {x, 0, 0}, 2.1f, 2.6f, face, look);
+  b->get_component<gw::BoxCollider>()->center = {0, -0.3f, 0};
+  menu_kit::text(scene, "label", b, label, {0, kLabelDrop, -0.02f}, kLabelLine, menu_kit::kLabel,
+                 look);
+  return b;
+}
+
+void button_row(gw::Scene& scene, gw::GameObject* panel, game::GAME& g,
+                const menu_kit::Look& look) {
+  auto* row = scene.create("buttons", panel);
+  anchor(row, {0, kRowHeight, -0.05f}, 0, -1);
+  const Vec3 mid{0, 0.05f, -0.02f};
+  const Color off = palette::kAlarm;
+  auto icon = [&](auto draw) {
+    Parts p;
+    draw(p);
+    return p;
+  };
+  g.btns.btn_grimwheel2_link = row_button(
+      scene, row, "btn_grimwheel2_link", 0, "PART 2",
+      icon([&](Parts& p) { icons::wheel(p, mid, kIconSize, palette::kSignal, palette::kBone); }),
+      look, true);
+  g.btns.btn_help = row_button(
+      scene, row, "btn_help", 1, "HELP",
+      icon([&](Parts& p) { icons::question(p, mid, kIconSize, menu_kit::kIcon); }), look);
+  g.btns.btn_awards = row_button(
+      scene, row, "btn_awards", 2, "RIDERS",
+      icon([&](Parts& p) { icons::helmet(p, mid, kIconSize, palette::kSignal, palette::kInk); }),
+      look);
+  g.btns.btn_rating = row_button(
+      scene, row, "btn_rating", 3, "BEST",
+      icon([&](Parts& p) { icons::podium(p, mid, kIconSize, menu_kit::kIcon, palette::kSignal); }),
+      look);
+  // Each switch is two buttons in one place, one shown at a time.
+  g.btns.btn_sound = row_button(
+      scene, row, "btn_sound", 4, "SOUND",
+      icon([&](Parts& p) { icons::speaker(p, mid, kIconSize, menu_kit::kIcon, true, off); }), look);
+  g.btns.btn_nosound = row_button(
+      scene, row, "btn_nosound", 4, "SOUND",
+      icon([&](Parts& p) { icons::speaker(p, mid, kIconSize, menu_kit::kIconOff, false, off); }),
+      look);
+  g.btns.btn_noadv = row_button(
+      scene, row, "btn_noadv", 5, "MUSIC",
+      icon([&](Parts& p) { icons::notes(p, mid, kIconSize, menu_kit::kIcon, true, off); }), look);
+  g.btns.btn_story = row_button(scene, row, "btn_story", 5, "MUSIC", icon([&](Parts& p) {
+                                  icons::notes(p, mid, kIconSize, menu_kit::kIconOff, false, off);
+                                }),
+                                look);
+  g.btns.btn_tolvex_site_link = row_button(
+      scene, row, "btn_tolvex_site_link", 6, "TOLVEX",
+      icon([&](Parts& p) { icons::globe(p, mid, kIconSize, menu_kit::kIcon); }), look, true);
+  g.btns.btn_nosound->set_active(false);
+  g.btns.btn_story->set_active(false);
+}
+
+// The label the controller writes ("TAP TO PLAY" and the zone it starts from), breathing, and
+// below the bike a line that says where to tap.
+void start_labels(gw::Scene& scene, gw::GameObject* panel, game::GAME& g,
+                  const menu_kit::Look& look) {
+  auto* label = menu_kit::text(scene, "btn_play_checkpoint", panel,
+                               "<size=30>TAP TO PLAY</size><size=35>\n<b>FIRST ZONE</b></size>", {},
+                               1.1f, palette::kSignal, look);
+  // The controller's texts size their lines from 30 to 36 pixels: the mesh's own size is theirs.
+  label->font_size = 36;
+  label->character_size = 1.1f * 10 / (1.164f * 36);
+  // Between the title and the start guide on the ground: higher on a tall window, where the
+  // guide stands higher too.
+  anchor(&label->object(), {0, 0.45f, -0.05f}, 0, 0.42f);
+  widget_kit::pulse(&label->object());
+  g.btns.btn_play_checkpoint = &label->object();
+
+  auto* hint = menu_kit::text(scene, "tap_hint", panel,
+                              "TAP ANYWHERE TO RIDE\n<size=52>THE LEFT HALF STARTS FROM THE FIRST "
+                              "ZONE</size>",
+                              {}, 0.62f, menu_kit::kDim, look);
+  anchor(&hint->object(), {0, -1.32f, -0.05f}, 0, -0.21f);
+  // On a dark pill: the track under it is light.
+  Parts pill;
+  menu_kit::round_rect(pill, {0, -0.05f, 0.03f}, 12.6f, 1.6f, 0.8f, alpha(palette::kSky, 0.6f));
+  menu_kit::shapes(scene, "pill", &hint->object(), pill, look);
+}
+
+}  // namespace
+
+void build_title_menu(gw::Scene& scene, const MenuRoot& root, game::GAME& g) {
+  auto look = menu_kit::make_look("title_menu");
+  auto* panel = scene.create("menu3", root.menu);
+  panel->transform().set_local_position({0, 0, menu_frame::kPanelPlane});
+  g.menu3 = panel;
+  gw::GameObject* content = slot_content(scene, panel, root.holder);
+  backdrop(scene, content, look);
+  title(scene, content, look);
+  start_labels(scene, content, g, look);
+  button_row(scene, content, g, look);
+  build_help_panel(scene, panel, root.holder, g, look);
+  build_shop_panel(scene, panel, root.holder, look);
+}
 
 }  // namespace content

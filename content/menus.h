@@ -28,7 +28,10 @@ namespace content {
 // follows it to 20, the shop panel stands at menu3-local x -40), the checkpoint offer (parked at
 // x 60). Panels that stand at y 0 show; at 55 and -60 they are far out of sight, even zoomed.
 // A panel's content stands in front of its own backdrop (smaller z); the fade before the camera
-// covers every menu.
+// covers every menu. Menu materials draw in kMenuRenderQueue, after everything of the world
+// (some of its labels draw late to stay over their shadows).
+constexpr int kMenuRenderQueue = 10;
+
 struct MenuRoot {
   // Carries the fit to the window's shorter side; the controller never moves or scales it.
   gw::GameObject* holder = nullptr;

@@ -3,8 +3,10 @@
 // inside the window, big enough for a finger and clear of the buttons shown beside it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/content.h"
 #include "content/menu_fit.h"
@@ -48,6 +50,32 @@ class Menus {
     return s.z > 0 && s.x >= -e && s.x <= 1 + e && s.y >= -e && s.y <= 1 + e;
   }
 
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) engine_->step(1.0f / 60.0f);
+  }
+
+  // The screen rectangle, in pixels, that a button's own collider covers.
+  struct Rect {
+    float x0, y0, x1, y1;
+    float width() const { return x1 - x0; }
+    float height() const { return y1 - y0; }
+    bool overlaps(const Rect& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+  };
+  Rect rect_of(const gw::GameObject& button) {
+    auto* box = button.get_component<gw::BoxCollider>();
+    Rect r{1e9f, 1e9f, -1e9f, -1e9f};
+    if (!box) return r;
+    for (int corner = 0; corner < 8; ++corner) {
+      gw::Vec3 half = box->size * 0.5f;
+      gw::Vec3 local =
+          box->center + gw::Vec3{corner & 1 ? half.x : -half.x, corner & 2 ? half.y : -half.y,
+                                 corner & 4 ? half.z : -half.z};
+      gw::Vec3 s = camera().world_to_screen_point(button.transform().transform_point(local));
+      r = {std::min(r.x0, s.x), std::min(r.y0, s.y), std::max(r.x1, s.x), std::max(r.y1, s.y)};
+    }
+    return r;
+  }
+
   Window window;
   game::GAME* game = nullptr;
 
@@ -55,7 +83,7 @@ class Menus {
   std::unique_ptr<gw::Engine> engine_;
 };
 
-TEST(MenuLayout, TheMenuFrameShowsItsSafeBoxAndHidesWhatWaitsBesideOrAway) {
+TEST(MenuLayout, TheMenuFrameShowsItsSafeBoxAndHidesWhatWaitsAway) {
   for (const Window& w : kWindows) {
     SCOPED_TRACE(w.name);
     Menus m(w);
@@ -63,11 +91,10 @@ TEST(MenuLayout, TheMenuFrameShowsItsSafeBoxAndHidesWhatWaitsBesideOrAway) {
     const gw::GameObject& menu = *m.game->menu;
     const float z = content::menu_frame::kPanelPlane;
     for (float x : {-8.0f, 8.0f})
-      for (float y : {-5.6f, 5.6f}) EXPECT_TRUE(m.in_view(menu, {x, y, z})) << x << ", " << y;
-    // The nearest content of a side panel 20 across, of a panel parked at 55 or -60 up or down
-    // (at most the tallest view's half height from its middle), stays out of sight.
+      for (float y : {-8.0f, 8.0f}) EXPECT_TRUE(m.in_view(menu, {x, y, z})) << x << ", " << y;
+    // The nearest content of a panel parked at 55 or -60 up or down (at most the tallest view's
+    // half height from its middle) stays out of sight.
     content::MenuView view = content::menu_view(float(w.width) / w.height);
-    for (float x : {-12.0f, 12.0f}) EXPECT_FALSE(m.in_view(menu, {x, 0, z})) << x;
     EXPECT_FALSE(m.in_view(menu, {0, 55 - view.half_height - 0.1f, z}));
     EXPECT_FALSE(m.in_view(menu, {0, -60 + view.half_height + 0.1f, z}));
     // The view the anchors are laid out against is the one the window shows.
@@ -76,6 +103,115 @@ TEST(MenuLayout, TheMenuFrameShowsItsSafeBoxAndHidesWhatWaitsBesideOrAway) {
     EXPECT_NEAR(top_right.y, 1, 1e-3);
     // Every menu stands behind the fade, which covers the view 1.5 in front of the camera.
     EXPECT_GT(m.on_screen(menu, {0, 0, -2}).z, 2.0f);
+  }
+}
+
+// The buttons a screen shows together, by the field that wires each to the controller.
+struct Button {
+  const char* name;
+  gw::ObjRef game::GAME::Menu_btns::*field;
+};
+using Btns = game::GAME::Menu_btns;
+const Button kTitleButtons[] = {
+    {"help", &Btns::btn_help},
+    {"shop", &Btns::btn_awards},
+    {"leaderboard", &Btns::btn_rating},
+    {"sound on", &Btns::btn_sound},
+    {"music on", &Btns::btn_noadv},
+    {"sequel", &Btns::btn_grimwheel2_link},
+    {"maker's site", &Btns::btn_tolvex_site_link},
+};
+// The other face of each switch, shown in its partner's place.
+const Button kSwitchFaces[][2] = {
+    {{"sound off", &Btns::btn_nosound}, {"sound on", &Btns::btn_sound}},
+    {{"music off", &Btns::btn_story}, {"music on", &Btns::btn_noadv}}};
+
+// Each button on its own, then every two of them together.
+void expect_pressable_and_apart(Menus& m, const std::vector<const gw::GameObject*>& buttons,
+                                const std::vector<std::string>& names) {
+  const float finger = 48.0f * std::min(m.window.width, m.window.height) / 540.0f;
+  std::vector<Menus::Rect> rects;
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    SCOPED_TRACE(names[i]);
+    Menus::Rect r = m.rect_of(*buttons[i]);
+    EXPECT_GE(r.x0, 0);
+    EXPECT_GE(r.y0, 0);
+    EXPECT_LE(r.x1, m.window.width);
+    EXPECT_LE(r.y1, m.window.height);
+    EXPECT_GE(r.width(), finger);
+    EXPECT_GE(r.height(), finger);
+    rects.push_back(r);
+  }
+  for (size_t i = 0; i < rects.size(); ++i)
+    for (size_t j = i + 1; j < rects.size(); ++j)
+      EXPECT_FALSE(rects[i].overlaps(rects[j])) << names[i] << " and " << names[j];
+}
+
+TEST(MenuLayout, TitleButtonsAreWiredInTheWindowFingerSizedAndApart) {
+  for (const Window& w : kWindows) {
+    SCOPED_TRACE(w.name);
+    Menus m(w);
+    ASSERT_TRUE(m.game);
+    ASSERT_TRUE(m.game->menu3 && m.game->menu3->active_in_hierarchy());
+    std::vector<const gw::GameObject*> shown;
+    std::vector<std::string> names;
+    for (const Button& b : kTitleButtons) {
+      const gw::ObjRef& obj = m.game->btns.*b.field;
+      ASSERT_TRUE(obj) << b.name;
+      EXPECT_TRUE(obj->active_in_hierarchy()) << b.name;
+      EXPECT_NE(obj->get_component<gw::Collider>(), nullptr) << b.name;
+      shown.push_back(obj.get());
+      names.push_back(b.name);
+    }
+    expect_pressable_and_apart(m, shown, names);
+    for (const auto& pair : kSwitchFaces) {
+      const gw::ObjRef& other = m.game->btns.*pair[0].field;
+      const gw::ObjRef& shown_face = m.game->btns.*pair[1].field;
+      ASSERT_TRUE(other) << pair[0].name;
+      EXPECT_FALSE(other->active_in_hierarchy()) << pair[0].name;
+      EXPECT_NE(other->get_component<gw::Collider>(), nullptr) << pair[0].name;
+      Menus::Rect a = m.rect_of(*other), b = m.rect_of(*shown_face);
+      EXPECT_NEAR(a.x0, b.x0, 0.5f) << pair[0].name;
+      EXPECT_NEAR(a.y1, b.y1, 0.5f) << pair[0].name;
+    }
+    // The tap-to-play label is a text the controller writes.
+    ASSERT_TRUE(m.game->btns.btn_play_checkpoint);
+    EXPECT_NE(m.game->btns.btn_play_checkpoint->get_component<gw::TextMesh>(), nullptr);
+  }
+}
+
+TEST(MenuLayout, SidePanelsShowOnlyWhenSlidInAndTheScoreResetFitsTheHelpPanel) {
+  for (const Window& w : kWindows) {
+    SCOPED_TRACE(w.name);
+    Menus m(w);
+    ASSERT_TRUE(m.game && m.game->menu3);
+    gw::GameObject* help = m.game->menu3->find_child("help_panel");
+    gw::GameObject* shop = m.game->menu3->find_child("shop_panel");
+    ASSERT_TRUE(help && shop);
+    gw::GameObject* title = m.game->menu3->find_child("content");
+    ASSERT_TRUE(title);
+    EXPECT_TRUE(title->active_in_hierarchy());
+    EXPECT_FALSE(help->find_child("content")->active_in_hierarchy());
+    EXPECT_FALSE(shop->find_child("content")->active_in_hierarchy());
+    // Help: the title slides to -20 and the help panel stands in the middle.
+    gw::GameObject* reset = m.game->btns.btn_reset_score.get();
+    ASSERT_TRUE(reset);
+    reset->set_active(true);  // as on a platform without the game service
+    m.game->menu3_offs = -20;
+    m.frames(30);
+    EXPECT_FALSE(title->active_in_hierarchy());
+    EXPECT_TRUE(help->find_child("content")->active_in_hierarchy());
+    EXPECT_TRUE(m.in_view(*help, {0, 0, 0}));
+    expect_pressable_and_apart(m, {reset}, {"score reset"});
+    // Shop: the title slides to 20, the root follows, and the shop panel stands in the middle.
+    m.game->menu3_offs = 20;
+    m.frames(30);
+    EXPECT_TRUE(shop->find_child("content")->active_in_hierarchy());
+    EXPECT_FALSE(help->find_child("content")->active_in_hierarchy());
+    EXPECT_FALSE(title->active_in_hierarchy());
+    gw::Vec3 middle = m.on_screen(*shop, {0, 0, 0});
+    EXPECT_NEAR(middle.x, 0.5f, 0.01f);
+    EXPECT_NEAR(middle.y, 0.5f, 0.01f);
   }
 }
 

@@ -1,0 +1,135 @@
+#include "content/menu_side_panels.h"
+
+#include "content/menu_fit.h"
+#include "content/menu_icons.h"
+#include "content/palette.h"
+#include "core/game.h"
+
+namespace content {
+
+using gw::Color;
+using gw::Vec3;
+using menu_kit::alpha;
+using menu_kit::Parts;
+namespace icons = menu_icons;
+
+namespace {
+
+constexpr float kBackStrip = 0.175f;  // of the window's height, from its bottom edge
+constexpr float kBodyLine = 0.66f;
+constexpr float kHelpIcon = 1.4f;
+
+// The panel at `x` beside the title, and its content group, which shows only in view.
+gw::GameObject* side_panel(gw::Scene& scene, gw::GameObject* title_panel, gw::GameObject* frame,
+                           const char* name, float x, const menu_kit::Look& look) {
+  auto* panel = scene.create(name, title_panel);
+  panel->transform().set_local_position({x, 0, 0});
+  gw::GameObject* content = slot_content(scene, panel, frame);
+  Parts back;
+  menu_kit::rect(back, {0, 0, 0.6f}, 60, 60, alpha(palette::kSky, 0.9f));
+  menu_kit::shapes(scene, "backdrop", content, back, look);
+  return content;
+}
+
+void heading(gw::Scene& scene, gw::GameObject* panel, const std::string& text,
+             const menu_kit::Look& look) {
+  auto* t = menu_kit::text(scene, "heading", panel, text, {}, 1.2f, palette::kSignal, look);
+  anchor(&t->object(), {0, -1.5f, -0.05f}, 0, 1);
+  Parts rule;
+  menu_kit::round_rect(rule, {0, 0, 0}, 7.5f, 0.12f, 0.06f, palette::kLavaHot);
+  anchor(menu_kit::shapes(scene, "rule", panel, rule, look), {0, -2.3f, -0.04f}, 0, 1);
+}
+
+// The strip across the bottom of the window that closes the panel: its top edge at 17.5 % of
+// the window's height, reaching past the bottom edge on any window.
+void back_strip(gw::Scene& scene, gw::GameObject* panel, const menu_kit::Look& look) {
+  const float top = -1 + 2 * kBackStrip;  // in half heights from the middle
+  Parts strip;
+  menu_kit::rect(strip, {0, -6, 0}, 60, 12, alpha(palette::kLavaDeep, 0.92f));
+  menu_kit::rect(strip, {0, -0.04f, -0.005f}, 60, 0.08f, palette::kLavaHot);
+  anchor(menu_kit::shapes(scene, "back_strip", panel, strip, look), {0, 0, -0.03f}, 0, top);
+  auto* label = scene.create("back", panel);
+  anchor(label, {0, 0, -0.05f}, 0, -1 + kBackStrip);
+  Parts arrow;
+  icons::back_arrow(arrow, {-1.6f, 0, 0}, 0.9f, palette::kBone);
+  menu_kit::shapes(scene, "arrow", label, arrow, look);
+  menu_kit::text(scene, "text", label, "BACK", {0.45f, 0, 0}, 0.9f, palette::kBone, look);
+}
+
+struct HelpLine {
+  void (*icon)(Parts&, Vec3 at);
+  const char* text;
+};
+
+const HelpLine kHowToRide[] = {
+    {[](Parts& p, Vec3 at) { icons::tap(p, at, kHelpIcon, palette::kSignal); },
+     "One tap swings the bike from one diagonal\nto the other: zigzag along the track."},
+    {[](Parts& p, Vec3 at) {
+       icons::lava_wall(p, at, kHelpIcon, palette::kLavaHot, palette::kLavaDeep);
+     },
+     "Keep between the two walls of lava: the\ntrack narrows and widens zone by zone."},
+    {[](Parts& p, Vec3 at) { icons::flag(p, at, kHelpIcon, palette::kBone, palette::kAlarm); },
+     "Run over skeleton flags for points. Five in\na quick streak make a combo worth five more."},
+    {[](Parts& p, Vec3 at) { icons::heart(p, at, kHelpIcon, palette::kHeart); },
+     "Hearts are spare lives: after a crash, a tap\nputs you back on the track."},
+    {[](Parts& p, Vec3 at) { icons::hazard(p, at, kHelpIcon, palette::kSignal, palette::kInk); },
+     "Oil makes you skid, rolling stones knock you\naside; trees, ice and meteorites crash you."},
+    {[](Parts& p, Vec3 at) { icons::bomb(p, at, kHelpIcon, palette::kInk, palette::kLavaHot); },
+     "Every third zone a boss drops bombs: ride over\nthe last one, then tap to throw it back."},
+};
+
+}  // namespace
+
+void build_help_panel(gw::Scene& scene, gw::GameObject* title_panel, gw::GameObject* frame,
+                      game::GAME& g, const menu_kit::Look& look) {
+  auto* panel = side_panel(scene, title_panel, frame, "help_panel", kHelpPanelX, look);
+  heading(scene, panel, "HOW TO RIDE", look);
+  // The lines spread over the window's height between the heading and the back strip.
+  const int n = sizeof kHowToRide / sizeof kHowToRide[0];
+  for (int i = 0; i < n; ++i) {
+    float edge = 0.62f - 0.22f * i;
+    auto* line = scene.create("line", panel);
+    anchor(line, {0, 0, -0.05f}, 0, edge);
+    Parts icon;
+    kHowToRide[i].icon(icon, {-6.6f, 0, 0});
+    menu_kit::shapes(scene, "icon", line, icon, look);
+    auto* t = menu_kit::text(scene, "text", line, kHowToRide[i].text, {-5.4f, 0, 0}, kBodyLine,
+                             palette::kBone, look, gw::TextAlign::Left);
+    t->bold = false;
+  }
+  // Wiping the best score, the checkpoint, the riders and the specials is out of the way here.
+  Parts face;
+  menu_kit::badge(face, {0, 0, 0}, 2.6f, 1.6f);
+  auto* reset = menu_kit::button(scene, "btn_reset_score", panel, {}, 2.6f, 1.6f, face, look);
+  anchor(reset, {-1.5f, -1.5f, -0.06f}, 1, 1);
+  menu_kit::text(scene, "label", reset, "RESET\n<size=40>SCORES</size>", {0, 0, -0.02f}, 0.5f,
+                 palette::kBone, look);
+  g.btns.btn_reset_score = reset;
+  back_strip(scene, panel, look);
+}
+
+void build_shop_panel(gw::Scene& scene, gw::GameObject* title_panel, gw::GameObject* frame,
+                      const menu_kit::Look& look) {
+  auto* panel = side_panel(scene, title_panel, frame, "shop_panel", kShopPanelX, look);
+  heading(scene, panel, "RIDERS", look);
+  auto* body = scene.create("riders", panel);
+  anchor(body, {0, 0, -0.05f}, 0, 0.15f);
+  Parts helmets;
+  const Color looks[] = {
+      palette::kSignal, palette::kHeart, {0.45f, 0.8f, 0.95f, 1}, {0.6f, 0.9f, 0.45f, 1}};
+  for (int i = 0; i < 4; ++i) {
+    Vec3 at{-4.5f + 3 * i, 1.2f, 0};
+    menu_kit::plate(helmets, at, 1.2f);
+    icons::helmet(helmets, {at.x, at.y, -0.02f}, 1.5f, i == 0 ? looks[0] : alpha(looks[i], 0.35f),
+                  palette::kInk);
+  }
+  menu_kit::shapes(scene, "helmets", body, helmets, look);
+  auto* t = menu_kit::text(scene, "text", body,
+                           "Every rider waits in a zone of its own.\nRide that far to meet the "
+                           "next one.",
+                           {0, -1.4f, 0}, 0.55f, palette::kBone, look);
+  t->bold = false;
+  back_strip(scene, panel, look);
+}
+
+}  // namespace content

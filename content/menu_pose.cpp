@@ -24,7 +24,7 @@ float menu_pose::wideness(float aspect) {
   // Measured by the height the menus get: a phone's view is the tallest, a 16:9 window's is
   // the safe box's own.
   float tall = menu_view(kTallAspect).half_height;
-  float wide = menu_frame::kSafeHalfHeight;
+  float wide = menu_frame::kSafeHalfSide;
   float t = (tall - menu_view(aspect).half_height) / (tall - wide);
   return std::isfinite(t) ? std::clamp(t, 0.0f, 1.0f) : 0.0f;
 }

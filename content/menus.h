@@ -16,11 +16,12 @@ namespace content {
 // x to the right of the screen, y up, z away from the camera; text meshes and quads made with
 // meshes::quad read from the camera without turning. The holder above `menu` is scaled so that on
 // the panels' plane (z 2) at zoom 1:
-//   - the box x -8..8, y -5.6..5.6 is in view on every window (9:16, 16:9 and between);
-//   - a 9:16 window shows x -8..8, y -14.2..14.2; a 16:9 one x -10..10, y -5.6..5.6; no window
-//     shows more than x -10..10, so whatever stands 20 away across is out of sight;
+//   - the square x -8..8, y -8..8 is in view on every window: it fills the shorter side;
+//   - a 9:16 window shows x -8..8, y -14.2..14.2; a 16:9 one x -14.2..14.2, y -8..8;
 //   - menu_view(aspect) gives the view for any window, and menu_anchor keeps a group at a set
-//     distance from an edge of it (use it for what belongs at the top or bottom of the screen).
+//     distance from an edge of it (use it for what belongs at the top or bottom of the screen);
+//   - a wide window shows more than 20 across, so the title, help and shop panels each hide
+//     their content while they rest away from the middle (panel_slot).
 // The controller sets `menu`'s local scale to (zoom, zoom, 1) and its position to (x, 0, 0):
 // zoom eases from 5 to 1 as a menu appears, x is `menu3`'s x while that is positive, else 0.
 // It moves: `menu1` and `menu2` (y 55 and -60 when away, 0 when shown, z 2), `menu3` (x 0 shows

@@ -11,6 +11,7 @@
 #include "content/content.h"
 #include "content/menu_fit.h"
 #include "core/game.h"
+#include "core/stored_settings.h"
 #include "platform/bullet/bullet_physics.h"
 #include "platform/engine.h"
 #include "platform/render.h"
@@ -31,6 +32,8 @@ class Menus {
     engine_->log().set_quiet(true);
     engine_->set_physics_backend(gw::create_bullet_physics());
     engine_->input().set_screen_size(w.width, w.height);
+    // A player who has closed the sequel's promotion on this version: the title menu shows.
+    engine_->settings().set_int(game::stored::promo_key(engine_->app().version()), 0);
     content::build_game_scene(*engine_);
     // The title menu zooms in from five times its size over its first half second.
     for (int i = 0; i < 40; ++i) engine_->step(1.0f / 60.0f);

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/attract_demo.h"
 #include "app/autoplay.h"
 #include "app/field_override.h"
 #include "app/input_script.h"
@@ -107,6 +108,7 @@ struct Session {
   std::vector<FieldOverride> overrides;
   std::unique_ptr<gw::Engine> engine;
   std::unique_ptr<Autoplay> autoplay;
+  std::unique_ptr<AttractDemo> attract;  // the title menu's demo, unless the built-in player plays
   DumpFile dump;
   RunStats stats;
   std::chrono::steady_clock::time_point frame_start;
@@ -159,7 +161,10 @@ struct Session {
       if (!apply_override(engine->scene(), o, &error))
         return fail(kBadUsage, "--set " + o.object + "." + o.field + "=" + o.value + ": " + error);
     }
-    if (opts.autoplay) autoplay = std::make_unique<Autoplay>(opts.seed);
+    if (opts.autoplay)
+      autoplay = std::make_unique<Autoplay>(opts.seed);
+    else
+      attract = std::make_unique<AttractDemo>(opts.seed);
     std::string error;
     if (!opts.dump_file.empty() && !dump.open(opts.dump_file, opts.dump_every, &error))
       return fail(kBadUsage, "--dump: " + error);
@@ -172,6 +177,7 @@ struct Session {
     script.apply(frame, engine->input(),
                  [this](bool focused) { engine->scene().notify_focus(focused); });
     if (auto* services = engine->scripted_services()) script.services().deliver(frame, *services);
+    if (attract) attract->feed(*engine);  // sees the player's input of the frame, then adds its own
     if (autoplay) autoplay->feed(*engine);
   }
 };

@@ -35,6 +35,7 @@ class Input {
   bool pointer_moved() const { return moved_; }
   bool key_down(int code) const { return keys_down_.count(code) > 0; }
   bool key_held(int code) const { return keys_held_.count(code) > 0; }
+  bool any_key_down() const { return !keys_down_.empty(); }
   int screen_width() const { return width_; }
   int screen_height() const { return height_; }
 

@@ -1,0 +1,33 @@
+#include "frontend/attract_demo.h"
+
+#include "core/game.h"
+
+namespace game {
+
+namespace {
+constexpr float kFonHidden = 20;  // at or above: the fade is off
+constexpr float kFonStart = -20;  // the fade's start after a game over
+constexpr float kFonDepth = 1.5f;
+
+bool shown(const gw::ObjRef& o) { return o && o->active_in_hierarchy(); }
+float fon_y(const GAME& g) { return g.fon ? g.fon->transform().local_position().y : kFonHidden; }
+}  // namespace
+
+bool title_menu_waiting(const GAME& g) {
+  const bool at_start_line = g._moto && g._moto->rides && g._moto->stay;
+  return at_start_line && shown(g.menu) && g.menu3_offs == 0 && !shown(g.btn_gw2_promo) &&
+         !shown(g.Queting) && !g.pause && fon_y(g) >= kFonHidden;
+}
+
+void fade_back_to_title(GAME& g) {
+  if (!g.fon) {  // nothing to cover the view with: rebuild at once
+    g.game_restart_checkpoint(false);
+    return;
+  }
+  if (fon_y(g) < 0) return;  // already on its way up to cover the view
+  g.fon->transform().set_local_position({0, kFonStart, kFonDepth});
+}
+
+bool back_at_title(const GAME& g) { return fon_y(g) > 0; }
+
+}  // namespace game

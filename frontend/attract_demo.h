@@ -1,0 +1,20 @@
+// The title menu's attract demo, as the game sees it: when the title waits for a player, and the
+// way back to it. The built-in player that rides the demo and the clock that starts it are the
+// runner's (app/attract_demo.h); while the demo lasts GAME::attract_demo is set and the run keeps
+// nothing and offers nothing.
+#pragma once
+
+namespace game {
+
+class GAME;
+
+// The title menu is up and waiting: the bike at the start line with the menu shown, no side
+// panel open, no promotion, quit dialog, pause or screen fade.
+bool title_menu_waiting(const GAME& g);
+// Back to the title menu through the screen fade, as after a game over: it rises to cover the
+// view, the run is rebuilt at the checkpoint and the bike waits at the start line.
+void fade_back_to_title(GAME& g);
+// The fade started by fade_back_to_title has rebuilt the run (or there was no fade to wait for).
+bool back_at_title(const GAME& g);
+
+}  // namespace game

@@ -1,0 +1,83 @@
+// Keys alone through the menus of the real game scene, from an input script: the sequel's
+// promotion closed, the help panel opened and closed again through its bottom strip, then the
+// ride started, without a single pointer event.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+
+#include "app/input_script.h"
+#include "bike/motobike.h"
+#include "content/content.h"
+#include "core/game.h"
+#include "frontend/menu_focus.h"
+#include "platform/bullet/bullet_physics.h"
+#include "platform/engine.h"
+
+namespace {
+
+TEST(E2eKeys, PromotionHelpAndTheRideWithKeysOnly) {
+  std::istringstream text(
+      "200 key tab    # the promotion's first button: close\n"
+      "210 key enter\n"
+      "300 key tab    # the title's bottom row: the sequel, then help\n"
+      "310 key tab\n"
+      "320 key enter\n"
+      "400 key down   # the help panel's bottom strip\n"
+      "410 key enter\n"
+      "500 key enter  # no highlight: the tap starts the ride\n");
+  app::InputScript script;
+  std::string error;
+  ASSERT_TRUE(app::InputScript::parse(text, "keys.txt", &script, &error)) << error;
+
+  gw::Engine engine(gw::EngineConfig{});
+  engine.log().set_quiet(true);
+  engine.set_physics_backend(gw::create_bullet_physics());
+  content::build_game_scene(engine);
+  game::GAME* g = nullptr;
+  auto focused = [&] {
+    auto* f = g->object().get_component<game::MenuFocus>();
+    return f ? f->focused.get() : nullptr;
+  };
+  for (uint64_t frame = 1; frame <= 520; ++frame) {
+    engine.input().begin_frame();
+    script.apply(frame, engine.input());
+    engine.step(1.0f / 60.0f);
+    g = game::find_game(engine.scene());
+    ASSERT_NE(g, nullptr);
+    switch (frame) {
+      case 199:
+        ASSERT_TRUE(g->btn_gw2_promo && g->btn_gw2_promo->active_self()) << "a first launch";
+        break;
+      case 200:
+        EXPECT_EQ(focused(), g->btns.btn_gw2_promo_close.get());
+        break;
+      case 215:
+        EXPECT_FALSE(g->btn_gw2_promo->active_self());
+        EXPECT_TRUE(engine.app().opened_urls().empty()) << "closed, not followed";
+        break;
+      case 310:
+        EXPECT_EQ(focused(), g->btns.btn_help.get());
+        break;
+      case 330:
+        EXPECT_EQ(g->menu3_offs, -20) << "help is open";
+        EXPECT_EQ(focused(), nullptr) << "its button has slid away";
+        EXPECT_TRUE(g->_moto->stay);
+        break;
+      case 420:
+        EXPECT_EQ(g->menu3_offs, 0) << "closed by the bottom strip";
+        EXPECT_TRUE(g->_moto->stay) << "the strip's tap started no ride";
+        break;
+      case 499:
+        EXPECT_TRUE(g->_moto->stay);
+        break;
+      case 505:
+        EXPECT_TRUE(g->_moto->rides && !g->_moto->stay) << "the ride is on";
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+}  // namespace

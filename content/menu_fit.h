@@ -28,13 +28,17 @@ constexpr float kHolderDistance = 6.0f;  // the holder in front of the camera
 // The view of the menus on a window of this width over height.
 MenuView menu_view(float aspect);
 // The holder's uniform scale in the camera's frame that gives that view, for a camera of this
-// vertical field of view.
-float menu_holder_scale(float aspect, float fov_degrees);
+// vertical field of view and a holder `distance` in front of it.
+float menu_holder_scale(float aspect, float fov_degrees,
+                        float distance = menu_frame::kHolderDistance);
 
-// On the holder: stands it kHolderDistance in front of the camera (its parent) and scales it.
+// On the holder: stands it `distance` in front of the camera (its parent) and scales it.
 class menu_fit : public gw::Component {
   GW_COMPONENT(menu_fit)
  public:
+  float distance = menu_frame::kHolderDistance;
+
+  void visit_fields(gw::FieldVisitor& v) override;
   void on_first_run() override { place(); }
   void on_frame() override { place(); }
 
@@ -83,6 +87,24 @@ class panel_slot : public gw::Component {
 
 // Gives `panel` a slot in `frame` and returns its content group, a new child.
 gw::GameObject* slot_content(gw::Scene& scene, gw::GameObject* panel, gw::GameObject* frame);
+
+// On an object of the camera's own frame (a child of an unscaled, unturned object before the
+// camera, such as the ride's display): its local position is `rest` plus (`edge_x`, `edge_y`)
+// times the half extents of the camera's view at the object's depth, so that it keeps its place
+// against a window edge.
+class view_edge : public gw::Component {
+  GW_COMPONENT(view_edge)
+ public:
+  gw::Vec3 rest;
+  float edge_x = 0, edge_y = 0;
+
+  void visit_fields(gw::FieldVisitor& v) override;
+  void on_first_run() override { place(); }
+  void on_frame() override { place(); }
+
+ private:
+  void place();
+};
 
 // Adds an anchor to `group`, placed at once as on a 9:16 window.
 menu_anchor* anchor(gw::GameObject* group, gw::Vec3 rest, float edge_x, float edge_y);

@@ -103,6 +103,7 @@ const std::vector<void (*)(gw::GameObject&)> kEveryType = {
     add<content::menu_anchor>,
     add<content::menu_pose>,
     add<content::panel_slot>,
+    add<content::view_edge>,
     add<content::guide_layout>,
     add<content::demo_spin>,
     add<content::demo_orbit>,

@@ -54,7 +54,23 @@ class Menus {
   }
 
   void frames(int n) {
-    for (int i = 0; i < n; ++i) engine_->step(1.0f / 60.0f);
+    for (int i = 0; i < n; ++i) frame();
+  }
+  // One frame; with `tap`, the primary button goes down at (x, y) in pixels; with `key`, that
+  // device key goes down.
+  void frame(bool tap = false, gw::Vec2 at = {}, int key = 0) {
+    auto& in = engine_->input();
+    in.begin_frame();
+    in.release(0);
+    if (tap) {
+      in.move_pointer(at);
+      in.press(0);
+    }
+    if (key) {
+      in.key_press(key);
+      in.key_release(key);
+    }
+    engine_->step(1.0f / 60.0f);
   }
 
   // The screen rectangle, in pixels, that a button's own collider covers.
@@ -62,6 +78,7 @@ class Menus {
     float x0, y0, x1, y1;
     float width() const { return x1 - x0; }
     float height() const { return y1 - y0; }
+    gw::Vec2 middle() const { return {(x0 + x1) / 2, (y0 + y1) / 2}; }
     bool overlaps(const Rect& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
   };
   Rect rect_of(const gw::GameObject& button) {
@@ -215,6 +232,53 @@ TEST(MenuLayout, SidePanelsShowOnlyWhenSlidInAndTheScoreResetFitsTheHelpPanel) {
     gw::Vec3 middle = m.on_screen(*shop, {0, 0, 0});
     EXPECT_NEAR(middle.x, 0.5f, 0.01f);
     EXPECT_NEAR(middle.y, 0.5f, 0.01f);
+  }
+}
+
+TEST(MenuLayout, RideOverlaysAreWiredInTheWindowFingerSizedAndApart) {
+  constexpr int kEscape = 27;
+  for (const Window& w : kWindows) {
+    SCOPED_TRACE(w.name);
+    Menus m(w);
+    ASSERT_TRUE(m.game && m.game->skelet_counter);
+    auto& g = *m.game;
+    // The label that flashes on a restart from the first zone has a material of its own.
+    ASSERT_TRUE(g.restart_from_start);
+    auto* glow = g.restart_from_start->get_component<gw::Renderer>();
+    ASSERT_NE(glow, nullptr);
+    EXPECT_NE(glow->shared_material, nullptr);
+    EXPECT_FALSE(g.restart_from_start->active_self());
+    ASSERT_TRUE(g._pause && g.Queting);
+    EXPECT_FALSE(g._pause->active_self());
+    EXPECT_FALSE(g.Queting->active_self());
+
+    m.frame(true, {w.width * 0.75f, w.height * 0.5f});  // starts the ride
+    m.frames(2);
+    gw::GameObject* display = g.skelet_counter->parent();
+    ASSERT_TRUE(display->active_in_hierarchy());
+    ASSERT_GE(display->child_count(), 2);
+    gw::GameObject* pause = display->child(1);
+    EXPECT_NE(pause->get_component<gw::Collider>(), nullptr);
+    expect_pressable_and_apart(m, {pause}, {"pause"});
+
+    m.frame(true, m.rect_of(*pause).middle());
+    m.frames(1);
+    ASSERT_TRUE(g.pause);
+    ASSERT_TRUE(g._pause->active_in_hierarchy());
+    ASSERT_NE(g._pause->child(0)->get_component<gw::TextMesh>(), nullptr);
+    expect_pressable_and_apart(m, {g.btns.btn_P_sound.get(), g.btns.btn_P_music.get()},
+                               {"sound on", "music on"});
+    for (auto* other : {g.btns.btn_P_nosound.get(), g.btns.btn_P_nomusic.get()}) {
+      ASSERT_NE(other, nullptr);
+      EXPECT_NE(other->get_component<gw::Collider>(), nullptr);
+    }
+    EXPECT_TRUE(g.btns.btn_P_menu);
+
+    m.frame(false, {}, kEscape);
+    ASSERT_TRUE(g.Queting->active_in_hierarchy());
+    gw::GameObject* quit = g.Queting->child(0);
+    EXPECT_NE(quit->get_component<gw::Collider>(), nullptr);
+    expect_pressable_and_apart(m, {quit}, {"quit"});
   }
 }
 

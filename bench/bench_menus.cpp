@@ -1,0 +1,175 @@
+// What the menus cost, at 540x960 in a hidden window:
+// - launch to the first drawn frame of the title menu (a returning player, the sequel's promotion
+//   already seen out): the window, the scene built, the first frames stepped and drawn until the
+//   menu shows, with the menu's zoom-in over as a second figure;
+// - the render of a frame with the title menu shown against the bare ride, in the same run and
+//   the same frames: each frame at the start line is drawn twice, once as it is and once with
+//   every renderer of the menus switched off (the two take turns at going first). A minute of
+//   riding in the same run is drawn for comparison.
+// Medians and 99th percentiles; the targets are the title at most 0.5 s after launch and the
+// menus at most 1 ms of the frame.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/autoplay.h"
+#include "bike/motobike.h"
+#include "content/content.h"
+#include "core/game.h"
+#include "core/stored_settings.h"
+#include "platform/bullet/bullet_physics.h"
+#include "platform/engine.h"
+#include "platform/gl/gl_renderer.h"
+#include "platform/sdl/sdl_window.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double ms_since(Clock::time_point t) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+}
+
+double at(std::vector<double> v, double share) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[std::min(v.size() - 1, static_cast<size_t>(share * v.size()))];
+}
+
+struct Frames {
+  std::vector<double> ms;
+  uint64_t draws = 0;
+  void draw(gw::WindowBackend& window, gw::Engine& engine) {
+    Clock::time_point t = Clock::now();
+    window.renderer()->render(engine.scene());
+    window.present(engine);
+    gw::finish_gl_work();
+    ms.push_back(ms_since(t));
+    draws += window.renderer()->last_frame_stats().draw_calls;
+  }
+  void print(const char* what) const {
+    std::printf("  %-34s median %6.2f ms, 99th percentile %6.2f ms, %.0f draws per frame\n", what,
+                at(ms, 0.5), at(ms, 0.99), ms.empty() ? 0.0 : double(draws) / ms.size());
+  }
+};
+
+std::unique_ptr<gw::WindowBackend> open_hidden_window(std::string* error) {
+  gw::WindowOptions wo;
+  wo.width = 540;
+  wo.height = 960;
+  wo.hidden = true;
+  wo.vsync = false;
+  wo.multisample = 4;  // the game's default
+  const char* display = std::getenv("DISPLAY");
+  wo.offscreen = display == nullptr || *display == '\0';
+  return gw::create_sdl_window(wo, error);
+}
+
+// Every renderer of the menus: under the menu holder (title, side panels, game over, promotion)
+// and the keyboard highlight. The ride display and the fade belong to the ride.
+std::vector<gw::Renderer*> menu_renderers(gw::Scene& scene) {
+  std::vector<gw::Renderer*> out;
+  for (const char* name : {"menu_holder", "menu_focus"})
+    if (gw::GameObject* root = scene.find(name))
+      for (gw::Renderer* r : root->get_components_in_children<gw::Renderer>())
+        if (r->enabled()) out.push_back(r);
+  return out;
+}
+
+}  // namespace
+
+int main() {
+  const Clock::time_point launch = Clock::now();
+  std::string error;
+  std::unique_ptr<gw::WindowBackend> window;
+  for (int attempt = 0; attempt < 5 && !(window && window->renderer()); ++attempt) {
+    if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    window = open_hidden_window(&error);
+  }
+  if (!window || !window->renderer()) {
+    std::printf("bench_menus: no display (%s); nothing measured\n", error.c_str());
+    return 0;
+  }
+  const double window_ms = ms_since(launch);
+
+  gw::EngineConfig cfg;
+  cfg.seed = 3;  // settings in memory: no data folder
+  cfg.width = window->drawable_width();
+  cfg.height = window->drawable_height();
+  gw::Engine engine(cfg);
+  engine.log().set_quiet(true);
+  engine.set_physics_backend(gw::create_bullet_physics());
+  engine.input().set_screen_size(window->drawable_width(), window->drawable_height());
+  game::stored::write_promo_limit(engine.settings(), engine.app().version(), 0);
+  content::build_game_scene(engine);
+  const double built_ms = ms_since(launch);
+  game::GAME* g = game::find_game(engine.scene());
+  if (!g) {
+    std::printf("bench_menus: the game scene has no controller\n");
+    return 1;
+  }
+  auto step = [&] {
+    window->pump_events(engine);
+    engine.input().begin_frame();
+    engine.step(1.0f / 60);
+  };
+  double first_title_ms = -1, zoomed_ms = -1;
+  int frames_to_title = 0;
+  for (int f = 0; f < 600 && zoomed_ms < 0; ++f) {
+    step();
+    Frames once;
+    once.draw(*window, engine);
+    const bool shown = g->menu && g->menu->active_in_hierarchy();
+    if (shown && first_title_ms < 0) first_title_ms = ms_since(launch), frames_to_title = f + 1;
+    if (shown && g->menu_size <= 1) zoomed_ms = ms_since(launch);
+  }
+  std::printf("bench_menus: %dx%d, %d samples%s\n", window->drawable_width(),
+              window->drawable_height(), window->multisample_samples(),
+              std::getenv("DISPLAY") ? "" : ", offscreen");
+  std::printf(
+      "  launch to the first frame of the title menu %.3f s (frame %d; window %.3f s, scene "
+      "built %.3f s), target 0.5 s; its zoom-in over at %.3f s\n",
+      first_title_ms / 1000, frames_to_title, window_ms / 1000, built_ms / 1000, zoomed_ms / 1000);
+
+  // The title menu, each frame drawn with and without the menus.
+  Frames with_menus, bare;
+  const int kFrames = 300;
+  for (int f = 0; f < kFrames; ++f) {
+    step();
+    std::vector<gw::Renderer*> menus = menu_renderers(engine.scene());
+    auto draw_bare = [&] {
+      for (gw::Renderer* r : menus) r->set_enabled(false);
+      bare.draw(*window, engine);
+      for (gw::Renderer* r : menus) r->set_enabled(true);
+    };
+    if (f % 2 == 0) {
+      with_menus.draw(*window, engine);
+      draw_bare();
+    } else {
+      draw_bare();
+      with_menus.draw(*window, engine);
+    }
+  }
+  with_menus.print("the title menu shown");
+  bare.print("the same frames, menus off");
+  std::printf("  the menus cost %.2f ms of the median frame (target: at most 1 ms)\n",
+              at(with_menus.ms, 0.5) - at(bare.ms, 0.5));
+
+  // For comparison, the ride itself: the built-in player sets off and rides for a minute.
+  app::Autoplay player(3);
+  Frames riding;
+  for (int f = 0; f < 3600 + kFrames; ++f) {
+    window->pump_events(engine);
+    engine.input().begin_frame();
+    player.feed(engine);
+    engine.step(1.0f / 60);
+    if (f >= 3600) riding.draw(*window, engine);
+  }
+  riding.print("riding (menus hidden by the game)");
+  return 0;
+}

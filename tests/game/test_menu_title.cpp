@@ -94,7 +94,7 @@ class Title {
     });
     game().GC_on = true;
     game().WEBLINKS = content::build_web_links(s.engine());  // the links and their addresses
-    s.frames(40);                                        // the zoom of the first showing is over
+    s.frames(40);  // the zoom of the first showing is over
   }
 
   // Moves a button to a point of the screen, at the button depth.
@@ -358,9 +358,14 @@ TEST(ScoreReset, OnAnotherButtonBothAct) {
   struct Case {
     const char* under;  // the button the reset is moved onto
     float offs;
-    bool ride_starts;
+    std::function<bool(Title&)> other_acted;
   };
-  const Case cases[] = {{"help", 0, false}, {"site", 0, false}, {"help", 20, false}};
+  const std::vector<Case> cases = {
+      {"help", 0, [](Title& t) { return t.game().menu3_offs == -20; }},
+      {"site", 0,
+       [](Title& t) { return t.opened() == std::vector<std::string>{GW_LINK_MAKER_SITE}; }},
+      {"help", 20, [](Title& t) { return t.game().shop.start_twist && t.game().menu3_offs == 20; }},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.under) + (c.offs ? " with the shop open" : ""));
     Title t;
@@ -369,17 +374,11 @@ TEST(ScoreReset, OnAnotherButtonBothAct) {
     g.menu3_offs = c.offs;
     for (const Place& p : kPlaces)
       if (std::string(p.name) == c.under) t.put(*t.buttons["reset"], p.x, p.y);
-    // Where the panel's slide does not take it.
-    t.buttons["reset"]->set_parent(t.camera);
+    t.buttons["reset"]->set_parent(t.camera);  // where the panel's slide does not take it
     t.tap(c.under);
     EXPECT_EQ(g.stat_max_score, 0);
-    EXPECT_EQ(t.ride_started(), c.ride_starts);
-    if (std::string(c.under) == "help") {
-      EXPECT_EQ(g.menu3_offs, c.offs ? c.offs : -20);
-    }
-    if (c.offs) {
-      EXPECT_TRUE(g.shop.start_twist) << "the open panel took the tap as well";
-    }
+    EXPECT_TRUE(c.other_acted(t));
+    EXPECT_FALSE(t.ride_started()) << "the other button took the tap";
   }
 }
 

@@ -2,8 +2,8 @@
 // what was achieved; the lower one ("menu2") shows the best score, marked in gold when this run
 // beat it, the rate-me button and the line that says a tap rides on. On a phone the groups stand
 // in a column above and below the screenshot card and the checkpoint offer; on a wide window,
-// where the menus have only the safe box's height, the score heads the middle with what was
-// achieved and the best score on either side of it.
+// which has width to spare and only the safe box's height, the score heads the middle with what
+// was achieved and the best score on either side of it.
 #include "content/clips.h"
 #include "content/kit.h"
 #include "content/menu_offers.h"
@@ -42,7 +42,7 @@ gw::GameObject* group(gw::Scene& scene, gw::GameObject* panel, const std::string
 void score_group(gw::Scene& scene, gw::GameObject* panel, game::GAME& g,
                  const shapes::Materials& m) {
   auto* score = group(scene, panel, "score");
-  pose(score, {0, 11.2f, 0}, 1.0f, {0, 4.1f, 0}, 0.56f);
+  pose(score, {0, 11.2f, 0}, 1.0f, {0, 5.4f, 0}, 0.85f);
   shapes::shape(scene, score, m, "plate",
                 shapes::framed_plate(9.6f, 5.2f, 0.9f, 0.14f, kRim, kPlateLow, kPlateHigh),
                 {0, 0, 0.05f});
@@ -56,7 +56,7 @@ void score_group(gw::Scene& scene, gw::GameObject* panel, game::GAME& g,
 void stats_group(gw::Scene& scene, gw::GameObject* panel, game::GAME& g,
                  const shapes::Materials& m) {
   auto* stats = group(scene, panel, "stats");
-  pose(stats, {0, 5.75f, 0}, 1.0f, {-6.8f, 4.15f, 0}, 0.52f);
+  pose(stats, {0, 5.75f, 0}, 1.0f, {-9.6f, 5.3f, 0}, 0.8f);
   shapes::shape(scene, stats, m, "plate",
                 shapes::framed_plate(7.6f, 5.4f, 0.7f, 0.12f, kRim, kPlateLow, kPlateHigh),
                 {0, 0, 0.05f});
@@ -71,7 +71,7 @@ void stats_group(gw::Scene& scene, gw::GameObject* panel, game::GAME& g,
 void best_group(gw::Scene& scene, gw::GameObject* panel, game::GAME& g,
                 const shapes::Materials& m) {
   auto* best = group(scene, panel, "best");
-  pose(best, {0, -5.7f, 0}, 1.0f, {6.7f, 4.05f, 0}, 0.58f);
+  pose(best, {0, -5.7f, 0}, 1.0f, {9.6f, 5.3f, 0}, 0.85f);
 
   auto* old_score = scene.create("stat_go_old_score", best);
   shapes::shape(scene, old_score, m, "plate",
@@ -120,7 +120,7 @@ void best_group(gw::Scene& scene, gw::GameObject* panel, game::GAME& g,
 
 void tap_on_line(gw::Scene& scene, gw::GameObject* panel, const shapes::Materials& m) {
   auto* line = group(scene, panel, "tap_on");
-  pose(line, {0, -13.0f, 0}, 1.0f, {0, -5.0f, 0}, 0.75f);
+  pose(line, {0, -13.0f, 0}, 1.0f, {0, -7.0f, 0}, 0.9f);
   auto* text = shapes::label(scene, line, m, "text", "TAP TO RIDE AGAIN", {0, 0, 0}, 64, 0.85f,
                              palette::kBone);
   widget_kit::pulse(&text->object());

@@ -93,7 +93,7 @@ void share_button(gw::Scene& scene, const MenuRoot& root, game::GAME& g,
                   const shapes::Materials& m) {
   // Below the enlarged card on a phone, beside it on a wide window.
   auto* place = scene.create("share_place", root.menu);
-  pose(place, {-0.95f, -5.4f, 0.5f}, 1.0f, {5.2f, -3.3f, 0.5f}, 0.8f);
+  pose(place, {-0.95f, -5.4f, 0.5f}, 1.0f, {5.4f, -3.15f, 0.5f}, 1.0f);
   auto* share = scene.create("FB_share", place);
   shapes::shape(scene, share, m, "plate",
                 shapes::framed_plate(4.4f, 1.6f, 0.8f, 0.12f, palette::kInk, kTealLow, kTealHigh));
@@ -126,7 +126,7 @@ gw::AnimClip pop_up() {
 
 void rate_me_button(gw::Scene& scene, game::GAME& g, const shapes::Materials& m) {
   auto* place = scene.create("rate_place", g.menu2.get());
-  pose(place, {0, -9.9f, 0}, 1.0f, {0, -3.0f, 0}, 0.72f);
+  pose(place, {0, -9.9f, 0}, 1.0f, {0, -4.0f, 0}, 0.9f);
   auto* rate = scene.create("btn_rateme", place);
   auto* button = scene.create("button", rate);
   std::vector<MeshPart> parts = {kit::part(
@@ -178,7 +178,7 @@ void checkpoint_offer(gw::Scene& scene, const MenuRoot& root, game::GAME& g,
 
 void life_offer(gw::Scene& scene, const MenuRoot& root, game::GAME& g, const shapes::Materials& m) {
   auto* offer = scene.create("life4late_GO", root.holder);
-  pose(offer, {0, 0.6f, 1.9f}, 1.35f, {0, 0, 1.9f}, 1.0f);
+  pose(offer, {0, 0.6f, 1.9f}, 1.35f, {0, 0, 1.9f}, 1.35f);
   // First: the button, which slides back into place.
   auto* button = scene.create("button", offer);
   button->transform().set_local_position({0, -1.5f, 0});

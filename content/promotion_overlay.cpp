@@ -94,7 +94,7 @@ void build_promotion_overlay(gw::Engine& engine, const MenuRoot& root, game::GAM
   g.btn_gw2_promo_content = content;
   g.promo_show = growth_curve();
   auto* card = scene.create("card", content);
-  pose(card, {0, 0, 0}, 1.7f, {0, 0.15f, 0}, 0.95f);
+  pose(card, {0, 0, 0}, 1.7f, {0, 0.2f, 0}, 1.35f);
 
   // The picture in a golden frame with a dark outer rim.
   const float frame = 0.22f;

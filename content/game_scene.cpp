@@ -109,7 +109,7 @@ void build_game_scene(gw::Engine& engine) {
   build_game_over_menu(scene, menu_root, cam.camera, *g);
   build_ride_overlays(scene, cam.camera, *g);
   build_promotion_overlay(engine, menu_root, *g);
-  build_menu_focus(scene, cam.camera, tmpl);
+  build_menu_focus(scene, cam.camera, tmpl, *g);
   // The links, with the promoted one: the controller reads them when it is created.
   g->WEBLINKS = build_web_links(engine);
   for (const auto& look : skin_looks()) {

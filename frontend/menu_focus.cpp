@@ -20,12 +20,13 @@ constexpr float kBarPixels = 5;   // the highlight's bars, in screen pixels at a
 constexpr float kPadPixels = 7;   // between a button's edge and the highlight
 constexpr float kNearer = 0.97f;  // the highlight stands just in front of its button
 
-// A place the highlight can go: a button, or the bottom strip (no button).
+// A place the highlight can go: a button, a tap label, or the bottom strip (no object).
 struct Target {
   gw::ObjRef button;
   gw::Vec2 centre;     // screen pixels, y up
   gw::Vec2 half_size;  // screen pixels
   float depth = 1;     // along the camera's view
+  bool label = false;  // a tap label: the press goes where no button is
 };
 
 bool shown(const gw::ObjRef& o) { return o && o->active_in_hierarchy(); }
@@ -72,21 +73,72 @@ void add_buttons(gw::GameObject* root, const gw::Camera& camera, int w, int h,
   }
 }
 
+// Roughly the box a text mesh's letters fill, in its object's own x and y: letters about 0.55 of
+// their size wide and lines 1.2 high; `shift` is the box centre's offset along x (left- or
+// right-aligned text does not centre on its object).
+gw::Vec2 text_half_extent(const gw::TextMesh& t, float* shift) {
+  float width = 0, line = 0, height = 0;
+  for (const gw::TextRun& run : gw::parse_rich_text(t.text, t.color, t.font_size)) {
+    const float px = t.font_size * (run.size > 0 ? run.size : 1.0f);
+    for (char ch : run.text) {
+      if (ch == '\n') {
+        height += px * 1.2f;
+        line = 0;
+        continue;
+      }
+      if ((static_cast<unsigned char>(ch) & 0xC0) == 0x80) continue;  // inside a UTF-8 letter
+      line += px * 0.55f;
+      width = std::max(width, line);
+    }
+  }
+  height += t.font_size * 1.2f;
+  const float world = t.character_size / 10.0f;
+  *shift = t.alignment == gw::TextAlign::Left    ? width * 0.5f * world
+           : t.alignment == gw::TextAlign::Right ? -width * 0.5f * world
+                                                 : 0;
+  return {width * 0.5f * world, height * 0.5f * world * t.line_spacing};
+}
+
+// The shown tap labels under `root`.
+void add_labels(const MenuFocus& f, gw::GameObject* root, const gw::Camera& camera, int w, int h,
+                std::vector<Target>* out) {
+  for (const gw::ObjRef& label : f.tap_labels) {
+    if (!label || !label->active_in_hierarchy() || !label->is_descendant_of(root)) continue;
+    const gw::TextMesh* text = label->get_component_in_children<gw::TextMesh>();
+    if (!text) continue;
+    float shift = 0;
+    const gw::Vec2 e = text_half_extent(*text, &shift);
+    const gw::Transform& t = text->object().transform();
+    gw::Vec3 mid = camera.world_to_screen_point(t.transform_point({shift, 0, 0}));
+    if (mid.z <= 0 || mid.x < 0 || mid.x > w || mid.y < 0 || mid.y > h) continue;
+    gw::Vec3 corner = camera.world_to_screen_point(t.transform_point({shift + e.x, e.y, 0}));
+    gw::Vec2 half{std::fabs(corner.x - mid.x), std::fabs(corner.y - mid.y)};
+    out->push_back({label, {mid.x, mid.y}, half, mid.z, true});
+  }
+}
+
 // Everything a player can press right now: the quit dialog alone while it is open, else the
-// promotion overlay alone, else the pause panel alone, else the menus and the ride display's
-// pause button. With a side panel of the title open, the bottom strip that closes it.
-std::vector<Target> targets_now(GAME& g, const gw::Camera& camera) {
+// promotion overlay alone, else the pause panel alone, else the menus, the extra-life offer and
+// the ride display's pause button; with each, its tap labels. With a side panel of the title
+// open, the bottom strip that closes it.
+std::vector<Target> targets_now(GAME& g, const MenuFocus& f, const gw::Camera& camera) {
   const gw::Input& in = g.input();
   const int w = in.screen_width(), h = in.screen_height();
   std::vector<Target> out;
+  auto add = [&](const gw::ObjRef& root) {
+    if (!shown(root)) return;
+    add_buttons(root.get(), camera, w, h, &out);
+    add_labels(f, root.get(), camera, w, h, &out);
+  };
   if (shown(g.Queting)) {
-    add_buttons(g.Queting.get(), camera, w, h, &out);
+    add(g.Queting);
   } else if (shown(g.btn_gw2_promo)) {
-    add_buttons(g.btn_gw2_promo.get(), camera, w, h, &out);
+    add(g.btn_gw2_promo);
   } else if (g.pause && shown(g._pause)) {
-    add_buttons(g._pause.get(), camera, w, h, &out);
+    add(g._pause);
   } else {
-    if (shown(g.menu)) add_buttons(g.menu.get(), camera, w, h, &out);
+    add(g.menu);
+    add(g.life4late_GO);
     gw::GameObject* display = g.skelet_counter ? g.skelet_counter->parent() : nullptr;
     if (display && display->active_in_hierarchy()) add_buttons(display, camera, w, h, &out);
     if (shown(g.menu) && g.menu3_offs != 0 && g._moto && g._moto->rides) {
@@ -238,6 +290,7 @@ std::vector<int> reading_order(const std::vector<gw::Vec2>& targets, float row_h
 
 void MenuFocus::visit_fields(gw::FieldVisitor& v) {
   v.field("frame", frame);
+  v.field("tap_labels", tap_labels);
   v.field("focused", focused);
   v.field("strip_focused", strip_focused);
 }
@@ -262,7 +315,7 @@ void control_menu_focus(GAME& g) {
     hide_frame(*f);
     return;
   }
-  const std::vector<Target> targets = targets_now(g, *camera);
+  const std::vector<Target> targets = targets_now(g, *f, *camera);
   int current = f->has_focus() ? index_of(*f, targets) : -1;
   if (step != FocusStep::None) current = choose(step, current, targets, in);
   if (current < 0) {  // nothing to highlight, or the highlighted button went away
@@ -276,7 +329,12 @@ void control_menu_focus(GAME& g) {
   if (in.key_down(gw::keys::kConfirm)) {
     if (!f->pointer_lent) f->players_pointer = in.pointer_position();
     f->pointer_lent = true;
-    put_pointer(g, *camera, t.centre);
+    gw::Vec2 at = t.centre;
+    // A label's tap stands just right of the middle when it is centred: a tap on the left half at
+    // the start line would mean "from the first zone".
+    const float middle = in.screen_width() * 0.5f;
+    if (t.label && at.x >= middle - 2 && at.x < middle + 2) at.x = middle + 2;
+    put_pointer(g, *camera, at);
   }
   place_frame(*f, *camera, t);
 }

@@ -3,8 +3,10 @@
 // Tab to the next one in reading order. The confirm key (Enter, Space, pad A) makes a tap at the
 // pointer; with a button highlighted the pointer stands on that button's centre for the frame, so
 // the button's own tap test takes the tap like a finger's. Without a highlight the keys tap where
-// the pointer is, as before (the ride steers). Any mouse motion or touch puts the highlight away,
-// and it goes when its button does.
+// the pointer is, as before (the ride steers). Besides the buttons, the labels that ask for a tap
+// anywhere ("tap to play", "tap anywhere to resume") can be highlighted: pressed, the tap lands
+// on the label, where no button takes it. Any mouse motion or touch puts the highlight away, and
+// it goes when its button does.
 //
 // The state is a component on the controller's object; its frame step runs first in the
 // controller's frame step.
@@ -38,7 +40,9 @@ class MenuFocus : public gw::Component {
   // The highlight, a child of the main camera with the four bars "top", "bottom", "left" and
   // "right"; inactive while nothing is highlighted.
   gw::ObjRef frame;
-  gw::ObjRef focused;          // the highlighted button
+  // Labels that stand for a tap no button takes, highlighted like buttons while they show.
+  std::vector<gw::ObjRef> tap_labels;
+  gw::ObjRef focused;          // the highlighted button or label
   bool strip_focused = false;  // the bottom strip that closes an open side panel
   // The pointer stands on a pressed button for the game's own reasons, and goes back to the
   // player's own place once the press is over.

@@ -1,6 +1,7 @@
 // Keys alone through the menus of the real game scene, from an input script: the sequel's
 // promotion closed, the help panel opened and closed again through its bottom strip, then the
-// ride started, without a single pointer event.
+// ride started from the tap-to-play label, and after the crash into the lava the game-over
+// screen's ride-again line taken to the next run, without a single pointer event.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,16 +17,20 @@
 
 namespace {
 
-TEST(E2eKeys, PromotionHelpAndTheRideWithKeysOnly) {
+TEST(E2eKeys, PromotionHelpRideAndGameOverWithKeysOnly) {
   std::istringstream text(
       "200 key tab    # the promotion's first button: close\n"
       "210 key enter\n"
-      "300 key tab    # the title's bottom row: the sequel, then help\n"
+      "300 key tab    # the title's tap-to-play label, the bottom row's sequel, then help\n"
+      "305 key tab\n"
       "310 key tab\n"
       "320 key enter\n"
       "400 key down   # the help panel's bottom strip\n"
       "410 key enter\n"
-      "500 key enter  # no highlight: the tap starts the ride\n");
+      "500 key up     # the tap-to-play label above the middle\n"
+      "501 key enter\n"
+      "800 key tab    # the game over's first: its ride-again line\n"
+      "801 key enter\n");
   app::InputScript script;
   std::string error;
   ASSERT_TRUE(app::InputScript::parse(text, "keys.txt", &script, &error)) << error;
@@ -39,7 +44,7 @@ TEST(E2eKeys, PromotionHelpAndTheRideWithKeysOnly) {
     auto* f = g->object().get_component<game::MenuFocus>();
     return f ? f->focused.get() : nullptr;
   };
-  for (uint64_t frame = 1; frame <= 520; ++frame) {
+  for (uint64_t frame = 1; frame <= 900; ++frame) {
     engine.input().begin_frame();
     script.apply(frame, engine.input());
     engine.step(1.0f / 60.0f);
@@ -68,11 +73,25 @@ TEST(E2eKeys, PromotionHelpAndTheRideWithKeysOnly) {
         EXPECT_EQ(g->menu3_offs, 0) << "closed by the bottom strip";
         EXPECT_TRUE(g->_moto->stay) << "the strip's tap started no ride";
         break;
-      case 499:
+      case 300:
+        EXPECT_EQ(focused(), g->btns.btn_play_checkpoint.get());
+        break;
+      case 500:
+        EXPECT_EQ(focused(), g->btns.btn_play_checkpoint.get());
         EXPECT_TRUE(g->_moto->stay);
         break;
       case 505:
         EXPECT_TRUE(g->_moto->rides && !g->_moto->stay) << "the ride is on";
+        break;
+      case 799:
+        ASSERT_FALSE(g->_moto->rides) << "the one-tap ride ends in the lava";
+        break;
+      case 800:
+        ASSERT_NE(focused(), nullptr);
+        EXPECT_EQ(focused()->name(), "tap_on");
+        break;
+      case 900:
+        EXPECT_TRUE(g->_moto->rides && g->_moto->stay) << "rebuilt, waiting at the start line";
         break;
       default:
         break;

@@ -71,13 +71,17 @@ class FocusPanel : public ::testing::Test {
     camera_ = camera_obj_->add_component<gw::Camera>();
     auto* controller = sc.create("GAME");
     game_ = controller->add_component<game::GAME>();
-    content::build_menu_focus(sc, camera_obj_, controller);
+    content::build_menu_focus(sc, camera_obj_, controller, *game_);
     focus_ = controller->get_component<game::MenuFocus>();
     menu_ = sc.create("menu", camera_obj_);
     menu_->transform().set_local_position({0, 0, 10});
     left_ = button("left", menu_, {-2, 0, 0});
     right_ = button("right", menu_, {2, 0, 0});
     up_ = button("up", menu_, {0.5f, 3, 0});
+    label_ = sc.create("hint", menu_);
+    label_->transform().set_local_position({0, -3, 0});
+    label_->add_component<gw::TextMesh>()->text = "TAP ANYWHERE";
+    focus_->tap_labels.push_back(label_);
     game_->menu = menu_;
     dialog_ = sc.create("quit_dialog", camera_obj_);
     dialog_->transform().set_local_position({0, 0, 8});
@@ -111,7 +115,7 @@ class FocusPanel : public ::testing::Test {
   }
 
   std::unique_ptr<gw::Engine> engine_;
-  gw::GameObject *camera_obj_, *menu_, *left_, *right_, *up_, *dialog_, *quit_;
+  gw::GameObject *camera_obj_, *menu_, *left_, *right_, *up_, *label_, *dialog_, *quit_;
   gw::Camera* camera_;
   game::GAME* game_;
   game::MenuFocus* focus_;
@@ -142,10 +146,33 @@ TEST_F(FocusPanel, ArrowsMoveAHighlightThatFramesItsButton) {
   EXPECT_EQ(focused(), left_);
   frame(gw::keys::kLeft);  // nothing further left: it stays
   EXPECT_EQ(focused(), left_);
-  frame(gw::keys::kTab);  // reading order: up, left, right
+  frame(gw::keys::kTab);  // reading order: up, left, right, the label below
   EXPECT_EQ(focused(), right_);
   frame(gw::keys::kTab);
+  EXPECT_EQ(focused(), label_);
+  frame(gw::keys::kTab);
   EXPECT_EQ(focused(), up_);
+}
+
+TEST_F(FocusPanel, ATapLabelTakesTheHighlightAndItsPressLandsOffTheButtons) {
+  frame(gw::keys::kDown);
+  ASSERT_EQ(focused(), label_);
+  // The highlight is wider than it is high, about the letters' size (12 letters of 48 pixels at
+  // 0.1 / 10 world units each, ten units away).
+  gw::Vec3 top =
+      camera_->world_to_screen_point(focus_->frame->find_child("top")->transform().position());
+  gw::Vec3 side =
+      camera_->world_to_screen_point(focus_->frame->find_child("right")->transform().position());
+  EXPECT_GT(side.x - screen_of(label_).x, 2 * (top.y - screen_of(label_).y));
+  frame(gw::keys::kConfirm);
+  EXPECT_TRUE(in().button_down(0));
+  EXPECT_FALSE(game_->hit(left_) || game_->hit(right_) || game_->hit(up_));
+  // Centred, it stands just right of the middle: not the left half's start from the first zone.
+  EXPECT_GT(in().pointer_position().x, in().screen_width() * 0.5f);
+  EXPECT_NEAR(in().pointer_position().y, screen_of(label_).y, 1);
+  label_->set_active(false);
+  frame();
+  EXPECT_EQ(focused(), nullptr);
 }
 
 TEST_F(FocusPanel, ConfirmPutsThePointerOnTheButtonForTheTapThenGivesItBack) {

@@ -94,6 +94,7 @@ class Title {
     });
     game().GC_on = true;
     game().WEBLINKS = content::build_web_links(s.engine());  // the links and their addresses
+    content::build_service_objects(s.engine(), game());      // the rewarded videos
     s.frames(40);  // the zoom of the first showing is over
   }
 
@@ -130,23 +131,30 @@ TEST(MenuForm, FollowsTheStateOfTheRun) {
     const char* state;
     bool rides, stay;
     int hearts;
+    bool video_ready;
+    int score;
     float adv_hold;
     bool shown;
   };
   const Case cases[] = {
-      {"waiting at the start line", true, true, 0, 0, true},
-      {"riding", true, false, 0, 0, false},
-      {"riding with a spare life", true, false, 1, 0, false},
-      {"crashed with a spare life", false, false, 1, 0, false},
-      {"crashed without one", false, false, 0, 0, true},
-      {"crashed, the advert holding the screen", false, false, 0, 5, false},
-      {"waiting, the advert holding the screen", true, true, 0, 5, false},
+      {"waiting at the start line", true, true, 0, false, 0, 0, true},
+      {"riding", true, false, 0, false, 0, 0, false},
+      {"riding with a spare life", true, false, 1, false, 0, 0, false},
+      {"crashed with a spare life", false, false, 1, false, 0, 0, false},
+      {"crashed without one", false, false, 0, false, 0, 0, true},
+      {"crashed, an extra life on offer", false, false, 0, true, 60, 0, false},
+      {"crashed, a score too small for the offer", false, false, 0, true, 10, 0, true},
+      {"crashed, the advert holding the screen", false, false, 0, false, 0, 5, false},
+      {"waiting, the advert holding the screen", true, true, 0, false, 0, 5, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.state);
     Title t;
     GAME& g = t.game();
     g.sign_left->set_active(true);
+    t.s.engine().scripted_services()->video.set_ready(c.video_ready);
+    g.stat_max_score = 100;
+    g.stat_cur_score = c.score;
     t.s.bike().rides = c.rides;
     t.s.bike().stay = c.stay;
     for (int i = 0; i < c.hearts; ++i) g.player_hearts.push_back(t.s.scene().create("heart"));

@@ -29,13 +29,10 @@ constexpr float kLabelDrop = -1.35f;  // a button's label below its plate's midd
 constexpr float kLabelLine = 0.46f;
 constexpr float kIconSize = 1.2f;
 
-// The shades behind the panel: a light veil over the ride, darker at the top behind the title
-// and at the bottom behind the buttons, each following its edge.
+// The shades behind the panel: dark at the top behind the title and at the bottom behind the
+// buttons, each following its edge, and clear over the ride between them.
 void backdrop(gw::Scene& scene, gw::GameObject* panel, const menu_kit::Look& look) {
   const Color sky = palette::kSky;
-  Parts veil;
-  menu_kit::rect(veil, {0, 0, 0.6f}, 60, 60, alpha(sky, 0.22f));
-  menu_kit::shapes(scene, "veil", panel, veil, look);
   Parts top;
   menu_kit::shade(top, {0, -2.6f, 0.5f}, 60, 5.2f, alpha(sky, 0), alpha(sky, 0.8f));
   menu_kit::rect(top, {0, 3, 0.5f}, 60, 6, alpha(sky, 0.8f));
@@ -51,10 +48,8 @@ void backdrop(gw::Scene& scene, gw::GameObject* panel, const menu_kit::Look& loo
 void title(gw::Scene& scene, gw::GameObject* panel, const menu_kit::Look& look) {
   auto* group = scene.create("title", panel);
   anchor(group, {0, -1.9f, 0}, 0, 1);
-  menu_kit::text(scene, "title_shadow", group, "GRIMWHEEL", {0.1f, -0.12f, -0.02f}, 2.0f,
-                 palette::kLavaDeep, look);
-  menu_kit::text(scene, "title_text", group, "GRIMWHEEL", {0, 0, -0.04f}, 2.0f, palette::kBone,
-                 look);
+  menu_kit::text(scene, "title_text", group, "GRIM<color=#FF7A1A>WHEEL</color>", {0, 0, -0.04f},
+                 2.0f, palette::kBone, look);
   Parts bar;
   menu_kit::round_rect(bar, {0, -0.95f, 0}, 10.4f, 0.22f, 0.1f, palette::kLavaHot);
   menu_kit::rect(bar, {0, -0.9f, -0.005f}, 9.6f, 0.05f, palette::kLavaGlow);
@@ -69,10 +64,13 @@ void title(gw::Scene& scene, gw::GameObject* panel, const menu_kit::Look& look) 
   menu_kit::shapes(scene, "title_bar", group, bar, look);
 }
 
-// A round button of the bottom row with its icon and label.
+// A button of the bottom row: a round plate with its icon, or, given a label, a badge with the
+// label below it (the links, which an icon alone would not tell). Every text mesh is a draw of
+// its own, so the round ones go without.
 gw::GameObject* row_button(gw::Scene& scene, gw::GameObject* row, const std::string& name, int slot,
-                           const std::string& label, const Parts& icon, const menu_kit::Look& look,
-                           bool badge = false) {
+                           const std::string& label, const Parts& icon,
+                           const menu_kit::Look& look) {
+  const bool badge = !label.empty();
   Parts face;
   if (badge)
     menu_kit::badge(face, {0, 0, 0}, 2.05f, 2 * kPlateRadius);
@@ -80,10 +78,12 @@ gw::GameObject* row_button(gw::Scene& scene, gw::GameObject* row, const std::str
     menu_kit::plate(face, {0, 0, 0}, kPlateRadius);
   face.insert(face.end(), icon.begin(), icon.end());
   const float x = (slot - 3) * kRowPitch;
-  auto* b = menu_kit::button(scene, name, row, {x, 0, 0}, 2.1f, 2.6f, face, look);
-  b->get_component<gw::BoxCollider>()->center = {0, -0.3f, 0};
-  menu_kit::text(scene, "label", b, label, {0, kLabelDrop, -0.02f}, kLabelLine, menu_kit::kLabel,
-                 look);
+  auto* b = menu_kit::button(scene, name, row, {x, 0, 0}, 2.1f, badge ? 2.6f : 2.1f, face, look);
+  if (badge) {
+    b->get_component<gw::BoxCollider>()->center = {0, -0.25f, 0};
+    menu_kit::text(scene, "label", b, label, {0, kLabelDrop, -0.02f}, kLabelLine, menu_kit::kLabel,
+                   look);
+  }
   return b;
 }
 
@@ -101,36 +101,36 @@ void button_row(gw::Scene& scene, gw::GameObject* panel, game::GAME& g,
   g.btns.btn_grimwheel2_link = row_button(
       scene, row, "btn_grimwheel2_link", 0, "PART 2",
       icon([&](Parts& p) { icons::wheel(p, mid, kIconSize, palette::kSignal, palette::kBone); }),
-      look, true);
+      look);
   g.btns.btn_help = row_button(
-      scene, row, "btn_help", 1, "HELP",
+      scene, row, "btn_help", 1, "",
       icon([&](Parts& p) { icons::question(p, mid, kIconSize, menu_kit::kIcon); }), look);
   g.btns.btn_awards = row_button(
-      scene, row, "btn_awards", 2, "RIDERS",
+      scene, row, "btn_awards", 2, "",
       icon([&](Parts& p) { icons::helmet(p, mid, kIconSize, palette::kSignal, palette::kInk); }),
       look);
   g.btns.btn_rating = row_button(
-      scene, row, "btn_rating", 3, "BEST",
+      scene, row, "btn_rating", 3, "",
       icon([&](Parts& p) { icons::podium(p, mid, kIconSize, menu_kit::kIcon, palette::kSignal); }),
       look);
   // Each switch is two buttons in one place, one shown at a time.
   g.btns.btn_sound = row_button(
-      scene, row, "btn_sound", 4, "SOUND",
+      scene, row, "btn_sound", 4, "",
       icon([&](Parts& p) { icons::speaker(p, mid, kIconSize, menu_kit::kIcon, true, off); }), look);
   g.btns.btn_nosound = row_button(
-      scene, row, "btn_nosound", 4, "SOUND",
+      scene, row, "btn_nosound", 4, "",
       icon([&](Parts& p) { icons::speaker(p, mid, kIconSize, menu_kit::kIconOff, false, off); }),
       look);
   g.btns.btn_noadv = row_button(
-      scene, row, "btn_noadv", 5, "MUSIC",
+      scene, row, "btn_noadv", 5, "",
       icon([&](Parts& p) { icons::notes(p, mid, kIconSize, menu_kit::kIcon, true, off); }), look);
-  g.btns.btn_story = row_button(scene, row, "btn_story", 5, "MUSIC", icon([&](Parts& p) {
+  g.btns.btn_story = row_button(scene, row, "btn_story", 5, "", icon([&](Parts& p) {
                                   icons::notes(p, mid, kIconSize, menu_kit::kIconOff, false, off);
                                 }),
                                 look);
-  g.btns.btn_tolvex_site_link = row_button(
-      scene, row, "btn_tolvex_site_link", 6, "TOLVEX",
-      icon([&](Parts& p) { icons::globe(p, mid, kIconSize, menu_kit::kIcon); }), look, true);
+  g.btns.btn_tolvex_site_link =
+      row_button(scene, row, "btn_tolvex_site_link", 6, "TOLVEX",
+                 icon([&](Parts& p) { icons::globe(p, mid, kIconSize, menu_kit::kIcon); }), look);
   g.btns.btn_nosound->set_active(false);
   g.btns.btn_story->set_active(false);
 }
@@ -151,10 +151,11 @@ void start_labels(gw::Scene& scene, gw::GameObject* panel, game::GAME& g,
   widget_kit::pulse(&label->object());
   g.btns.btn_play_checkpoint = &label->object();
 
-  auto* hint = menu_kit::text(scene, "tap_hint", panel,
-                              "TAP ANYWHERE TO RIDE\n<size=52>THE LEFT HALF STARTS FROM THE FIRST "
-                              "ZONE</size>",
-                              {}, 0.62f, menu_kit::kDim, look);
+  auto* hint =
+      menu_kit::text(scene, "tap_hint", panel,
+                     "TAP ANYWHERE TO RIDE\n<color=#BDB3A8>THE LEFT HALF STARTS FROM THE FIRST "
+                     "ZONE</color>",
+                     {}, 0.62f, menu_kit::kLabel, look);
   anchor(&hint->object(), {0, -1.32f, -0.05f}, 0, -0.21f);
   // On a dark pill: the track under it is light.
   Parts pill;

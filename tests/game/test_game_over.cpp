@@ -237,6 +237,9 @@ TEST(GameOverTaps, TheEnlargedCardSharesAndClosesOnAnyOtherTap) {
 
   s.watch_frames(60);  // the card eases to the middle of the screen
   EXPECT_TRUE(game_test::near(g.FB_shot->transform().local_scale(), gw::Vec3(15, 15, 15), 0.01f));
+  EXPECT_TRUE(game_test::near(g.FB_shot->transform().local_position(), {-1, 0, -1.64f}, 0.01f));
+  EXPECT_TRUE(game_test::same_rotation(g.FB_shot->transform().local_rotation(),
+                                       gw::Quat::euler(0, 180, 0)));
   s.tap_on(g.FB_share.get());
   EXPECT_TRUE(g.FB_watch_shot) << "sharing leaves the card enlarged";
 
@@ -250,6 +253,10 @@ TEST(GameOverTaps, TheEnlargedCardSharesAndClosesOnAnyOtherTap) {
   s.watch_frames(60);
   EXPECT_TRUE(
       game_test::near(g.FB_shot->transform().local_scale(), gw::Vec3(5.5f, 5.5f, 5.5f), 0.01f));
+  EXPECT_TRUE(
+      game_test::near(g.FB_shot->transform().local_position(), {-4.54f, 0.2f, -0.64f}, 0.01f));
+  EXPECT_TRUE(game_test::same_rotation(g.FB_shot->transform().local_rotation(),
+                                       gw::Quat::euler(0, 180, 15)));
   s.tap(0.05f, 0.95f);
   EXPECT_TRUE(s.fade_started()) << "with the card small, a tap beside the buttons moves on";
 }

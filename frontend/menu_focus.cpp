@@ -163,6 +163,7 @@ FocusStep step_pressed(const gw::Input& in) {
   if (in.key_down(gw::keys::kLeft)) return FocusStep::Left;
   if (in.key_down(gw::keys::kRight)) return FocusStep::Right;
   if (in.key_down(gw::keys::kTab)) return FocusStep::Next;
+  if (in.key_down(gw::keys::kBackTab)) return FocusStep::Previous;
   return FocusStep::None;
 }
 
@@ -170,8 +171,9 @@ int choose(FocusStep step, int current, const std::vector<Target>& targets, cons
   std::vector<gw::Vec2> points;
   for (const Target& t : targets) points.push_back(t.centre);
   if (points.empty()) return -1;
-  if (step == FocusStep::Next) {
+  if (step == FocusStep::Next || step == FocusStep::Previous) {
     std::vector<int> order = reading_order(points, in.screen_height() * 0.03f);
+    if (step == FocusStep::Previous) std::reverse(order.begin(), order.end());
     auto at = std::find(order.begin(), order.end(), current);
     if (at == order.end() || ++at == order.end()) return order.front();
     return *at;

@@ -1,12 +1,12 @@
 // Keyboard and gamepad in the menus. A highlight moves among the buttons a player can press right
 // now: the arrows (WASD, the pad's d-pad and stick) go to the nearest button that way on screen,
-// Tab to the next one in reading order. The confirm key (Enter, Space, pad A) makes a tap at the
-// pointer; with a button highlighted the pointer stands on that button's centre for the frame, so
-// the button's own tap test takes the tap like a finger's. Without a highlight the keys tap where
-// the pointer is, as before (the ride steers). Besides the buttons, the labels that ask for a tap
-// anywhere ("tap to play", "tap anywhere to resume") can be highlighted: pressed, the tap lands
-// on the label, where no button takes it. Any mouse motion or touch puts the highlight away, and
-// it goes when its button does.
+// Tab to the next one in reading order and Shift+Tab back. The confirm key (Enter, Space, pad A)
+// makes a tap at the pointer; with a button highlighted the pointer stands on that button's centre
+// for the frame, so the button's own tap test takes the tap like a finger's. Without a highlight
+// the keys tap where the pointer is, as before (the ride steers). Besides the buttons, the labels
+// that ask for a tap anywhere ("tap to play", "tap anywhere to resume") can be highlighted:
+// pressed, the tap lands on the label, where no button takes it. Any mouse motion or touch puts the
+// highlight away, and it goes when its button does.
 //
 // The state is a component on the controller's object; its frame step runs first in the
 // controller's frame step.
@@ -22,7 +22,7 @@ namespace game {
 
 class GAME;
 
-enum class FocusStep { None, Up, Down, Left, Right, Next };
+enum class FocusStep { None, Up, Down, Left, Right, Next, Previous };
 
 // Of `targets` (screen points, y up), the one nearest `from` in the direction of `step` (Up to
 // Right): it must lie ahead along that direction, and distance across it counts twice as much as

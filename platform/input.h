@@ -18,6 +18,7 @@ constexpr int kDown = 274;
 constexpr int kRight = 275;
 constexpr int kLeft = 276;
 constexpr int kTab = 9;
+constexpr int kBackTab = 8;  // Shift+Tab
 constexpr int kConfirm = 13;
 }  // namespace keys
 

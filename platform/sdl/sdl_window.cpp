@@ -122,7 +122,11 @@ class SdlWindow : public WindowBackend {
           break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-          if (!e.key.repeat) key(sdl::key_meaning(e.key.keysym.sym), e.type == SDL_KEYDOWN, in);
+          if (!e.key.repeat) {
+            sdl::KeyMeaning k = sdl::key_meaning(e.key.keysym.sym);
+            if (k.code == keys::kTab && (e.key.keysym.mod & KMOD_SHIFT)) k.code = keys::kBackTab;
+            key(k, e.type == SDL_KEYDOWN, in);
+          }
           break;
         case SDL_CONTROLLERDEVICEADDED:
           if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which))

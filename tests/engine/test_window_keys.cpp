@@ -93,8 +93,10 @@ TEST(WindowKeys, ScriptKeysNavigateAndEnterTapsWhereThePointerIs) {
 
   std::istringstream bad("1 key space\n");
   EXPECT_FALSE(app::InputScript::parse(bad, "s", &script, &error));
-  EXPECT_NE(error.find("unknown key 'space' (back, home, menu, up, down, left, right, tab, enter)"),
-            std::string::npos)
+  EXPECT_NE(
+      error.find(
+          "unknown key 'space' (back, home, menu, up, down, left, right, tab, backtab, enter)"),
+      std::string::npos)
       << error;
 }
 

@@ -152,6 +152,8 @@ TEST_F(FocusPanel, ArrowsMoveAHighlightThatFramesItsButton) {
   EXPECT_EQ(focused(), label_);
   frame(gw::keys::kTab);
   EXPECT_EQ(focused(), up_);
+  frame(gw::keys::kBackTab);  // and back round
+  EXPECT_EQ(focused(), label_);
 }
 
 TEST_F(FocusPanel, ATapLabelTakesTheHighlightAndItsPressLandsOffTheButtons) {

@@ -16,8 +16,10 @@ namespace {
 constexpr float kPointerDepth = 25;  // the plane the frame step tracks the pointer on
 // The bottom strip of the screen (a share of its height) where a tap closes a side panel.
 constexpr float kStripTop = 0.175f;
-constexpr float kBarPixels = 5;   // the highlight's bars, in screen pixels at any window size
-constexpr float kPadPixels = 7;   // between a button's edge and the highlight
+// The highlight's bars and their gap to the button's edge, as shares of the window's shorter
+// side (5 and 7 pixels at 540 wide), so they look the same at every window size.
+constexpr float kBarShare = 0.0093f;
+constexpr float kPadShare = 0.013f;
 constexpr float kNearer = 0.97f;  // the highlight stands just in front of its button
 
 // A place the highlight can go: a button, a tap label, or the bottom strip (no object).
@@ -208,15 +210,17 @@ void hide_frame(MenuFocus& f) {
 }
 
 // The highlight around `t`: four bars square to the screen just in front of the button.
-void place_frame(MenuFocus& f, const gw::Camera& camera, const Target& t) {
+void place_frame(MenuFocus& f, const gw::Camera& camera, const gw::Input& in, const Target& t) {
   if (!f.frame) return;
   const float depth = t.depth > 0 ? t.depth * kNearer : 5.0f;
   auto world = [&](float x, float y) { return camera.screen_to_world_point({x, y, depth}); };
   const gw::Vec3 centre = world(t.centre.x, t.centre.y);
   const float per_pixel = gw::distance(world(t.centre.x + 1, t.centre.y), centre);
-  const float bar = kBarPixels * per_pixel;
-  const float half_w = (t.half_size.x + kPadPixels) * per_pixel + bar * 0.5f;
-  const float half_h = (t.half_size.y + kPadPixels) * per_pixel + bar * 0.5f;
+  const float shorter = static_cast<float>(std::min(in.screen_width(), in.screen_height()));
+  const float bar = std::max(2.0f, kBarShare * shorter) * per_pixel;
+  const float pad = kPadShare * shorter;
+  const float half_w = (t.half_size.x + pad) * per_pixel + bar * 0.5f;
+  const float half_h = (t.half_size.y + pad) * per_pixel + bar * 0.5f;
   gw::GameObject& frame = *f.frame;
   frame.transform().set_position(centre);
   frame.transform().set_rotation(camera.transform().rotation());
@@ -338,7 +342,7 @@ void control_menu_focus(GAME& g) {
     if (t.label && at.x >= middle - 2 && at.x < middle + 2) at.x = middle + 2;
     put_pointer(g, *camera, at);
   }
-  place_frame(*f, *camera, t);
+  place_frame(*f, *camera, in, t);
 }
 
 }  // namespace game

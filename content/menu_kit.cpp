@@ -1,5 +1,6 @@
 #include "content/menu_kit.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/kit.h"
@@ -107,10 +108,14 @@ void round_rect(Parts& p, Vec3 at, float w, float h, float corner, Color c) {
   p.push_back(placed(rounded_box(w, h, corner, c), at));
 }
 
-void circle(Parts& p, Vec3 at, float radius, Color c) { p.push_back(placed(disc(radius, c), at)); }
+// Small shapes take fewer segments: panels that merge into one batch stay under its vertex limit.
+void circle(Parts& p, Vec3 at, float radius, Color c) {
+  p.push_back(placed(disc(radius, c, std::clamp(int(radius * 48), 12, 32)), at));
+}
 
 void ring(Parts& p, Vec3 at, float radius, float thickness, Color c) {
-  p.push_back(placed(kit::flat_ring(radius, thickness, 40, c), at));
+  p.push_back(
+      placed(kit::flat_ring(radius, thickness, std::clamp(int(radius * 40), 16, 40), c), at));
 }
 
 void shade(Parts& p, Vec3 at, float w, float h, Color bottom, Color top) {

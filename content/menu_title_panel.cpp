@@ -24,31 +24,29 @@ namespace {
 
 constexpr float kRowPitch = 2.25f;  // between the bottom row's buttons
 constexpr float kPlateRadius = 0.95f;
-constexpr float kRowHeight = 2.3f;    // the row's plates above the window's bottom edge
-constexpr float kLabelDrop = -1.35f;  // a button's label below its plate's middle
-constexpr float kLabelLine = 0.46f;
+constexpr float kRowHeight = 2.3f;  // the row's plates above the window's bottom edge
 constexpr float kIconSize = 1.2f;
+// Every text stands nearer than every shape, so the shapes, drawn back to front, come one after
+// another and draw together.
+constexpr float kTextZ = -0.1f;
 
-// The shades behind the panel: dark at the top behind the title and at the bottom behind the
-// buttons, each following its edge, and clear over the ride between them.
+// The shade behind the title, from the window's top edge down to just below the title: the
+// lava under it is as bright as the letters. It is kept short, since every pixel it covers is
+// blended once more; the buttons stand on plates of their own.
 void backdrop(gw::Scene& scene, gw::GameObject* panel, const menu_kit::Look& look) {
   const Color sky = palette::kSky;
   Parts top;
-  menu_kit::shade(top, {0, -2.6f, 0.5f}, 60, 5.2f, alpha(sky, 0), alpha(sky, 0.8f));
-  menu_kit::rect(top, {0, 3, 0.5f}, 60, 6, alpha(sky, 0.8f));
+  // Up past the edge, which lies a little higher at the shade's depth behind the panel.
+  menu_kit::rect(top, {0, 0.5f, 0.5f}, 60, 5.0f, alpha(sky, 0.8f));
+  menu_kit::shade(top, {0, -3.1f, 0.5f}, 60, 2.2f, alpha(sky, 0), alpha(sky, 0.8f));
   anchor(menu_kit::shapes(scene, "shade_top", panel, top, look), {0, 0, 0}, 0, 1);
-  Parts bottom;
-  menu_kit::shade(bottom, {0, 2.5f, 0.5f}, 60, 5, alpha(sky, 0.85f), alpha(sky, 0));
-  menu_kit::rect(bottom, {0, -3, 0.5f}, 60, 6, alpha(sky, 0.85f));
-  anchor(menu_kit::shapes(scene, "shade_bottom", panel, bottom, look), {0, 0, 0}, 0, -1);
 }
 
-// "GRIMWHEEL" in bone over a lava-red shadow, on a molten bar that drips, with a burning wheel
-// at each end.
+// "GRIMWHEEL" in bone and lava, on a molten bar that drips, with a burning wheel at each end.
 void title(gw::Scene& scene, gw::GameObject* panel, const menu_kit::Look& look) {
   auto* group = scene.create("title", panel);
   anchor(group, {0, -1.9f, 0}, 0, 1);
-  menu_kit::text(scene, "title_text", group, "GRIM<color=#FF7A1A>WHEEL</color>", {0, 0, -0.04f},
+  menu_kit::text(scene, "title_text", group, "GRIM<color=#FF7A1A>WHEEL</color>", {0, 0, kTextZ},
                  2.0f, palette::kBone, look);
   Parts bar;
   menu_kit::round_rect(bar, {0, -0.95f, 0}, 10.4f, 0.22f, 0.1f, palette::kLavaHot);
@@ -64,13 +62,10 @@ void title(gw::Scene& scene, gw::GameObject* panel, const menu_kit::Look& look) 
   menu_kit::shapes(scene, "title_bar", group, bar, look);
 }
 
-// A button of the bottom row: a round plate with its icon, or, given a label, a badge with the
-// label below it (the links, which an icon alone would not tell). Every text mesh is a draw of
-// its own, so the round ones go without.
+// A button of the bottom row: a round plate with its icon, or for the links out of the game a
+// badge. Icons only: every text mesh is a draw of its own.
 gw::GameObject* row_button(gw::Scene& scene, gw::GameObject* row, const std::string& name, int slot,
-                           const std::string& label, const Parts& icon,
-                           const menu_kit::Look& look) {
-  const bool badge = !label.empty();
+                           const Parts& icon, const menu_kit::Look& look, bool badge = false) {
   Parts face;
   if (badge)
     menu_kit::badge(face, {0, 0, 0}, 2.05f, 2 * kPlateRadius);
@@ -78,19 +73,13 @@ gw::GameObject* row_button(gw::Scene& scene, gw::GameObject* row, const std::str
     menu_kit::plate(face, {0, 0, 0}, kPlateRadius);
   face.insert(face.end(), icon.begin(), icon.end());
   const float x = (slot - 3) * kRowPitch;
-  auto* b = menu_kit::button(scene, name, row, {x, 0, 0}, 2.1f, badge ? 2.6f : 2.1f, face, look);
-  if (badge) {
-    b->get_component<gw::BoxCollider>()->center = {0, -0.25f, 0};
-    menu_kit::text(scene, "label", b, label, {0, kLabelDrop, -0.02f}, kLabelLine, menu_kit::kLabel,
-                   look);
-  }
-  return b;
+  return menu_kit::button(scene, name, row, {x, 0, 0}, 2.1f, 2.1f, face, look);
 }
 
 void button_row(gw::Scene& scene, gw::GameObject* panel, game::GAME& g,
                 const menu_kit::Look& look) {
   auto* row = scene.create("buttons", panel);
-  anchor(row, {0, kRowHeight, -0.05f}, 0, -1);
+  anchor(row, {0, kRowHeight, 0}, 0, -1);
   const Vec3 mid{0, 0.05f, -0.02f};
   const Color off = palette::kAlarm;
   auto icon = [&](auto draw) {
@@ -98,39 +87,43 @@ void button_row(gw::Scene& scene, gw::GameObject* panel, game::GAME& g,
     draw(p);
     return p;
   };
+  // The sequel: a burning wheel and its number.
   g.btns.btn_grimwheel2_link = row_button(
-      scene, row, "btn_grimwheel2_link", 0, "PART 2",
-      icon([&](Parts& p) { icons::wheel(p, mid, kIconSize, palette::kSignal, palette::kBone); }),
-      look);
+      scene, row, "btn_grimwheel2_link", 0, icon([&](Parts& p) {
+        icons::wheel(p, {-0.36f, -0.05f, mid.z}, 0.95f, palette::kSignal, palette::kBone);
+        icons::two(p, {0.45f, 0.02f, mid.z}, 1.0f, palette::kBone);
+      }),
+      look, true);
   g.btns.btn_help = row_button(
-      scene, row, "btn_help", 1, "",
+      scene, row, "btn_help", 1,
       icon([&](Parts& p) { icons::question(p, mid, kIconSize, menu_kit::kIcon); }), look);
   g.btns.btn_awards = row_button(
-      scene, row, "btn_awards", 2, "",
+      scene, row, "btn_awards", 2,
       icon([&](Parts& p) { icons::helmet(p, mid, kIconSize, palette::kSignal, palette::kInk); }),
       look);
   g.btns.btn_rating = row_button(
-      scene, row, "btn_rating", 3, "",
+      scene, row, "btn_rating", 3,
       icon([&](Parts& p) { icons::podium(p, mid, kIconSize, menu_kit::kIcon, palette::kSignal); }),
       look);
   // Each switch is two buttons in one place, one shown at a time.
   g.btns.btn_sound = row_button(
-      scene, row, "btn_sound", 4, "",
+      scene, row, "btn_sound", 4,
       icon([&](Parts& p) { icons::speaker(p, mid, kIconSize, menu_kit::kIcon, true, off); }), look);
   g.btns.btn_nosound = row_button(
-      scene, row, "btn_nosound", 4, "",
+      scene, row, "btn_nosound", 4,
       icon([&](Parts& p) { icons::speaker(p, mid, kIconSize, menu_kit::kIconOff, false, off); }),
       look);
   g.btns.btn_noadv = row_button(
-      scene, row, "btn_noadv", 5, "",
+      scene, row, "btn_noadv", 5,
       icon([&](Parts& p) { icons::notes(p, mid, kIconSize, menu_kit::kIcon, true, off); }), look);
-  g.btns.btn_story = row_button(scene, row, "btn_story", 5, "", icon([&](Parts& p) {
+  g.btns.btn_story = row_button(scene, row, "btn_story", 5, icon([&](Parts& p) {
                                   icons::notes(p, mid, kIconSize, menu_kit::kIconOff, false, off);
                                 }),
                                 look);
-  g.btns.btn_tolvex_site_link =
-      row_button(scene, row, "btn_tolvex_site_link", 6, "TOLVEX",
-                 icon([&](Parts& p) { icons::globe(p, mid, kIconSize, menu_kit::kIcon); }), look);
+  // The maker's site: the world.
+  g.btns.btn_tolvex_site_link = row_button(
+      scene, row, "btn_tolvex_site_link", 6,
+      icon([&](Parts& p) { icons::globe(p, mid, kIconSize, menu_kit::kIcon); }), look, true);
   g.btns.btn_nosound->set_active(false);
   g.btns.btn_story->set_active(false);
 }
@@ -147,7 +140,7 @@ void start_labels(gw::Scene& scene, gw::GameObject* panel, game::GAME& g,
   label->character_size = 1.1f * 10 / (1.164f * 36);
   // Between the title and the start guide on the ground: higher on a tall window, where the
   // guide stands higher too.
-  anchor(&label->object(), {0, 0.45f, -0.05f}, 0, 0.42f);
+  anchor(&label->object(), {0, 0.45f, kTextZ}, 0, 0.42f);
   widget_kit::pulse(&label->object());
   g.btns.btn_play_checkpoint = &label->object();
 
@@ -156,10 +149,10 @@ void start_labels(gw::Scene& scene, gw::GameObject* panel, game::GAME& g,
                      "TAP ANYWHERE TO RIDE\n<color=#BDB3A8>THE LEFT HALF STARTS FROM THE FIRST "
                      "ZONE</color>",
                      {}, 0.62f, menu_kit::kLabel, look);
-  anchor(&hint->object(), {0, -1.32f, -0.05f}, 0, -0.21f);
+  anchor(&hint->object(), {0, -1.32f, kTextZ}, 0, -0.21f);
   // On a dark pill: the track under it is light.
   Parts pill;
-  menu_kit::round_rect(pill, {0, -0.05f, 0.03f}, 12.6f, 1.6f, 0.8f, alpha(palette::kSky, 0.6f));
+  menu_kit::round_rect(pill, {0, -0.05f, -kTextZ}, 12.6f, 1.6f, 0.8f, alpha(palette::kSky, 0.6f));
   menu_kit::shapes(scene, "pill", &hint->object(), pill, look);
 }
 

@@ -126,6 +126,13 @@ void two(Parts& p, Vec3 at, float s, Color c) {
   stroke(p, off(bottom_left, -0.04f * s, 0), off(at, 0.26f * s, -0.36f * s), w, c);
 }
 
+void padlock(Parts& p, Vec3 at, float s, Color body, Color mark) {
+  arc(p, off(at, 0, 0.08f * s), 0.2f * s, 0, 180, 0.08f * s, body);
+  round_rect(p, off(at, 0, -0.18f * s, -0.005f), 0.56f * s, 0.44f * s, 0.06f * s, body);
+  circle(p, off(at, 0, -0.14f * s, -0.01f), 0.06f * s, mark);
+  rect(p, off(at, 0, -0.24f * s, -0.01f), 0.05f * s, 0.14f * s, mark);
+}
+
 void globe(Parts& p, Vec3 at, float s, Color c) {
   ring(p, at, 0.36f * s, 0.07f * s, c);
   p.push_back(kit::part(kit::flat_ring(0.36f * s, 0.07f * s, 40, c), at, Color::white(), {},

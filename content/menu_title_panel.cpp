@@ -45,7 +45,7 @@ void backdrop(gw::Scene& scene, gw::GameObject* panel, const menu_kit::Look& loo
 // "GRIMWHEEL" in bone and lava, on a molten bar that drips, with a burning wheel at each end.
 void title(gw::Scene& scene, gw::GameObject* panel, const menu_kit::Look& look) {
   auto* group = scene.create("title", panel);
-  anchor(group, {0, -1.9f, 0}, 0, 1);
+  anchor(group, {0, -1.7f, 0}, 0, 1);
   menu_kit::text(scene, "title_text", group, "GRIM<color=#FF7A1A>WHEEL</color>", {0, 0, kTextZ},
                  2.0f, palette::kBone, look);
   Parts bar;
@@ -134,15 +134,19 @@ void start_labels(gw::Scene& scene, gw::GameObject* panel, game::GAME& g,
                   const menu_kit::Look& look) {
   auto* label = menu_kit::text(scene, "btn_play_checkpoint", panel,
                                "<size=30>TAP TO PLAY</size><size=35>\n<b>FIRST ZONE</b></size>", {},
-                               1.1f, palette::kSignal, look);
+                               1.0f, palette::kSignal, look);
   // The controller's texts size their lines from 30 to 36 pixels: the mesh's own size is theirs.
   label->font_size = 36;
-  label->character_size = 1.1f * 10 / (1.164f * 36);
+  label->character_size = 1.0f * 10 / (1.164f * 36);
   // Between the title and the start guide on the ground: higher on a tall window, where the
   // guide stands higher too.
-  anchor(&label->object(), {0, 0.45f, kTextZ}, 0, 0.42f);
+  anchor(&label->object(), {0, 0.6f, kTextZ}, 0, 0.42f);
   widget_kit::pulse(&label->object());
   g.btns.btn_play_checkpoint = &label->object();
+  // On a dark plate of its own, which breathes with it: the lava around is as warm as its text.
+  Parts plate;
+  menu_kit::round_rect(plate, {0, 0, -kTextZ}, 7.6f, 2.2f, 1.0f, alpha(palette::kSky, 0.55f));
+  menu_kit::shapes(scene, "plate", &label->object(), plate, look);
 
   auto* hint =
       menu_kit::text(scene, "tap_hint", panel,

@@ -53,7 +53,7 @@ void pause_panel(gw::Scene& scene, gw::GameObject* holder, game::GAME& g,
                  const menu_kit::Look& look) {
   auto* panel = scene.create("_pause", holder);
   panel->transform().set_local_position({0, 0, z});
-  auto* score = menu_kit::text(scene, "score_line", panel, "SCORE: 0\nBEST: 0", {0, 2.1f, -0.05f},
+  auto* score = menu_kit::text(scene, "score_line", panel, "SCORE: 0\nBEST: 0", {0, 1.75f, -0.05f},
                                1.0f, palette::kBone, look);
   score->line_spacing = 1.05f;
   veil(scene, panel, 0.6f, look);
@@ -111,15 +111,15 @@ void quit_dialog(gw::Scene& scene, gw::GameObject* holder, game::GAME& g,
   menu_kit::text(scene, "label", quit, "QUIT", {0.7f, 0, -0.02f}, 1.2f, palette::kBone, look);
   veil(scene, dialog, 0.82f, look);
   Parts card;
-  menu_kit::round_rect(card, {0, 0.4f, 0.2f}, 14.4f, 11.4f, 0.8f, alpha(palette::kCrust, 0.95f));
-  menu_kit::round_rect(card, {0, 5.9f, 0.19f}, 12.0f, 0.12f, 0.06f, palette::kLavaHot);
+  menu_kit::round_rect(card, {0, 0, 0.2f}, 14.4f, 10.4f, 0.8f, alpha(palette::kCrust, 0.95f));
+  menu_kit::round_rect(card, {0, 2.45f, 0.19f}, 9.0f, 0.12f, 0.06f, palette::kLavaHot);
   menu_kit::shapes(scene, "card", dialog, card, look);
-  menu_kit::text(scene, "question", dialog, "LEAVE GRIMWHEEL?", {0, 3.6f, -0.05f}, 1.3f,
+  menu_kit::text(scene, "question", dialog, "LEAVE GRIMWHEEL?", {0, 3.3f, -0.05f}, 1.3f,
                  palette::kSignal, look);
   auto* sub = menu_kit::text(scene, "note", dialog, "Your best score and checkpoint are kept.",
-                             {0, 2.2f, -0.05f}, 0.6f, palette::kBone, look);
+                             {0, 1.6f, -0.05f}, 0.6f, palette::kBone, look);
   sub->bold = false;
-  menu_kit::text(scene, "hint", dialog, "TAP ANYWHERE ELSE TO GO BACK", {0, -3.6f, -0.05f}, 0.7f,
+  menu_kit::text(scene, "hint", dialog, "TAP ANYWHERE ELSE TO GO BACK", {0, -3.5f, -0.05f}, 0.7f,
                  menu_kit::kDim, look);
   dialog->set_active(false);
   g.Queting = dialog;

@@ -102,8 +102,8 @@ void build_help_panel(gw::Scene& scene, gw::GameObject* title_panel, gw::GameObj
   menu_kit::badge(face, {0, 0, 0}, 2.6f, 1.6f);
   auto* reset = menu_kit::button(scene, "btn_reset_score", panel, {}, 2.6f, 1.6f, face, look);
   anchor(reset, {-1.5f, -1.5f, -0.06f}, 1, 1);
-  menu_kit::text(scene, "label", reset, "RESET\n<size=40>SCORES</size>", {0, 0, -0.02f}, 0.5f,
-                 palette::kBone, look);
+  menu_kit::text(scene, "label", reset, "RESET\nSCORES", {0, 0, -0.02f}, 0.5f, palette::kBone,
+                 look);
   g.btns.btn_reset_score = reset;
   back_strip(scene, panel, look);
 }

@@ -74,7 +74,9 @@ const HelpLine kHowToRide[] = {
      "Hearts are spare lives: after a crash, a tap\nputs you back on the track."},
     {[](Parts& p, Vec3 at) { icons::hazard(p, at, kHelpIcon, palette::kSignal, palette::kInk); },
      "Oil makes you skid, rolling stones knock you\naside; trees, ice and meteorites crash you."},
-    {[](Parts& p, Vec3 at) { icons::bomb(p, at, kHelpIcon, palette::kInk, palette::kLavaHot); },
+    {[](Parts& p, Vec3 at) {
+       icons::bomb(p, at, kHelpIcon, {0.5f, 0.46f, 0.52f, 1}, palette::kLavaHot);
+     },
      "Every third zone a boss drops bombs: ride over\nthe last one, then tap to throw it back."},
 };
 

@@ -216,6 +216,7 @@ TEST(MenuLayout, SidePanelsShowOnlyWhenSlidInAndTheScoreResetFitsTheHelpPanel) {
     // Help: the title slides to -20 and the help panel stands in the middle.
     gw::GameObject* reset = m.game->btns.btn_reset_score.get();
     ASSERT_TRUE(reset);
+    EXPECT_NE(reset->get_component<gw::Collider>(), nullptr);
     reset->set_active(true);  // as on a platform without the game service
     m.game->menu3_offs = -20;
     m.frames(30);

@@ -10,6 +10,7 @@
 #include "content/menu_kit.h"
 #include "content/menus.h"
 #include "content/palette.h"
+#include "content/view_edge.h"
 #include "content/widget_kit.h"
 #include "core/game.h"
 
@@ -170,7 +171,7 @@ void build_ride_overlays(gw::Scene& scene, gw::GameObject* camera, game::GAME& g
   auto* holder = scene.create("overlay_holder", camera);
   holder->add_component<menu_fit>()->distance = kOverlayDistance;
   holder->transform().set_local_position({0, 0, kOverlayDistance});
-  holder->transform().set_local_scale(menu_holder_scale(9.0f / 16, 56.0f, kOverlayDistance));
+  holder->transform().set_local_scale(menu_holder_scale(kFramedAspect, 56.0f, kOverlayDistance));
   auto look = menu_kit::make_look("overlays");
   pause_panel(scene, holder, g, look);
   quit_dialog(scene, holder, g, look);

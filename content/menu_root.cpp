@@ -12,7 +12,7 @@ MenuRoot build_menu_root(gw::Scene& scene, gw::GameObject* camera) {
   // Placed at once as on a phone, so that whatever is laid out before the first frame already
   // stands where it will be seen.
   root.holder->transform().set_local_position({0, 0, menu_frame::kHolderDistance});
-  root.holder->transform().set_local_scale(menu_holder_scale(9.0f / 16, 56.0f));
+  root.holder->transform().set_local_scale(menu_holder_scale(kFramedAspect, 56.0f));
   root.menu = scene.create("menu", root.holder);
   root.menu->set_active(false);
   return root;

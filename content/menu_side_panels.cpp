@@ -1,8 +1,10 @@
 #include "content/menu_side_panels.h"
 
+#include "content/menu_anchor.h"
 #include "content/menu_fit.h"
 #include "content/menu_icons.h"
 #include "content/palette.h"
+#include "content/panel_slot.h"
 #include "core/game.h"
 
 namespace content {

@@ -3,12 +3,14 @@
 // help, the riders' shop, the best scores, the sound and music switches, the maker's site). The
 // middle of the screen, where the bike waits at the start line, is left free for the tap that
 // starts the ride. The side panels (help, shop) hang beside it (menu_side_panels.cpp).
+#include "content/menu_anchor.h"
 #include "content/menu_fit.h"
 #include "content/menu_icons.h"
 #include "content/menu_kit.h"
 #include "content/menu_side_panels.h"
 #include "content/menus.h"
 #include "content/palette.h"
+#include "content/panel_slot.h"
 #include "content/widget_kit.h"
 #include "core/game.h"
 

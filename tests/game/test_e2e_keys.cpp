@@ -4,21 +4,16 @@
 // screen's ride-again line taken to the next run, without a single pointer event.
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <sstream>
-
-#include "app/input_script.h"
-#include "bike/motobike.h"
-#include "content/content.h"
-#include "core/game.h"
 #include "frontend/menu_focus.h"
-#include "platform/bullet/bullet_physics.h"
-#include "platform/engine.h"
+#include "tests/game/e2e_fixture.h"
 
 namespace {
 
 TEST(E2eKeys, PromotionHelpRideAndGameOverWithKeysOnly) {
-  std::istringstream text(
+  game_test::E2eSetup first_launch;
+  first_launch.promotion_seen = false;
+  game_test::E2eGame run(first_launch);
+  run.load(
       "200 key tab    # the promotion's first button: close\n"
       "210 key enter\n"
       "300 key tab    # the title's tap-to-play label, the bottom row's sequel, then help\n"
@@ -31,23 +26,14 @@ TEST(E2eKeys, PromotionHelpRideAndGameOverWithKeysOnly) {
       "501 key enter\n"
       "800 key tab    # the game over's first: its ride-again line\n"
       "801 key enter\n");
-  app::InputScript script;
-  std::string error;
-  ASSERT_TRUE(app::InputScript::parse(text, "keys.txt", &script, &error)) << error;
-
-  gw::Engine engine(gw::EngineConfig{});
-  engine.log().set_quiet(true);
-  engine.set_physics_backend(gw::create_bullet_physics());
-  content::build_game_scene(engine);
+  gw::Engine& engine = run.engine();
   game::GAME* g = nullptr;
   auto focused = [&] {
     auto* f = g->object().get_component<game::MenuFocus>();
     return f ? f->focused.get() : nullptr;
   };
   for (uint64_t frame = 1; frame <= 900; ++frame) {
-    engine.input().begin_frame();
-    script.apply(frame, engine.input());
-    engine.step(1.0f / 60.0f);
+    run.run_to(frame);
     g = game::find_game(engine.scene());
     ASSERT_NE(g, nullptr);
     switch (frame) {

@@ -3,81 +3,30 @@
 // scripts that tap the game's own buttons where they show on screen.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <memory>
-#include <sstream>
-#include <string>
-
-#include "app/input_script.h"
-#include "content/content.h"
-#include "core/game.h"
-#include "core/stored_settings.h"
-#include "platform/bullet/bullet_physics.h"
-#include "platform/engine.h"
-#include "platform/physics.h"
-#include "platform/render.h"
-#include "platform/scene.h"
+#include "tests/game/e2e_fixture.h"
 
 namespace {
 
-// The game scene, stepped at 60 frames per second through input scripts.
-class ScriptedRide {
+// The game scene stepped through input scripts, with the buttons that interrupt a ride at hand.
+class ScriptedRide : public game_test::E2eGame {
  public:
   // Unless `with_promotion`, the sequel's promotion has had its launches and the title menu
   // comes up at once.
-  explicit ScriptedRide(bool with_promotion = false) {
-    engine_ = std::make_unique<gw::Engine>(gw::EngineConfig{});
-    engine_->log().set_quiet(true);
-    engine_->set_physics_backend(gw::create_bullet_physics());
-    if (!with_promotion)
-      engine_->settings().set_int(game::stored::promo_key(engine_->app().version()), 0);
-    content::build_game_scene(*engine_);
-    game_ = game::find_game(engine_->scene());
+  explicit ScriptedRide(bool with_promotion = false) : E2eGame(setup(with_promotion)) {
     // The bike steers itself off the lava and cannot crash: the rides last as long as the test.
-    game_->god_on = true;
+    game().god_on = true;
   }
 
-  // Plays `script` (frames numbered from the first frame of the run) up to frame `last`.
-  void play(const std::string& script, uint64_t last) {
-    std::istringstream in(script);
-    std::string error;
-    app::InputScript s;
-    ASSERT_TRUE(app::InputScript::parse(in, "script", &s, &error)) << error;
-    while (frame_ < last && !engine_->quit_requested()) {
-      ++frame_;
-      engine_->input().begin_frame();
-      s.apply(frame_, engine_->input(),
-              [this](bool focused) { engine_->scene().notify_focus(focused); });
-      engine_->step(1.0f / 60.0f);
-    }
-  }
-
-  // A script line tapping the middle of `button`'s collider in frame `at`.
-  std::string tap_on(const gw::ObjRef& button, uint64_t at) {
-    EXPECT_TRUE(button && button->active_in_hierarchy());
-    if (!button) return "";
-    const auto* collider = button->get_component<gw::Collider>();
-    gw::Vec3 middle = button->transform().transform_point(collider ? collider->center : gw::Vec3{});
-    gw::Vec3 s = gw::main_camera(engine_->scene())->world_to_screen_point(middle);
-    const gw::Input& in = engine_->input();
-    char line[96];
-    std::snprintf(line, sizeof line, "%llu tap %.4f %.4f\n", static_cast<unsigned long long>(at),
-                  s.x / in.screen_width(), s.y / in.screen_height());
-    return line;
-  }
-
-  game::GAME& game() { return *game_; }
-  game::motobike& bike() { return *game_->_moto.get(); }
-  gw::Engine& engine() { return *engine_; }
-  float time_scale() { return engine_->time().time_scale(); }
-  gw::ObjRef pause_button() { return game_->skelet_counter->parent()->child(1); }
-  gw::ObjRef quit_button() { return game_->Queting->child(0); }
-  static bool shown(const gw::ObjRef& o) { return o && o->active_in_hierarchy(); }
+  float time_scale() { return engine().time().time_scale(); }
+  gw::ObjRef pause_button() { return game().skelet_counter->parent()->child(1); }
+  gw::ObjRef quit_button() { return game().Queting->child(0); }
 
  private:
-  std::unique_ptr<gw::Engine> engine_;
-  game::GAME* game_ = nullptr;
-  uint64_t frame_ = 0;
+  static game_test::E2eSetup setup(bool with_promotion) {
+    game_test::E2eSetup s;
+    s.promotion_seen = !with_promotion;
+    return s;
+  }
 };
 
 // An open spot of the screen, where no button stands: a tap there starts the ride on the title

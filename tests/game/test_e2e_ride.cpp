@@ -12,50 +12,20 @@
 #include <string>
 
 #include "app/autoplay.h"
-#include "bike/motobike.h"
-#include "content/content.h"
-#include "core/game.h"
-#include "core/stored_settings.h"
-#include "platform/bullet/bullet_physics.h"
-#include "platform/engine.h"
-#include "platform/sqlite/sqlite_settings.h"
+#include "tests/game/e2e_fixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using game_test::TempDir;
 
-// A fresh data folder per test, removed afterwards.
-struct TempDir {
-  fs::path path;
-  TempDir() {
-    char tmpl[] = "/tmp/gw_e2e_XXXXXX";
-    const char* p = mkdtemp(tmpl);
-    path = p ? p : "/tmp";
-  }
-  ~TempDir() {
-    std::error_code ec;
-    if (path != "/tmp") fs::remove_all(path, ec);
-  }
-};
-
-// The game scene in an engine, driven frame by frame at 60 frames per second.
-class Ride {
+// The game scene in an engine, driven frame by frame at 60 frames per second, its settings stored
+// in `data_dir`.
+class Ride : public game_test::E2eGame {
  public:
-  explicit Ride(const std::string& data_dir, uint64_t seed = 7) {
-    gw::EngineConfig cfg;
-    cfg.seed = seed;
-    cfg.data_dir = data_dir;
-    cfg.open_settings = gw::open_sqlite_settings;
-    engine_ = std::make_unique<gw::Engine>(cfg);
-    engine_->log().set_quiet(true);
-    engine_->set_physics_backend(gw::create_bullet_physics());
-    // A player who has closed the sequel's promotion on this version: the first tap rides.
-    engine_->settings().set_int(game::stored::promo_key(engine_->app().version()), 0);
-    content::build_game_scene(*engine_);
-  }
+  explicit Ride(const std::string& data_dir, uint64_t seed = 7) : E2eGame({seed, data_dir}) {}
 
   void frame(bool press = false) {
-    auto& in = engine_->input();
+    auto& in = engine().input();
     in.begin_frame();
     if (released_pending_) {
       in.release(0);
@@ -66,7 +36,7 @@ class Ride {
       in.press(0);
       released_pending_ = true;
     }
-    engine_->step(1.0f / 60.0f);
+    engine().step(1.0f / 60.0f);
   }
   void frames(int n) {
     for (int i = 0; i < n; ++i) frame();
@@ -74,9 +44,9 @@ class Ride {
   void tap() { frame(true); }
   // One frame with the built-in player's taps.
   void frame(app::Autoplay& player) {
-    engine_->input().begin_frame();
-    player.feed(*engine_);
-    engine_->step(1.0f / 60.0f);
+    engine().input().begin_frame();
+    player.feed(engine());
+    engine().step(1.0f / 60.0f);
   }
   // Steps until the predicate holds or the frame budget is spent; true when it held.
   template <class P>
@@ -88,18 +58,11 @@ class Ride {
     return pred();
   }
 
-  game::GAME& game() {
-    auto* g = game::find_game(engine_->scene());
-    EXPECT_NE(g, nullptr);
-    return *g;
-  }
-  game::motobike& bike() { return *game()._moto.get(); }
-  gw::Engine& engine() { return *engine_; }
   // Objects in the scene besides what is laid on the ground planes, which differs from plane to
   // plane by chance.
   size_t objects_off_the_planes() {
     size_t n = 0;
-    for (gw::GameObject* o : engine_->scene().all_objects()) {
+    for (gw::GameObject* o : engine().scene().all_objects()) {
       bool laid = false;
       for (gw::GameObject* up = o->parent(); up && !laid; up = up->parent())
         laid = up->compare_tag("plate");
@@ -109,7 +72,6 @@ class Ride {
   }
 
  private:
-  std::unique_ptr<gw::Engine> engine_;
   bool released_pending_ = false;
 };
 

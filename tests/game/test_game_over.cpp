@@ -156,6 +156,18 @@ TEST(GameOverSetup, TheCheckpointOfferAndItsTexts) {
 
 // ---------------------------------------------------------------- taps
 
+// Ends a run of the launched scene that reached zone `reached`, with a checkpoint saved at zone
+// `saved`, and waits until its game-over screen has slid in.
+game::GAME& crash_at_zone(GameOverScene& s, int reached, int saved) {
+  game::GAME& g = s.game();
+  g.stat_cur_zones = reached;
+  g.checkpoint_zone = saved;
+  s.crash_to_game_over();
+  return g;
+}
+// A run that reached zone 6 with a checkpoint saved farther on: the offer overwrites it free.
+constexpr int kReached = 6, kFartherCheckpoint = 9;
+
 // This soon after the crash a tap on the rate-me button or the checkpoint offer is taken (the
 // fade does not start) but does nothing else.
 TEST(GameOverTaps, RateMeAndCheckpointSwallowEarlyTaps) {
@@ -168,14 +180,11 @@ TEST(GameOverTaps, RateMeAndCheckpointSwallowEarlyTaps) {
     GameOverScene s;
     s.engine().links().set_address("store_page", "https://store.example/grimwheel");
     s.launch();
-    game::GAME& g = s.game();
-    g.stat_cur_zones = 6;
-    g.checkpoint_zone = 9;  // a free overwrite
-    s.crash_to_game_over();
+    game::GAME& g = crash_at_zone(s, kReached, kFartherCheckpoint);
     const bool rate = std::string(c.button) == "rate-me";
     gw::GameObject* button = rate ? g.btns.btn_rateme->child(0) : g.btns.btn_checkpoint.get();
     ASSERT_TRUE(button->active_in_hierarchy());
-    auto acted = [&] { return rate ? g.game_rated4 : g.checkpoint_zone == 6; };
+    auto acted = [&] { return rate ? g.game_rated4 : g.checkpoint_zone == kReached; };
     g.restart = c.delay;
     s.tap_on(button);
     EXPECT_FALSE(acted());
@@ -190,7 +199,7 @@ TEST(GameOverTaps, RateMeAndCheckpointSwallowEarlyTaps) {
       EXPECT_EQ(s.store().get_int("game_rated4"), 1);
       EXPECT_EQ(g.btns.btn_rateme->get_component<gw::Animator>()->current(), "none");
     } else {
-      EXPECT_EQ(s.store().get_int("checkpoint_zone"), 6);
+      EXPECT_EQ(s.store().get_int("checkpoint_zone"), kReached);
       EXPECT_EQ(s.store().get_int("checkpoint_type"), g._cur_zone);
       EXPECT_FALSE(g.btns.btn_checkpoint->active_self());
     }
@@ -201,11 +210,8 @@ TEST(GameOverTaps, RateMeAndCheckpointSwallowEarlyTaps) {
 TEST(GameOverTaps, ANewCheckpointAsksForAVideoAndTheRewardSavesIt) {
   GameOverScene s;
   s.launch();
-  game::GAME& g = s.game();
   s.video().set_ready(true);
-  g.stat_cur_zones = 6;
-  g.checkpoint_zone = 3;
-  s.crash_to_game_over();
+  game::GAME& g = crash_at_zone(s, kReached, 3);  // a nearer checkpoint
   ASSERT_TRUE(g.btns.btn_checkpoint->active_self());
   s.tap_on(g.btns.btn_checkpoint.get());
   EXPECT_EQ(s.video().shows.size(), 1u);
@@ -217,10 +223,7 @@ TEST(GameOverTaps, ANewCheckpointAsksForAVideoAndTheRewardSavesIt) {
 TEST(GameOverTaps, TheEnlargedCardSharesAndClosesOnAnyOtherTap) {
   GameOverScene s;
   s.launch();
-  game::GAME& g = s.game();
-  g.stat_cur_zones = 6;
-  g.checkpoint_zone = 9;
-  s.crash_to_game_over();
+  game::GAME& g = crash_at_zone(s, kReached, kFartherCheckpoint);
   g.FB_shot->set_active(true);  // a photo was taken in this run
   const gw::Vec3 rate_at = g.btns.btn_rateme->transform().local_position();
   const gw::Vec3 share_at = g.FB_share->transform().local_position();
@@ -264,10 +267,7 @@ TEST(GameOverTaps, TheEnlargedCardSharesAndClosesOnAnyOtherTap) {
 TEST(GameOverTaps, TheCheckpointOfferSlidesInWithASwish) {
   GameOverScene s;
   s.launch();
-  game::GAME& g = s.game();
-  g.stat_cur_zones = 6;
-  g.checkpoint_zone = 9;
-  s.crash_to_game_over();
+  game::GAME& g = crash_at_zone(s, kReached, kFartherCheckpoint);
   EXPECT_EQ(g.btns.btn_checkpoint->transform().local_position(), gw::Vec3(4.8f, 0.9f, 0.46f));
   EXPECT_EQ(g.menu1->transform().local_position(), gw::Vec3(0, 0, 2));
   EXPECT_EQ(g.menu2->transform().local_position(), gw::Vec3(0, 0, 2));

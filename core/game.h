@@ -432,6 +432,9 @@ class GAME : public gw::Component {
   gw::GameObject* pause_button() const;
   void show_pause_switches();
   void open_pause();
+  // Opens the pause screen for a lost window focus when a ride is in progress and its pause
+  // button shows, as the stored setting allows; the loss is answered then (window_unfocused_).
+  void pause_for_focus_loss();
   // The promotion (frontend/promotion.cpp): one showing counted off this version's limit and
   // saved; the sound switch as stored, once the overlay is gone.
   void count_promo_showing();
@@ -454,6 +457,9 @@ class GAME : public gw::Component {
   // still shows moves straight into the game-over form, which must then set itself up.
   enum class MenuForm { Hidden, Title, GameOver };
   MenuForm last_menu_form_ = MenuForm::Hidden;
+  // The window lost its focus and no pause has answered it yet: the ride display may show only
+  // from the next frame (the ride starts in a frame the title menu still stands in).
+  bool window_unfocused_ = false;
   // The counts of the list fields the visitor has no kind for (field_lists.h).
   int audio_src_count_ = 0;
   int skin_count_ = 0;

@@ -44,6 +44,8 @@ void GAME::open_pause() {
 }
 
 void GAME::control_pause() {
+  // A focus lost while the ride display was still hidden pauses as soon as it shows.
+  if (window_unfocused_) pause_for_focus_loss();
   if (tapped()) {
     if (pause) {
       // The switches keep the game paused; every other tap resumes it.
@@ -94,14 +96,20 @@ void GAME::control_pause() {
 }
 
 void GAME::on_focus(bool focused) {
+  window_unfocused_ = !focused;
+  if (!focused) pause_for_focus_loss();
+}
+
+void GAME::pause_for_focus_loss() {
   // Only a ride in progress stops: the title menu, the game-over screen, an open pause screen or
   // quit dialog and the promotion stay as they are, and so does the title menu's attract demo.
-  if (focused || pause || isExiting || attract_demo) return;
+  if (pause || isExiting || attract_demo) return;
   if (!_moto || !_moto->rides || _moto->stay) return;
   if (btn_gw2_promo && btn_gw2_promo->active_in_hierarchy()) return;
   gw::GameObject* button = pause_button();
-  if (!button || !button->active_in_hierarchy()) return;  // no pause screen to show now
+  if (!button || !button->active_in_hierarchy()) return;  // no pause screen to show yet
   if (!stored::pause_on_focus_loss(settings(), &app().log())) return;
+  window_unfocused_ = false;  // answered: a resume while the window is still away stays resumed
   open_pause();
   // Frozen at once: the frames until the window is back must not move the ride on.
   if (gw::GameObject* display = ride_display()) display->set_active(false);

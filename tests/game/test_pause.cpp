@@ -269,4 +269,28 @@ TEST(FocusLoss, PausesARideInProgressOnly) {
   }
 }
 
+TEST(FocusLoss, BetweenTheStartingTapAndTheRideDisplayItPausesOnceTheDisplayShows) {
+  // The tap that sets the bike off is taken in a frame in which the title menu still stands and
+  // the ride display waits for the next frame: a window left in that moment is left in a ride.
+  for (bool back_before_the_display : {false, true}) {
+    SCOPED_TRACE(back_before_the_display ? "focus back at once" : "focus stays away");
+    Paused p(false);
+    p.tap(game_test::kOpen);
+    ASSERT_FALSE(p.s.bike().stay);
+    ASSERT_FALSE(p.shown(p.o.display()));
+    p.s.scene().notify_focus(false);
+    if (back_before_the_display) p.s.scene().notify_focus(true);
+    p.s.frames(2);
+    EXPECT_EQ(p.g().pause, !back_before_the_display);
+    EXPECT_EQ(p.shown(p.g()._pause), !back_before_the_display);
+    EXPECT_FLOAT_EQ(p.time_scale(), back_before_the_display ? 1.0f : 0.0f);
+    if (back_before_the_display) continue;
+    // Once resumed, the focus lost long ago pauses nothing more.
+    p.s.scene().notify_focus(true);
+    p.tap(game_test::kOpen);
+    p.s.frames(3);
+    EXPECT_FALSE(p.g().pause);
+  }
+}
+
 }  // namespace

@@ -5,82 +5,39 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
-#include <memory>
 #include <string>
-#include <vector>
 
-#include "content/content.h"
-#include "core/game.h"
 #include "frontend/photo_rig.h"
 #include "frontend/web_links_controller.h"
 #include "platform/animation.h"
-#include "platform/engine.h"
-#include "platform/render.h"
+#include "tests/game/window_fixture.h"
 #include "widgets/button_offseter.h"
 #include "widgets/button_scale.h"
 
 namespace {
 
-struct Window {
-  const char* name;
-  int width, height;
-};
-const Window kWindows[] = {
-    {"540x960", 540, 960}, {"1080x1920", 1080, 1920}, {"1280x720", 1280, 720}};
+using game_test::kWindows;
+using game_test::Window;
 
-struct Rect {
-  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-  bool in_front = true;
-};
-
-class Scene {
+// The game scene after its first frame, with the sequel's promotion up as at a first launch.
+class Scene : public game_test::WindowedGame {
  public:
-  explicit Scene(const Window& w) : window(w) {
-    engine_ = std::make_unique<gw::Engine>(gw::EngineConfig{});
-    engine_->log().set_quiet(true);
-    engine_->input().set_screen_size(w.width, w.height);
-    content::build_game_scene(*engine_);
+  explicit Scene(const Window& w)
+      : WindowedGame(w, /*real_physics=*/false, /*promotion_seen=*/false) {
     engine_->step(1.0f / 60.0f);
     game = game::find_game(engine_->scene());
   }
 
-  // The screen rectangle, in pixels, of the box collider on `button`.
-  Rect screen_rect(const gw::GameObject& button) {
-    Rect r;
-    const auto* box = button.get_component<gw::BoxCollider>();
-    if (!box) return r;
-    gw::Camera& cam = *gw::main_camera(engine_->scene());
-    for (int i = 0; i < 8; ++i) {
-      gw::Vec3 corner{(i & 1 ? 0.5f : -0.5f) * box->size.x, (i & 2 ? 0.5f : -0.5f) * box->size.y,
-                      (i & 4 ? 0.5f : -0.5f) * box->size.z};
-      gw::Vec3 s =
-          cam.world_to_screen_point(button.transform().transform_point(box->center + corner));
-      r.in_front = r.in_front && s.z > 0;
-      r.x0 = std::min(r.x0, s.x);
-      r.x1 = std::max(r.x1, s.x);
-      r.y0 = std::min(r.y0, s.y);
-      r.y1 = std::max(r.y1, s.y);
-    }
-    return r;
-  }
-
-  // Inside the window and at least a fingertip wide and high: 48 pixels on a 540 wide phone,
-  // as much more as the window's shorter side is larger.
+  // A button the player can tap: shown, with a collider before the camera, inside the window and
+  // at least a fingertip wide and high.
   void expect_tappable(const std::string& what, const gw::GameObject* button) {
     SCOPED_TRACE(what);
     ASSERT_NE(button, nullptr);
     ASSERT_NE(button->get_component<gw::Collider>(), nullptr) << "no collider";
     EXPECT_TRUE(button->active_in_hierarchy());
-    Rect r = screen_rect(*button);
-    const float finger = 48.0f * std::min(window.width, window.height) / 540.0f;
+    game_test::ScreenRect r = rect_of(*button);
     EXPECT_TRUE(r.in_front);
-    EXPECT_GE(r.x0, 0);
-    EXPECT_GE(r.y0, 0);
-    EXPECT_LE(r.x1, window.width);
-    EXPECT_LE(r.y1, window.height);
-    EXPECT_GE(r.x1 - r.x0, finger);
-    EXPECT_GE(r.y1 - r.y0, finger);
+    expect_in_window_and_finger_sized(r);
   }
 
   // The game-over screen as the player meets it: panels slid in, the card in `card_pose`, the
@@ -108,12 +65,6 @@ class Scene {
     t.set_local_scale(enlarged ? 15.0f : 5.5f);
     t.set_local_euler_angles({0, 180, enlarged ? 0.0f : 15.0f});
   }
-
-  Window window;
-  game::GAME* game = nullptr;
-
- private:
-  std::unique_ptr<gw::Engine> engine_;
 };
 
 TEST(CoverContent, ThePromotionOverlayIsWiredAndUpAtLaunchWithTheSequelsPicture) {

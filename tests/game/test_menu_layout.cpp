@@ -4,43 +4,26 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "content/content.h"
 #include "content/menu_fit.h"
-#include "core/game.h"
-#include "core/stored_settings.h"
-#include "platform/bullet/bullet_physics.h"
-#include "platform/engine.h"
-#include "platform/render.h"
+#include "tests/game/window_fixture.h"
 
 namespace {
 
-struct Window {
-  const char* name;
-  int width, height;
-};
-const Window kWindows[] = {
-    {"540x960", 540, 960}, {"1080x1920", 1080, 1920}, {"1280x720", 1280, 720}};
+using game_test::kWindows;
+using game_test::Window;
 
-class Menus {
+// The title menu as it comes up, zoomed in, with the physics the tap test casts its ray with.
+class Menus : public game_test::WindowedGame {
  public:
-  explicit Menus(const Window& w) : window(w) {
-    engine_ = std::make_unique<gw::Engine>(gw::EngineConfig{});
-    engine_->log().set_quiet(true);
-    engine_->set_physics_backend(gw::create_bullet_physics());
-    engine_->input().set_screen_size(w.width, w.height);
-    // A player who has closed the sequel's promotion on this version: the title menu shows.
-    engine_->settings().set_int(game::stored::promo_key(engine_->app().version()), 0);
-    content::build_game_scene(*engine_);
+  explicit Menus(const Window& w)
+      : WindowedGame(w, /*real_physics=*/true, /*promotion_seen=*/true) {
     // The title menu zooms in from five times its size over its first half second.
     for (int i = 0; i < 40; ++i) engine_->step(1.0f / 60.0f);
     game = game::find_game(engine_->scene());
   }
-  gw::Scene& scene() { return engine_->scene(); }
-  gw::Camera& camera() { return *gw::main_camera(scene()); }
   // A point of `frame`'s local space on the screen, in fractions of the window; z <= 0 behind.
   gw::Vec3 on_screen(const gw::GameObject& frame, gw::Vec3 local) {
     gw::Vec3 s = camera().world_to_screen_point(frame.transform().transform_point(local));
@@ -72,35 +55,6 @@ class Menus {
     }
     engine_->step(1.0f / 60.0f);
   }
-
-  // The screen rectangle, in pixels, that a button's own collider covers.
-  struct Rect {
-    float x0, y0, x1, y1;
-    float width() const { return x1 - x0; }
-    float height() const { return y1 - y0; }
-    gw::Vec2 middle() const { return {(x0 + x1) / 2, (y0 + y1) / 2}; }
-    bool overlaps(const Rect& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
-  };
-  Rect rect_of(const gw::GameObject& button) {
-    auto* box = button.get_component<gw::BoxCollider>();
-    Rect r{1e9f, 1e9f, -1e9f, -1e9f};
-    if (!box) return r;
-    for (int corner = 0; corner < 8; ++corner) {
-      gw::Vec3 half = box->size * 0.5f;
-      gw::Vec3 local =
-          box->center + gw::Vec3{corner & 1 ? half.x : -half.x, corner & 2 ? half.y : -half.y,
-                                 corner & 4 ? half.z : -half.z};
-      gw::Vec3 s = camera().world_to_screen_point(button.transform().transform_point(local));
-      r = {std::min(r.x0, s.x), std::min(r.y0, s.y), std::max(r.x1, s.x), std::max(r.y1, s.y)};
-    }
-    return r;
-  }
-
-  Window window;
-  game::GAME* game = nullptr;
-
- private:
-  std::unique_ptr<gw::Engine> engine_;
 };
 
 TEST(MenuLayout, TheMenuFrameShowsItsSafeBoxAndHidesWhatWaitsAway) {
@@ -149,17 +103,11 @@ const Button kSwitchFaces[][2] = {
 // Each button on its own, then every two of them together.
 void expect_pressable_and_apart(Menus& m, const std::vector<const gw::GameObject*>& buttons,
                                 const std::vector<std::string>& names) {
-  const float finger = 48.0f * std::min(m.window.width, m.window.height) / 540.0f;
-  std::vector<Menus::Rect> rects;
+  std::vector<game_test::ScreenRect> rects;
   for (size_t i = 0; i < buttons.size(); ++i) {
     SCOPED_TRACE(names[i]);
-    Menus::Rect r = m.rect_of(*buttons[i]);
-    EXPECT_GE(r.x0, 0);
-    EXPECT_GE(r.y0, 0);
-    EXPECT_LE(r.x1, m.window.width);
-    EXPECT_LE(r.y1, m.window.height);
-    EXPECT_GE(r.width(), finger);
-    EXPECT_GE(r.height(), finger);
+    game_test::ScreenRect r = m.rect_of(*buttons[i]);
+    m.expect_in_window_and_finger_sized(r);
     rects.push_back(r);
   }
   for (size_t i = 0; i < rects.size(); ++i)
@@ -190,7 +138,7 @@ TEST(MenuLayout, TitleButtonsAreWiredInTheWindowFingerSizedAndApart) {
       ASSERT_TRUE(other) << pair[0].name;
       EXPECT_FALSE(other->active_in_hierarchy()) << pair[0].name;
       EXPECT_NE(other->get_component<gw::Collider>(), nullptr) << pair[0].name;
-      Menus::Rect a = m.rect_of(*other), b = m.rect_of(*shown_face);
+      game_test::ScreenRect a = m.rect_of(*other), b = m.rect_of(*shown_face);
       EXPECT_NEAR(a.x0, b.x0, 0.5f) << pair[0].name;
       EXPECT_NEAR(a.y1, b.y1, 0.5f) << pair[0].name;
     }

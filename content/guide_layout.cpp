@@ -11,10 +11,6 @@ namespace content {
 
 namespace {
 
-constexpr float kGap = 0.12f;   // between two things on the guide
-constexpr float kStep = 0.25f;  // of the search for a free place
-constexpr int kReach = 20;      // search steps either way
-
 // A heading's direction on the ground (yaw 0 faces +z, 90 faces +x).
 gw::Vec3 heading(float degrees) {
   float a = degrees * gw::kDeg2Rad;
@@ -22,13 +18,6 @@ gw::Vec3 heading(float degrees) {
 }
 
 }  // namespace
-
-void guide_layout::visit_fields(gw::FieldVisitor& v) {
-  v.field("clear_ahead_of_x", clear_ahead_of_x);
-  v.field("clear_of_lava", clear_of_lava);
-  v.field("title_half", title_half);
-  v.field("text_half", text_half);
-}
 
 void guide_layout::on_first_run() {
   game_ = game::find_game(scene());
@@ -47,13 +36,6 @@ void guide_layout::on_first_run() {
   gw::Vec3 up = local("arrow_up"), right = local("arrow_right");
   arrow_world_[0] = ring_world_ + heading(45) * (up.y - ring.y);
   arrow_world_[1] = ring_world_ + heading(135) * (right.x - ring.x);
-  gw::Vec3 title = local("title"), shadow = local("title_shadow"), text = local("text");
-  title_offset_ = {title.x - ring.x, title.y - ring.y, 0};
-  shadow_offset_ = {shadow.x - title.x, shadow.y - title.y, 0};
-  text_offset_ = {text.x - ring.x, text.y - ring.y, 0};
-  title_height_ = title.z;
-  shadow_height_ = shadow.z;
-  text_height_ = text.z;
 }
 
 void guide_layout::on_late_frame() {
@@ -67,36 +49,6 @@ void guide_layout::on_late_frame() {
 void guide_layout::show(bool visible) {
   shown_ = visible;
   for (auto* r : object().get_components_in_children<gw::Renderer>(true)) r->set_enabled(visible);
-}
-
-bool guide_layout::fits(const Box& b, const Box* taken, int count) const {
-  for (int i = 0; i < count; ++i) {
-    const Box& t = taken[i];
-    if (std::fabs(b.x - t.x) < b.hx + t.hx + kGap && std::fabs(b.y - t.y) < b.hy + t.hy + kGap)
-      return false;
-  }
-  for (float sx : {-1.0f, 1.0f})
-    for (float sy : {-1.0f, 1.0f}) {
-      gw::Vec3 w = transform().transform_point({b.x + sx * b.hx, b.y + sy * b.hy, 0});
-      if (w.x < clear_ahead_of_x || std::fabs(w.z) > clear_of_lava) return false;
-    }
-  return true;
-}
-
-guide_layout::Box guide_layout::place(gw::Vec3 preferred, gw::Vec3 half, const Box* taken,
-                                      int count) const {
-  Box best{preferred.x, preferred.y, half.x, half.y};
-  float best_d = -1;
-  for (int i = -kReach; i <= kReach; ++i)
-    for (int j = -kReach; j <= kReach; ++j) {
-      Box b{preferred.x + i * kStep, preferred.y + j * kStep, half.x, half.y};
-      float d = static_cast<float>(i * i + j * j);
-      if ((best_d < 0 || d < best_d) && fits(b, taken, count)) {
-        best = b;
-        best_d = d;
-      }
-    }
-  return best;
 }
 
 void guide_layout::lay_out() {
@@ -115,10 +67,6 @@ void guide_layout::lay_out() {
     dot->transform().set_local_position({ring.x, ring.y, h});
   }
   // The arrows along the bike's two headings, however the guide is turned.
-  Box taken[5];
-  int count = 0;
-  const float ring_radius = 0.7f, arrow_radius = 0.55f;
-  taken[count++] = {ring.x, ring.y, ring_radius, ring_radius};
   const char* arrows[2] = {"arrow_up", "arrow_right"};
   for (int i = 0; i < 2; ++i) {
     gw::Vec3 a = transform().inverse_transform_point(arrow_world_[i]);
@@ -127,15 +75,7 @@ void guide_layout::lay_out() {
       obj->transform().set_local_position({a.x, a.y, arrow_height_});
       obj->transform().set_local_euler_angles({0, 0, angle});
     }
-    taken[count++] = {a.x, a.y, arrow_radius, arrow_radius};
   }
-  // The words, upright on screen, in the nearest free places to where they were first laid.
-  Box text = place(ring + text_offset_, text_half, taken, count);
-  taken[count++] = text;
-  Box title = place(ring + title_offset_, title_half, taken, count);
-  set("text", {text.x, text.y, text_height_});
-  set("title", {title.x, title.y, title_height_});
-  set("title_shadow", {title.x + shadow_offset_.x, title.y + shadow_offset_.y, shadow_height_});
 }
 
 }  // namespace content

@@ -11,6 +11,7 @@
 #include "content/menus.h"
 #include "content/palette.h"
 #include "content/panel_slot.h"
+#include "content/title_hint.h"
 #include "content/widget_kit.h"
 #include "core/game.h"
 
@@ -150,16 +151,15 @@ void start_labels(gw::Scene& scene, gw::GameObject* panel, game::GAME& g,
   menu_kit::round_rect(plate, {0, 0, -kTextZ}, 7.6f, 2.2f, 1.0f, alpha(palette::kSky, 0.55f));
   menu_kit::shapes(scene, "plate", &label->object(), plate, look);
 
-  auto* hint =
-      menu_kit::text(scene, "tap_hint", panel,
-                     "TAP ANYWHERE TO RIDE\n<color=#BDB3A8>THE LEFT HALF STARTS FROM THE FIRST "
-                     "ZONE</color>",
-                     {}, 0.62f, menu_kit::kLabel, look);
+  // Its second line, on the left half, shows only while a checkpoint is saved (title_hint).
+  auto* hint = menu_kit::text(scene, "tap_hint", panel, title_hint::text_for(1), {}, 0.62f,
+                              menu_kit::kLabel, look);
   anchor(&hint->object(), {0, -1.32f, kTextZ}, 0, -0.21f);
   // On a dark pill: the track under it is light.
   Parts pill;
   menu_kit::round_rect(pill, {0, -0.05f, -kTextZ}, 12.6f, 1.6f, 0.8f, alpha(palette::kSky, 0.6f));
   menu_kit::shapes(scene, "pill", &hint->object(), pill, look);
+  hint->object().add_component<title_hint>();
 }
 
 }  // namespace

@@ -144,7 +144,8 @@ void build_start_line(gw::Scene& scene) {
 }
 
 // The flat sign at the start line: the restarts turn it to face the camera. Its content lies in
-// its local xy plane, which its pitch of 90 degrees lays on the ground.
+// its local xy plane, which its pitch of 90 degrees lays on the ground. It carries no words: the
+// title menu above it already shows the game's name and where to tap.
 gw::GameObject* build_start_guide(gw::Scene& scene) {
   auto* guide = scene.create("start_guide");
   guide->transform().set_position({3.4f, 0.0f, 0});
@@ -160,31 +161,6 @@ gw::GameObject* build_start_guide(gw::Scene& scene) {
   auto arrow = kit::flat_arrow(1.0f, 0.5f, palette::kSignal);
   kit::mesh_object(scene, "arrow_up", guide, arrow, glow, {0, 1.55f, -0.02f}, {0, 0, 90});
   kit::mesh_object(scene, "arrow_right", guide, arrow, glow, {1.2f, 0.55f, -0.02f}, {0, 0, 0});
-  // The game's name, painted on the ground above the sign, with a molten shadow. Where a restart
-  // has turned the guide, its layout component moves these to keep them true to the ground.
-  for (int layer = 0; layer < 2; ++layer) {
-    auto* title_obj = scene.create(layer == 0 ? "title_shadow" : "title", guide);
-    title_obj->transform().set_local_position(layer == 0 ? Vec3{0.05f, 2.45f, -0.005f}
-                                                         : Vec3{0, 2.5f, -0.035f});
-    auto* title = title_obj->add_component<gw::TextMesh>();
-    title->text = "GRIMWHEEL";
-    title->font_size = 96;
-    title->character_size = 0.085f;
-    title->bold = true;
-    title->color = layer == 0 ? Color{0.95f, 0.35f, 0.05f, 0.95f} : palette::kBone;
-    auto mat = kit::transparent("title", ShaderKind::Text, Color::white());
-    mat->render_queue = layer;  // the letters over their shadow
-    title->shared_material = mat;
-  }
-  auto* text_obj = scene.create("text", guide);
-  text_obj->transform().set_local_position({0, -0.45f, -0.02f});
-  auto* text = text_obj->add_component<gw::TextMesh>();
-  text->text = "TAP TO RIDE";
-  text->font_size = 80;
-  text->character_size = 0.06f;
-  text->bold = true;
-  text->color = {1, 1, 0.95f, 0.95f};
-  text->shared_material = kit::transparent("guide_text", ShaderKind::Text, Color::white());
   guide->add_component<guide_layout>();
   return guide;
 }

@@ -23,6 +23,7 @@
 #include "content/menu_pose.h"
 #include "content/panel_slot.h"
 #include "content/shard_reveal.h"
+#include "content/title_hint.h"
 #include "content/view_edge.h"
 #include "content/view_fit.h"
 #include "core/decor2path.h"
@@ -108,6 +109,7 @@ const std::vector<void (*)(gw::GameObject&)> kEveryType = {
     add<content::panel_slot>,
     add<content::view_edge>,
     add<content::guide_layout>,
+    add<content::title_hint>,
     add<content::demo_spin>,
     add<content::demo_orbit>,
     add<content::demo_dropper>,

@@ -132,19 +132,20 @@ TEST(Framing, ARecycledPlaneLeavesNoColourChangeInView) {
   }
 }
 
-// The start guide after a restart has turned it with the camera: its arrows still point along
-// the bike's two headings, its words stay upright on screen and keep clear of each other, of the
-// arrows, of the start line with the bike behind it, and of the lava; at the first start it is
-// laid as built. It shows only while the bike waits at the start.
+// The start guide after a restart has turned it with the camera: its ring stays where the run
+// starts and its arrows still point along the bike's two headings; at the first start it is laid
+// as built. It carries no words (the title menu above it has them) and shows only while the bike
+// waits at the start.
 TEST(StartGuide, TrueToTheGroundAtEveryCameraAngle) {
   World w;
   content::TrackParts track = content::build_track(w.scene());
   game::motobike* moto = w.add_bike();
   gw::GameObject* guide = track.start_guide;
-  auto* layout = guide->get_component<content::guide_layout>();
-  ASSERT_NE(layout, nullptr);
+  ASSERT_NE(guide->get_component<content::guide_layout>(), nullptr);
+  EXPECT_TRUE(guide->get_components_in_children<gw::TextMesh>(true).empty());
   auto child = [&](const char* name) { return guide->find_child(name); };
-  const char* parts[] = {"ring", "arrow_up", "arrow_right", "title", "text"};
+  const char* parts[] = {"ring", "arrow_up", "arrow_right"};
+  const gw::Vec3 ring_world = child("ring")->transform().position();
   std::vector<gw::Vec3> built;
   for (const char* p : parts) built.push_back(child(p)->transform().local_position());
 
@@ -167,44 +168,19 @@ TEST(StartGuide, TrueToTheGroundAtEveryCameraAngle) {
       float h = a.heading * gw::kDeg2Rad;
       EXPECT_GT(dir.x * std::sin(h) + dir.z * std::cos(h), 0.999f) << a.name;
     }
-    // The words: upright in the guide's plane, clear of each other and of ring and arrows, and
-    // every corner ahead of the line and inside the corridor.
-    struct Box {
-      gw::Vec3 c, half;
-    };
-    auto at = [&](const char* name, gw::Vec3 half) {
-      return Box{child(name)->transform().local_position(), half};
-    };
-    Box title = at("title", layout->title_half), text = at("text", layout->text_half);
-    const Box others[] = {at("ring", {0.7f, 0.7f, 0}), at("arrow_up", {0.55f, 0.55f, 0}),
-                          at("arrow_right", {0.55f, 0.55f, 0}), text};
-    auto overlap = [](const Box& a, const Box& b) {
-      return std::fabs(a.c.x - b.c.x) < a.half.x + b.half.x &&
-             std::fabs(a.c.y - b.c.y) < a.half.y + b.half.y;
-    };
-    for (const Box& o : others) EXPECT_FALSE(overlap(title, o)) << "title at " << title.c.x;
-    for (int i = 0; i < 3; ++i) EXPECT_FALSE(overlap(text, others[i])) << "text";
-    for (const Box& b : {title, text})
-      for (float sx : {-1.0f, 1.0f})
-        for (float sy : {-1.0f, 1.0f}) {
-          gw::Vec3 corner =
-              guide->transform().transform_point({b.c.x + sx * b.half.x, b.c.y + sy * b.half.y, 0});
-          EXPECT_GT(corner.x, 1.5f);  // the start line lies at 0.9, the bike behind it
-          EXPECT_LT(std::fabs(corner.z), 4.2f - 0.5f);
-        }
-    for (const char* name : {"title", "text"})
-      EXPECT_LT(child(name)->transform().local_euler_angles().length(), 1e-3f) << name;
+    gw::Vec3 ring = child("ring")->transform().position();
+    EXPECT_LT((ring - ring_world).length(), 1e-3f) << "the ring stays where the run starts";
   }
 
-  auto text = child("text")->get_component<gw::TextMesh>();
-  EXPECT_TRUE(text->enabled());
+  auto* ring = child("ring")->get_component<gw::MeshRenderer>();
+  EXPECT_TRUE(ring->enabled());
   moto->stay = false;  // the ride has begun: a rider thrown now never lands on the guide
   w.step();
-  EXPECT_FALSE(text->enabled());
-  EXPECT_FALSE(child("ring")->get_component<gw::MeshRenderer>()->enabled());
+  EXPECT_FALSE(ring->enabled());
+  EXPECT_FALSE(child("arrow_up")->get_component<gw::MeshRenderer>()->enabled());
   moto->stay = true;
   w.step();
-  EXPECT_TRUE(text->enabled());
+  EXPECT_TRUE(ring->enabled());
 }
 
 }  // namespace

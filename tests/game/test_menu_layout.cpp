@@ -231,4 +231,25 @@ TEST(MenuLayout, RideOverlaysAreWiredInTheWindowFingerSizedAndApart) {
   }
 }
 
+// The hint under the bike says the left half starts from the first zone only while a saved
+// checkpoint makes the right half start elsewhere.
+TEST(MenuLayout, TheLeftHalfHintShowsOnlyWhileACheckpointIsSaved) {
+  Menus m(kWindows[0]);
+  ASSERT_TRUE(m.game && m.game->menu3);
+  gw::GameObject* title = m.game->menu3->find_child("content");
+  ASSERT_NE(title, nullptr);
+  gw::GameObject* hint = title->find_child("tap_hint");
+  ASSERT_NE(hint, nullptr);
+  auto* text = hint->get_component<gw::TextMesh>();
+  ASSERT_NE(text, nullptr);
+  const std::string left_half = "LEFT HALF";
+  for (int zone : {0, 2, 0}) {
+    SCOPED_TRACE(zone);
+    m.game->checkpoint_zone = zone;
+    m.frames(1);
+    EXPECT_EQ(text->text.find(left_half) != std::string::npos, zone >= 1);
+    EXPECT_NE(text->text.find("TAP ANYWHERE TO RIDE"), std::string::npos);
+  }
+}
+
 }  // namespace

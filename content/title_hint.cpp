@@ -1,0 +1,41 @@
+#include "content/title_hint.h"
+
+#include "core/game.h"
+#include "platform/render.h"
+#include "platform/scene.h"
+
+namespace content {
+
+namespace {
+
+// The pill's share of its two-line size that one line needs.
+constexpr float kOneLineWidth = 0.68f, kOneLineHeight = 0.56f;
+
+}  // namespace
+
+const char* title_hint::text_for(int checkpoint_zone) {
+  if (checkpoint_zone < 1) return "TAP ANYWHERE TO RIDE";
+  return "TAP ANYWHERE TO RIDE\n<color=#BDB3A8>THE LEFT HALF STARTS FROM THE FIRST ZONE</color>";
+}
+
+void title_hint::on_first_run() {
+  game_ = game::find_game(scene());
+  on_late_frame();
+}
+
+void title_hint::on_late_frame() {
+  const game::GAME* g = game_.get();
+  const bool with_checkpoint = g && g->checkpoint_zone >= 1;
+  if (shown_ != static_cast<int>(with_checkpoint)) show(with_checkpoint);
+}
+
+void title_hint::show(bool with_checkpoint) {
+  shown_ = with_checkpoint;
+  // Only on a change: a new text is laid out again.
+  if (auto* text = get_component<gw::TextMesh>()) text->text = text_for(with_checkpoint ? 1 : 0);
+  if (gw::GameObject* pill = object().find_child("pill"))
+    pill->transform().set_local_scale(with_checkpoint ? gw::Vec3{1, 1, 1}
+                                                      : gw::Vec3{kOneLineWidth, kOneLineHeight, 1});
+}
+
+}  // namespace content

@@ -460,6 +460,9 @@ class GAME : public gw::Component {
   // The window lost its focus and no pause has answered it yet: the ride display may show only
   // from the next frame (the ride starts in a frame the title menu still stands in).
   bool window_unfocused_ = false;
+  // This run beat the best score (game_over.cpp): a game-over screen set up again in the same run
+  // (after the quit dialog hid the menu) still shows the new best. Cleared with the run's score.
+  bool new_best_this_run_ = false;
   // The counts of the list fields the visitor has no kind for (field_lists.h).
   int audio_src_count_ = 0;
   int skin_count_ = 0;

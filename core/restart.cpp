@@ -66,6 +66,7 @@ void GAME::reset_planes() {
 void GAME::reset_run_counters() {
   if (_moto) _moto->stay = true;
   stat_cur_score = 0;
+  new_best_this_run_ = false;
   sc_kill_timet = 0;
   kill_combo = 0;
   GO_timer = 0;

@@ -85,18 +85,19 @@ void GAME::game_over_setup() {
     t.set_local_scale({6.5f, 6.5f, 6.5f});
     t.set_local_euler_angles({90, 180, 170});
   }
-  show_game_rate -= 1;
+  // The showings of the attract demo bring no player's prompt nearer.
+  if (!attract_demo) show_game_rate -= 1;
 
-  // Only a score above the best is a new best; a ride of the attract demo is never kept.
-  deactivate(stat_go_new_score);
-  set_active(stat_go_old_score, true);
+  // Only a score above the best is a new best; a ride of the attract demo is never kept. Set up
+  // again in the same run, the screen shows the run's new best as before, without the fanfare.
   if (stat_max_score < stat_cur_score && !attract_demo) {
     stat_max_score = stat_cur_score;
-    set_active(stat_go_new_score, true);
-    deactivate(stat_go_old_score);
+    new_best_this_run_ = true;
     s_play(snd.s_new_score);
     stored::save_max_score(settings(), stat_max_score);
   }
+  set_active(stat_go_new_score, new_best_this_run_);
+  set_active(stat_go_old_score, !new_best_this_run_);
   set_text(text_of(stat_go_score), std::to_string(stat_cur_score),
            stat_cur_score < kBigScore ? 180 : 130);
   const std::string best = std::to_string(stat_max_score);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game_over_fixture.h"
+#include "platform/input.h"
 
 namespace {
 
@@ -83,11 +84,47 @@ TEST(GameOverSetup, TheAttractDemoShowsItsScoreButKeepsNoBest) {
   game::GAME& g = s.game();
   g.attract_demo = true;
   g.stat_cur_score = 90;
+  const int countdown = g.show_game_rate;
   g.game_over_setup();
   EXPECT_EQ(s.text(g.stat_go_score), "90");
   EXPECT_EQ(g.stat_max_score, 20);
   EXPECT_EQ(s.text(g.stat_go_max_score), "20");
   EXPECT_EQ(s.store().get_int("max_score"), 20);
+  EXPECT_EQ(g.show_game_rate, countdown) << "the demo's showing brings no player's prompt nearer";
+}
+
+// The quit dialog hides the menu, so closing it over the game-over screen sets the screen up
+// again: it zooms in once more and the rate-me countdown counts this showing too. The run's new
+// best is still the run's: its decoration stays, and the next run starts without it.
+TEST(GameOverSetup, AgainAfterTheQuitDialogTheNewBestKeepsItsDecoration) {
+  GameOverScene s;
+  s.store().set_int("max_score", 40);
+  s.launch();
+  game::GAME& g = s.game();
+  g.stat_cur_score = 90;
+  s.crash_to_game_over();
+  ASSERT_EQ(g.stat_max_score, 90);
+  ASSERT_TRUE(g.stat_go_new_score->active_self());
+  const int countdown = g.show_game_rate;
+  s.key(gw::keys::kEscape);
+  ASSERT_FALSE(g.menu->active_self());
+  s.key(gw::keys::kEscape);
+  ASSERT_TRUE(g.menu->active_self());
+  EXPECT_GT(g.menu_size, 4);
+  EXPECT_EQ(g.show_game_rate, countdown - 1);
+  EXPECT_TRUE(g.stat_go_new_score->active_self());
+  EXPECT_FALSE(g.stat_go_old_score->active_self());
+  EXPECT_EQ(s.text(g.stat_go_max_score), "90");
+
+  s.watch_frames(60);
+  s.tap(0.05f, 0.95f);  // beside the buttons: the fade rebuilds the run
+  ASSERT_TRUE(s.fade_started());
+  s.watch_frames(60);
+  ASSERT_TRUE(s.bike().stay);
+  g.stat_cur_score = 90;  // equals the best: not a new one
+  s.crash_to_game_over();
+  EXPECT_FALSE(g.stat_go_new_score->active_self());
+  EXPECT_TRUE(g.stat_go_old_score->active_self());
 }
 
 // The figure counts the bosses of this run: a run from a checkpoint starts with one boss counted
@@ -152,6 +189,26 @@ TEST(GameOverSetup, TheCheckpointOfferAndItsTexts) {
     EXPECT_EQ(s.text(offer.child(1)), c.title);
     EXPECT_EQ(s.text(offer.child(2)), c.detail);
   }
+}
+
+// The countdown loses one at every showing, the title's at launch included, and never at the
+// title that follows a game over: the prompt first pops up at the third game over.
+TEST(GameOverSetup, TheRateMePromptFirstPopsUpAtTheThirdGameOver) {
+  GameOverScene s;
+  s.launch();
+  game::GAME& g = s.game();
+  for (int game_over = 1; game_over <= 3; ++game_over) {
+    SCOPED_TRACE(game_over);
+    g.stat_cur_score = 20;
+    s.crash_to_game_over();
+    EXPECT_EQ(g.btns.btn_rateme->get_component<gw::Animator>()->current() == "Take 001",
+              game_over == 3);
+    s.tap(0.05f, 0.95f);
+    ASSERT_TRUE(s.fade_started());
+    s.watch_frames(60);
+    ASSERT_TRUE(s.bike().stay) << "back at the title menu";
+  }
+  EXPECT_EQ(g.show_game_rate, 4);
 }
 
 // ---------------------------------------------------------------- taps

@@ -14,6 +14,7 @@
 #include <string>
 #include <utility>
 
+#include "app/attract_demo.h"
 #include "app/input_script.h"
 #include "bike/motobike.h"
 #include "content/content.h"
@@ -48,6 +49,8 @@ struct E2eSetup {
   std::string data_dir;
   // A player who has closed the sequel's promotion on this version: the title menu shows at once.
   bool promotion_seen = true;
+  // The title menu's attract demo, fed as the program feeds it.
+  bool attract_demo = false;
 };
 
 class E2eGame {
@@ -63,6 +66,7 @@ class E2eGame {
     if (setup.promotion_seen)
       engine_->settings().set_int(game::stored::promo_key(engine_->app().version()), 0);
     content::build_game_scene(*engine_);
+    if (setup.attract_demo) attract_demo_ = std::make_unique<app::AttractDemo>(setup.seed);
   }
 
   // Takes `text` as the script from now on (frames numbered from the first frame of the run).
@@ -83,6 +87,7 @@ class E2eGame {
       script_.apply(frame_, engine_->input(),
                     [this](bool focused) { engine_->scene().notify_focus(focused); });
       script_.services().deliver(frame_, *engine_->scripted_services());
+      if (attract_demo_) attract_demo_->feed(*engine_);  // sees the script's input of the frame
       engine_->step(1.0f / 60.0f);
     }
   }
@@ -132,6 +137,7 @@ class E2eGame {
 
  private:
   std::unique_ptr<gw::Engine> engine_;
+  std::unique_ptr<app::AttractDemo> attract_demo_;
   app::InputScript script_;
   uint64_t frame_ = 0;
 };

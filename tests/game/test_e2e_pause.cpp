@@ -3,6 +3,8 @@
 // scripts that tap the game's own buttons where they show on screen.
 #include <gtest/gtest.h>
 
+#include "frontend/attract_demo.h"
+#include "platform/app.h"
 #include "tests/game/e2e_fixture.h"
 
 namespace {
@@ -11,20 +13,23 @@ namespace {
 class ScriptedRide : public game_test::E2eGame {
  public:
   // Unless `with_promotion`, the sequel's promotion has had its launches and the title menu
-  // comes up at once.
-  explicit ScriptedRide(bool with_promotion = false) : E2eGame(setup(with_promotion)) {
+  // comes up at once. With `with_attract_demo` the title menu's demo runs as in the program.
+  explicit ScriptedRide(bool with_promotion = false, bool with_attract_demo = false)
+      : E2eGame(setup(with_promotion, with_attract_demo)) {
     // The bike steers itself off the lava and cannot crash: the rides last as long as the test.
     game().god_on = true;
   }
 
   float time_scale() { return engine().time().time_scale(); }
+  bool cursor_shown() { return engine().app().cursor_visible(); }
   gw::ObjRef pause_button() { return game().skelet_counter->parent()->child(1); }
   gw::ObjRef quit_button() { return game().Queting->child(0); }
 
  private:
-  static game_test::E2eSetup setup(bool with_promotion) {
+  static game_test::E2eSetup setup(bool with_promotion, bool with_attract_demo) {
     game_test::E2eSetup s;
     s.promotion_seen = !with_promotion;
+    s.attract_demo = with_attract_demo;
     return s;
   }
 };
@@ -39,6 +44,7 @@ TEST(E2ePause, PauseAndResumeDuringARideAndOnLosingTheWindowsFocus) {
   ASSERT_FALSE(r.bike().stay);
   ASSERT_TRUE(r.bike().rides);
   ASSERT_TRUE(r.shown(r.pause_button())) << "the ride display shows while riding";
+  EXPECT_FALSE(r.cursor_shown()) << "the mouse cursor hides while riding";
   const float heading = r.bike().move_to_angle;
 
   r.play(r.tap_on(r.pause_button(), 91), 91);
@@ -49,6 +55,7 @@ TEST(E2ePause, PauseAndResumeDuringARideAndOnLosingTheWindowsFocus) {
   const gw::Vec3 stopped_at = r.bike().transform().position();
   r.play("", 120);
   EXPECT_EQ(r.bike().transform().position(), stopped_at) << "nothing moves while paused";
+  EXPECT_TRUE(r.cursor_shown()) << "and the cursor is back for the pause panel";
   // The sound switch turns sound off and the game stays paused.
   r.play(r.tap_on(r.game().btns.btn_P_sound, 121), 150);
   EXPECT_TRUE(r.game().pause);
@@ -64,6 +71,7 @@ TEST(E2ePause, PauseAndResumeDuringARideAndOnLosingTheWindowsFocus) {
   r.play("", 160);
   EXPECT_NE(r.bike().transform().position(), stopped_at);
   EXPECT_TRUE(r.shown(r.pause_button())) << "the ride display is back";
+  EXPECT_FALSE(r.cursor_shown());
 
   // The window loses the focus: paused at once, and it stays so when the focus returns.
   r.play("161 focus lost\n171 focus gained\n", 180);
@@ -127,6 +135,35 @@ TEST(E2ePause, ThePromotionTakesNoKeyAndClosesOnItsButtonAndTheTitleMenuFollows)
   EXPECT_TRUE(r.bike().stay) << "the closing tap did not start the ride";
   r.play("71 key back\n", 72);
   EXPECT_TRUE(r.game().isExiting) << "and the device keys answer again";
+}
+
+TEST(E2ePause, TheAttractDemoRidesAfterHalfAMinuteAndTheNextTapReturnsToTheTitleOnly) {
+  ScriptedRide r(false, true);
+  r.play("", 60);
+  ASSERT_TRUE(game::title_menu_waiting(r.game()));
+  EXPECT_TRUE(r.cursor_shown()) << "on the title menu";
+  // Input within the half minute starts the wait over.
+  r.play("600 move 0.5 0.5\n", 600 + 29 * 60);
+  EXPECT_FALSE(r.game().attract_demo);
+  r.play("", 600 + 31 * 60);
+  ASSERT_TRUE(r.game().attract_demo);
+  ASSERT_TRUE(r.bike().rides && !r.bike().stay) << "the demo rides";
+  EXPECT_FALSE(r.shown(r.game().menu));
+  // The next tap: back through the fade to the waiting title, no ride started, nothing steered.
+  const uint64_t tap = r.frame_number() + 1;
+  const float heading = r.bike().move_to_angle;
+  r.play(r.at_frame(tap, std::string("tap ") + kOpenSpot), tap);
+  EXPECT_FLOAT_EQ(r.bike().move_to_angle, heading);
+  ASSERT_TRUE(r.play_until([&] { return game::title_menu_waiting(r.game()); }, 300));
+  EXPECT_FALSE(r.game().attract_demo);
+  EXPECT_TRUE(r.cursor_shown());
+  r.play("", r.frame_number() + 120);
+  EXPECT_TRUE(r.bike().stay) << "the ending tap started no ride";
+  // The tap after it rides as ever.
+  const uint64_t ride = r.frame_number() + 1;
+  r.play(r.at_frame(ride, std::string("tap ") + kOpenSpot), ride + 5);
+  EXPECT_FALSE(r.bike().stay);
+  EXPECT_FALSE(r.game().attract_demo);
 }
 
 }  // namespace

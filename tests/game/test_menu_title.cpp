@@ -165,6 +165,38 @@ TEST(TitleButtons, AnOpenSidePanelTakesEveryTapAfterTheFirstTwoRows) {
   }
 }
 
+// The tap a side panel takes is the one action of its frame: no later row acts on it, not even
+// the button that opened the panel and now stands under the pointer.
+TEST(TitleButtons, ASidePanelsTapLeavesTheLaterButtonsAlone) {
+  struct Case {
+    const char* what;
+    float offs;
+    const char* button;
+    float y;
+    bool closes;
+  };
+  const Case cases[] = {
+      {"help closed on the help button", -20, "help", kBottomY, true},
+      {"shop closed on the shop button", 20, "shop", kBottomY, true},
+      {"shop turned on the sequel link", 20, "sequel", kFreeY, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Title t;
+    GAME& g = t.game();
+    g.menu3_offs = c.offs;
+    gw::GameObject& b = *t.buttons[c.button];
+    b.set_parent(t.camera);  // where the panel's slide does not take it
+    t.put(b, kFreeX, c.y);
+    t.s.frame(true, kFreeX, c.y);
+    ASSERT_TRUE(g.hit(&b)) << "the tap was on the button";
+    EXPECT_EQ(g.menu3_offs, c.closes ? 0 : c.offs);
+    EXPECT_EQ(g.shop.start_twist, !c.closes);
+    EXPECT_TRUE(t.opened().empty());
+    EXPECT_FALSE(t.ride_started());
+  }
+}
+
 TEST(TitleButtons, TheSiteLinkStillActsWithASidePanelOpen) {
   Title t;
   t.buttons["site"]->set_parent(t.camera);  // where the panel's slide does not take it

@@ -95,7 +95,7 @@ void AttractDemo::feed(gw::Engine& engine) {
         game::fade_back_to_title(*g);
         fade_started_ = true;
       } else if (game::back_at_title(*g)) {
-        g->attract_demo = false;
+        game::end_attract_demo(*g);
         phase_ = Phase::Off;
         idle_ = 0;
       }

@@ -1,6 +1,7 @@
 #include "frontend/attract_demo.h"
 
 #include "core/game.h"
+#include "platform/scene.h"
 
 namespace game {
 
@@ -29,5 +30,12 @@ void fade_back_to_title(GAME& g) {
 }
 
 bool back_at_title(const GAME& g) { return fon_y(g) > 0; }
+
+void end_attract_demo(GAME& g) {
+  for (const gw::ObjRef& heart : g.player_hearts)
+    if (heart) g.scene().destroy(heart.get());
+  g.player_hearts.clear();
+  g.attract_demo = false;
+}
 
 }  // namespace game

@@ -16,5 +16,9 @@ bool title_menu_waiting(const GAME& g);
 void fade_back_to_title(GAME& g);
 // The fade started by fade_back_to_title has rebuilt the run (or there was no fade to wait for).
 bool back_at_title(const GAME& g);
+// The demo hands the title back: the run the player rides next keeps nothing of it, not even a
+// heart the demo's bike picked up (rebuilding the run leaves carried hearts alone, as a run that
+// ended in a game over has none).
+void end_attract_demo(GAME& g);
 
 }  // namespace game

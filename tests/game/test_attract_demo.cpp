@@ -169,4 +169,29 @@ TEST_F(Demo, ACrashEndsItTheSameWayAndKeepsNothing) {
   EXPECT_EQ(demo_->demos_started(), 2);
 }
 
+TEST_F(Demo, AHeartTheDemoPicksUpStaysWithTheDemo) {
+  // Ended by a tap while the heart is carried, or by a crash with the heart still spare.
+  for (bool by_crash : {false, true}) {
+    SCOPED_TRACE(by_crash ? "crash" : "tap");
+    ASSERT_TRUE(run_until([&] { return game().attract_demo; }, 31 * 60));
+    seconds(1);
+    ASSERT_TRUE(game().attract_demo);
+    // A heart laid right under the bike, as a plane's population lays one.
+    gw::GameObject* plane = engine_->scene().create("plane");
+    engine_->scene().instantiate(*game().player_heart_src, bike().transform().position(),
+                                 gw::Quat{}, plane);
+    frame();
+    ASSERT_EQ(game().player_hearts.size(), 1u) << "the demo's bike carries it";
+    if (by_crash)
+      bike().kill({});
+    else
+      frame(Input::Tap);
+    ASSERT_TRUE(run_until([&] { return !game().attract_demo; }, 600));
+    ASSERT_TRUE(run_until([&] { return game::title_menu_waiting(game()); }, 300));
+    EXPECT_TRUE(game().player_hearts.empty()) << "the player's run starts without it";
+    for (gw::GameObject* h : engine_->scene().find_all_with_tag("heart"))
+      EXPECT_NE(h->parent(), nullptr) << "no carried heart hangs about";
+  }
+}
+
 }  // namespace

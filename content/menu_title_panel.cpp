@@ -3,6 +3,7 @@
 // help, the riders' shop, the best scores, the sound and music switches, the maker's site). The
 // middle of the screen, where the bike waits at the start line, is left free for the tap that
 // starts the ride. The side panels (help, shop) hang beside it (menu_side_panels.cpp).
+#include "content/kit.h"
 #include "content/menu_anchor.h"
 #include "content/menu_fit.h"
 #include "content/menu_icons.h"
@@ -11,6 +12,7 @@
 #include "content/menus.h"
 #include "content/palette.h"
 #include "content/panel_slot.h"
+#include "content/row_caption.h"
 #include "content/title_hint.h"
 #include "content/widget_kit.h"
 #include "core/game.h"
@@ -79,6 +81,22 @@ gw::GameObject* row_button(gw::Scene& scene, gw::GameObject* row, const std::str
   return menu_kit::button(scene, name, row, {x, 0, 0}, 2.1f, 2.1f, face, look);
 }
 
+// The caption that names the row's buttons one at a time (row_caption), on a pill that stands
+// as far away as the buttons' plates, so that it draws in their batch.
+void row_label(gw::Scene& scene, gw::GameObject* row, game::GAME& g, const menu_kit::Look& look) {
+  auto* text =
+      menu_kit::text(scene, "caption", row, "", {0, 0, kTextZ}, 0.62f, palette::kBone, look);
+  gw::GameObject* caption = &text->object();
+  // Its pill is made for each label it shows.
+  kit::mesh_object(scene, "pill", caption, nullptr, look.shapes, {0, 0, -kTextZ});
+  auto* names = caption->add_component<row_caption>();
+  names->buttons = {g.btns.btn_grimwheel2_link, g.btns.btn_help,  g.btns.btn_awards,
+                    g.btns.btn_rating,          g.btns.btn_sound, g.btns.btn_nosound,
+                    g.btns.btn_noadv,           g.btns.btn_story, g.btns.btn_tolvex_site_link};
+  names->pill_color = alpha(palette::kSky, 0.85f);
+  names->labels = "GRIMWHEEL 2|HOW TO RIDE|RIDERS|BEST SCORES|SOUND|SOUND|MUSIC|MUSIC|OUR WEBSITE";
+}
+
 void button_row(gw::Scene& scene, gw::GameObject* panel, game::GAME& g,
                 const menu_kit::Look& look) {
   auto* row = scene.create("buttons", panel);
@@ -129,6 +147,7 @@ void button_row(gw::Scene& scene, gw::GameObject* panel, game::GAME& g,
       icon([&](Parts& p) { icons::globe(p, mid, kIconSize, menu_kit::kIcon); }), look, true);
   g.btns.btn_nosound->set_active(false);
   g.btns.btn_story->set_active(false);
+  row_label(scene, row, g, look);
 }
 
 // The label the controller writes ("TAP TO PLAY" and the zone it starts from), breathing, and
@@ -154,7 +173,7 @@ void start_labels(gw::Scene& scene, gw::GameObject* panel, game::GAME& g,
   // Its second line, on the left half, shows only while a checkpoint is saved (title_hint).
   auto* hint = menu_kit::text(scene, "tap_hint", panel, title_hint::text_for(1), {}, 0.62f,
                               menu_kit::kLabel, look);
-  anchor(&hint->object(), {0, -1.32f, kTextZ}, 0, -0.21f);
+  anchor(&hint->object(), {0, -1.2f, kTextZ}, 0, -0.21f);
   // On a dark pill: the track under it is light.
   Parts pill;
   menu_kit::round_rect(pill, {0, -0.05f, -kTextZ}, 12.6f, 1.6f, 0.8f, alpha(palette::kSky, 0.6f));

@@ -22,6 +22,7 @@
 #include "content/menu_fit.h"
 #include "content/menu_pose.h"
 #include "content/panel_slot.h"
+#include "content/row_caption.h"
 #include "content/shard_reveal.h"
 #include "content/title_hint.h"
 #include "content/view_edge.h"
@@ -110,6 +111,7 @@ const std::vector<void (*)(gw::GameObject&)> kEveryType = {
     add<content::view_edge>,
     add<content::guide_layout>,
     add<content::title_hint>,
+    add<content::row_caption>,
     add<content::demo_spin>,
     add<content::demo_orbit>,
     add<content::demo_dropper>,

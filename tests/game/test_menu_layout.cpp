@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "content/menu_fit.h"
+#include "content/row_caption.h"
+#include "frontend/menu_focus.h"
 #include "tests/game/window_fixture.h"
 
 namespace {
@@ -249,6 +252,41 @@ TEST(MenuLayout, TheLeftHalfHintShowsOnlyWhileACheckpointIsSaved) {
     m.frames(1);
     EXPECT_EQ(text->text.find(left_half) != std::string::npos, zone >= 1);
     EXPECT_NE(text->text.find("TAP ANYWHERE TO RIDE"), std::string::npos);
+  }
+}
+
+// The row's caption walks the shown buttons one after another, each named once a round, and
+// names the button the keys highlight, above it and inside the window.
+TEST(MenuLayout, TheRowCaptionNamesEachTitleButton) {
+  for (const Window& w : kWindows) {
+    SCOPED_TRACE(w.name);
+    Menus m(w);
+    ASSERT_TRUE(m.game && m.game->btns.btn_help);
+    gw::GameObject* row = m.game->btns.btn_help->parent();
+    gw::GameObject* caption = row->find_child("caption");
+    ASSERT_NE(caption, nullptr);
+    auto* names = caption->get_component<content::row_caption>();
+    auto* text = caption->get_component<gw::TextMesh>();
+    ASSERT_TRUE(names && text);
+    std::set<std::string> seen;
+    for (int i = 0; i < 7; ++i) {
+      m.frames(static_cast<int>(names->seconds_each * 60));
+      EXPECT_TRUE(text->enabled());
+      seen.insert(text->text);
+    }
+    EXPECT_EQ(seen, (std::set<std::string>{"GRIMWHEEL 2", "HOW TO RIDE", "RIDERS", "BEST SCORES",
+                                           "SOUND", "MUSIC", "OUR WEBSITE"}));
+    auto* focus = m.game->object().get_component<game::MenuFocus>();
+    ASSERT_NE(focus, nullptr);
+    focus->focused = m.game->btns.btn_rating;
+    m.frames(1);
+    EXPECT_EQ(text->text, "BEST SCORES");
+    auto button = m.rect_of(*m.game->btns.btn_rating);
+    gw::Vec3 at = m.on_screen(*caption, {0, 0, 0});
+    EXPECT_NEAR(at.x * w.width, button.middle().x, 1.0f);
+    EXPECT_GT(at.y * w.height, button.y1);
+    const float half = names->width_of(text->text) / 2;
+    for (float side : {-half, half}) EXPECT_TRUE(m.in_view(*caption, {side, 0, 0}));
   }
 }
 

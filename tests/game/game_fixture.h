@@ -24,6 +24,14 @@ inline std::vector<gw::Color> test_zone_colors() {
   return {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 0, 1}, {0, 1, 1, 1}};
 }
 
+// A stand-in effect: a tenth of a second of silence, told apart by its name.
+inline std::shared_ptr<gw::AudioClip> silent_clip(const char* name) {
+  auto c = std::make_shared<gw::AudioClip>();
+  c->name = name;
+  c->samples.assign(4410, 0.0f);
+  return c;
+}
+
 class GameScene {
  public:
   explicit GameScene(uint64_t seed = 3, const std::string& data_dir = "",
@@ -140,12 +148,7 @@ class GameScene {
   std::vector<std::string> warnings;
 
  private:
-  static std::shared_ptr<gw::AudioClip> clip(const char* name) {
-    auto c = std::make_shared<gw::AudioClip>();
-    c->name = name;
-    c->samples.assign(4410, 0.0f);
-    return c;
-  }
+  static std::shared_ptr<gw::AudioClip> clip(const char* name) { return silent_clip(name); }
   std::unique_ptr<gw::Engine> engine_;
   game::GAME* game_ = nullptr;
   bool release_pending_ = false;

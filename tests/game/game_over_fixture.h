@@ -138,14 +138,8 @@ class GameOverScene : public GameScene {
     life->set_active(false);
     g.life4late_GO = life;
 
-    auto clip = [](const char* name) {
-      auto c = std::make_shared<gw::AudioClip>();
-      c->name = name;
-      c->samples.assign(4410, 0.0f);
-      return c;
-    };
-    g.snd.s_new_score = clip("new best");
-    g.snd.take_bomb = clip("take bomb");
+    g.snd.s_new_score = silent_clip("new best");
+    g.snd.take_bomb = silent_clip("take bomb");
 
     ads_ = scene().create("ADS")->add_component<game::AdsInitializer>();
     g.ADS = ads_;

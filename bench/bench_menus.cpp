@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/autoplay.h"
+#include "bench/gl_bench.h"
 #include "bike/motobike.h"
 #include "content/content.h"
 #include "core/game.h"
@@ -29,17 +30,9 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double ms_since(Clock::time_point t) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
-}
-
-double at(std::vector<double> v, double share) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[std::min(v.size() - 1, static_cast<size_t>(share * v.size()))];
-}
+using bench::at;
+using bench::Clock;
+using bench::ms_since;
 
 struct Frames {
   std::vector<double> ms;
@@ -58,18 +51,6 @@ struct Frames {
   }
 };
 
-std::unique_ptr<gw::WindowBackend> open_hidden_window(std::string* error) {
-  gw::WindowOptions wo;
-  wo.width = 540;
-  wo.height = 960;
-  wo.hidden = true;
-  wo.vsync = false;
-  wo.multisample = 4;  // the game's default
-  const char* display = std::getenv("DISPLAY");
-  wo.offscreen = display == nullptr || *display == '\0';
-  return gw::create_sdl_window(wo, error);
-}
-
 // Every renderer of the menus: under the menu holder (title, side panels, game over, promotion)
 // and the keyboard highlight. The ride display and the fade belong to the ride.
 std::vector<gw::Renderer*> menu_renderers(gw::Scene& scene) {
@@ -86,12 +67,12 @@ std::vector<gw::Renderer*> menu_renderers(gw::Scene& scene) {
 int main() {
   const Clock::time_point launch = Clock::now();
   std::string error;
-  std::unique_ptr<gw::WindowBackend> window;
-  for (int attempt = 0; attempt < 5 && !(window && window->renderer()); ++attempt) {
-    if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    window = open_hidden_window(&error);
-  }
-  if (!window || !window->renderer()) {
+  gw::WindowOptions wo;
+  wo.width = 540;
+  wo.height = 960;
+  wo.multisample = 4;  // the game's default
+  std::unique_ptr<gw::WindowBackend> window = bench::open_hidden_window(wo, &error);
+  if (!window) {
     std::printf("bench_menus: no display (%s); nothing measured\n", error.c_str());
     return 0;
   }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/autoplay.h"
+#include "bench/gl_bench.h"
 #include "content/content.h"
 #include "core/game.h"
 #include "platform/bullet/bullet_physics.h"
@@ -28,14 +29,11 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::ms_since;
 using gw::Color;
 using gw::ShaderKind;
 using gw::Vec3;
-
-double ms_since(Clock::time_point t) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
-}
 
 struct Timing {
   std::vector<double> frames, submits;  // milliseconds: whole frame, issuing the draws
@@ -53,11 +51,7 @@ struct Timing {
     draw_calls += s.draw_calls;
     triangles += s.triangles;
   }
-  static double at(std::vector<double> v, double share) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, static_cast<size_t>(share * v.size()))];
-  }
+  static double at(const std::vector<double>& v, double share) { return bench::at(v, share); }
   double median() const { return at(frames, 0.5); }
   double p99() const { return at(frames, 0.99); }
   double submit_median() const { return at(submits, 0.5); }
@@ -69,17 +63,6 @@ struct Timing {
         what, median(), p99(), submit_median(), draw_calls / n, triangles / n);
   }
 };
-
-std::unique_ptr<gw::WindowBackend> open_hidden_window(int multisample, std::string* error) {
-  gw::WindowOptions wo;
-  wo.hidden = true;
-  wo.vsync = false;
-  wo.multisample = multisample;
-  wo.multisample_in_software = true;  // measured everywhere, software renderers included
-  const char* display = std::getenv("DISPLAY");
-  wo.offscreen = display == nullptr || *display == '\0';
-  return gw::create_sdl_window(wo, error);
-}
 
 // The renderers of everything laid on the ground planes since the scene was built, path pieces
 // aside: decor, hazards, skeletons, hearts, oil.
@@ -275,13 +258,11 @@ int main() {
   // Everything with 4x multisampling asked for (the game's default), then without.
   for (int pass = 0; pass < 2; ++pass) {
     std::string error;
-    std::unique_ptr<gw::WindowBackend> window;
-    // A display just left by the previous window is sometimes not ready at once.
-    for (int attempt = 0; attempt < 5 && !(window && window->renderer()); ++attempt) {
-      if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(300));
-      window = open_hidden_window(pass == 0 ? 4 : 0, &error);
-    }
-    if (!window || !window->renderer()) {
+    gw::WindowOptions wo;
+    wo.multisample = pass == 0 ? 4 : 0;
+    wo.multisample_in_software = true;  // measured everywhere, software renderers included
+    std::unique_ptr<gw::WindowBackend> window = bench::open_hidden_window(wo, &error);
+    if (!window) {
       std::printf("bench_render: no display (%s); nothing measured\n", error.c_str());
       return 0;
     }

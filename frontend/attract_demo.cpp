@@ -12,6 +12,18 @@ constexpr float kFonDepth = 1.5f;
 
 bool shown(const gw::ObjRef& o) { return o && o->active_in_hierarchy(); }
 float fon_y(const GAME& g) { return g.fon ? g.fon->transform().local_position().y : kFonHidden; }
+
+// Takes away what the demo's bike carries: its spare hearts and a bomb with its fuse.
+void drop_carried(GAME& g) {
+  for (const gw::ObjRef& heart : g.player_hearts)
+    if (heart) g.scene().destroy(heart.get());
+  g.player_hearts.clear();
+  if (g._moto && g._moto->bomb) {
+    g.scene().destroy(g._moto->bomb.get());
+    g._moto->bomb.reset();
+  }
+  g.player_take_bomb = 0;
+}
 }  // namespace
 
 bool title_menu_waiting(const GAME& g) {
@@ -21,6 +33,7 @@ bool title_menu_waiting(const GAME& g) {
 }
 
 void fade_back_to_title(GAME& g) {
+  drop_carried(g);
   if (!g.fon) {  // nothing to cover the view with: rebuild at once
     g.game_restart_checkpoint(false);
     return;
@@ -32,9 +45,7 @@ void fade_back_to_title(GAME& g) {
 bool back_at_title(const GAME& g) { return fon_y(g) > 0; }
 
 void end_attract_demo(GAME& g) {
-  for (const gw::ObjRef& heart : g.player_hearts)
-    if (heart) g.scene().destroy(heart.get());
-  g.player_hearts.clear();
+  drop_carried(g);  // and what it picked up on the way back
   g.attract_demo = false;
 }
 

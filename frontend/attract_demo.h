@@ -12,13 +12,14 @@ class GAME;
 // panel open, no promotion, quit dialog, pause or screen fade.
 bool title_menu_waiting(const GAME& g);
 // Back to the title menu through the screen fade, as after a game over: it rises to cover the
-// view, the run is rebuilt at the checkpoint and the bike waits at the start line.
+// view, the run is rebuilt at the checkpoint and the bike waits at the start line. A bomb the
+// demo's bike carries is let go at once, so its fuse cannot go off on the way.
 void fade_back_to_title(GAME& g);
 // The fade started by fade_back_to_title has rebuilt the run (or there was no fade to wait for).
 bool back_at_title(const GAME& g);
-// The demo hands the title back: the run the player rides next keeps nothing of it, not even a
-// heart the demo's bike picked up (rebuilding the run leaves carried hearts alone, as a run that
-// ended in a game over has none).
+// The demo hands the title back: the run the player rides next keeps nothing of it, not even
+// what the demo's bike carries (rebuilding the run leaves a carried heart or bomb alone, as a run
+// that ended in a game over carries none).
 void end_attract_demo(GAME& g);
 
 }  // namespace game

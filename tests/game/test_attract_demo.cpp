@@ -169,28 +169,49 @@ TEST_F(Demo, ACrashEndsItTheSameWayAndKeepsNothing) {
   EXPECT_EQ(demo_->demos_started(), 2);
 }
 
-TEST_F(Demo, AHeartTheDemoPicksUpStaysWithTheDemo) {
-  // Ended by a tap while the heart is carried, or by a crash with the heart still spare.
-  for (bool by_crash : {false, true}) {
-    SCOPED_TRACE(by_crash ? "crash" : "tap");
+TEST_F(Demo, WhatItsBikeCarriesStaysWithTheDemo) {
+  // A heart (ended by a tap, or by a crash with the heart still spare) and a boss's bomb (ended
+  // by a tap: a carrying bike does not crash), laid right under the bike as the track lays them.
+  enum class Carried { Heart, Bomb };
+  struct Case {
+    const char* name;
+    Carried carried;
+    bool by_crash;
+  };
+  const Case cases[] = {{"heart, tap", Carried::Heart, false},
+                        {"heart, crash", Carried::Heart, true},
+                        {"bomb, tap", Carried::Bomb, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     ASSERT_TRUE(run_until([&] { return game().attract_demo; }, 31 * 60));
     seconds(1);
     ASSERT_TRUE(game().attract_demo);
-    // A heart laid right under the bike, as a plane's population lays one.
-    gw::GameObject* plane = engine_->scene().create("plane");
-    engine_->scene().instantiate(*game().player_heart_src, bike().transform().position(),
-                                 gw::Quat{}, plane);
-    frame();
-    ASSERT_EQ(game().player_hearts.size(), 1u) << "the demo's bike carries it";
-    if (by_crash)
+    const gw::Vec3 under_the_bike = bike().transform().position();
+    if (c.carried == Carried::Heart) {
+      gw::GameObject* plane = engine_->scene().create("plane");
+      engine_->scene().instantiate(*game().player_heart_src, under_the_bike, gw::Quat{}, plane);
+      frame();
+      ASSERT_EQ(game().player_hearts.size(), 1u) << "the demo's bike carries it";
+    } else {
+      gw::GameObject* b =
+          engine_->scene().instantiate(*game().bomb_source, under_the_bike, gw::Quat{}, nullptr);
+      bike().bomb = b;  // picked up, as its last bomb of a series is
+      frame();
+    }
+    if (c.by_crash)
       bike().kill({});
     else
       frame(Input::Tap);
     ASSERT_TRUE(run_until([&] { return !game().attract_demo; }, 600));
     ASSERT_TRUE(run_until([&] { return game::title_menu_waiting(game()); }, 300));
     EXPECT_TRUE(game().player_hearts.empty()) << "the player's run starts without it";
+    EXPECT_FALSE(bike().bomb);
     for (gw::GameObject* h : engine_->scene().find_all_with_tag("heart"))
       EXPECT_NE(h->parent(), nullptr) << "no carried heart hangs about";
+    // A bomb's fuse would have gone off in the bike's hands at the start line.
+    seconds(6);
+    EXPECT_TRUE(bike().rides && bike().stay);
+    EXPECT_TRUE(game::title_menu_waiting(game()));
   }
 }
 

@@ -48,7 +48,10 @@ class Input {
     axis_x_ = 0;
     moved_ = false;
   }
-  void set_screen_size(int w, int h) { width_ = w; height_ = h; }
+  void set_screen_size(int w, int h) {
+    width_ = w;
+    height_ = h;
+  }
   void move_pointer(Vec2 pixels) {
     if (width_ > 0) axis_x_ += (pixels.x - pointer_.x) / static_cast<float>(width_);
     if (pixels.x != pointer_.x || pixels.y != pointer_.y) moved_ = true;
@@ -67,7 +70,10 @@ class Input {
     up_[button] = true;
     held_[button] = false;
   }
-  void key_press(int code) { keys_down_.insert(code); keys_held_.insert(code); }
+  void key_press(int code) {
+    keys_down_.insert(code);
+    keys_held_.insert(code);
+  }
   void key_release(int code) { keys_held_.erase(code); }
 
  private:

@@ -6,6 +6,7 @@
 // was achieved and the best score on either side of it.
 #include "content/clips.h"
 #include "content/kit.h"
+#include "content/menu_kit.h"
 #include "content/menu_offers.h"
 #include "content/menu_pose.h"
 #include "content/menu_shapes.h"
@@ -24,8 +25,6 @@ namespace shapes = menu_shapes;
 
 namespace {
 
-const Color kPlateLow{0.13f, 0.07f, 0.12f, 1};
-const Color kPlateHigh{0.25f, 0.12f, 0.2f, 1};
 const Color kRim{0.55f, 0.2f, 0.16f, 1};
 const Color kGold{1.0f, 0.8f, 0.25f, 1};
 
@@ -43,9 +42,10 @@ void score_group(gw::Scene& scene, gw::GameObject* panel, game::GAME& g,
                  const shapes::Materials& m) {
   auto* score = group(scene, panel, "score");
   pose(score, {0, 11.2f, 0}, 1.0f, {0, 5.4f, 0}, 0.85f);
-  shapes::shape(scene, score, m, "plate",
-                shapes::framed_plate(9.6f, 5.2f, 0.9f, 0.14f, kRim, kPlateLow, kPlateHigh),
-                {0, 0, 0.05f});
+  shapes::shape(
+      scene, score, m, "plate",
+      shapes::framed_plate(9.6f, 5.2f, 0.9f, 0.14f, kRim, shapes::kPlateLow, shapes::kPlateHigh),
+      {0, 0, 0.05f});
   shapes::label(scene, score, m, "header", "GAME OVER", {0, 1.55f, 0}, 72, 1.0f, palette::kLavaHot);
   g.stat_go_score = &shapes::label(scene, score, m, "stat_go_score", "0", {0, -0.65f, 0}, 180,
                                    kScoreHeight, palette::kBone)
@@ -57,12 +57,13 @@ void stats_group(gw::Scene& scene, gw::GameObject* panel, game::GAME& g,
                  const shapes::Materials& m) {
   auto* stats = group(scene, panel, "stats");
   pose(stats, {0, 5.75f, 0}, 1.0f, {-9.6f, 5.3f, 0}, 0.8f);
-  shapes::shape(scene, stats, m, "plate",
-                shapes::framed_plate(7.6f, 5.4f, 0.7f, 0.12f, kRim, kPlateLow, kPlateHigh),
-                {0, 0, 0.05f});
+  shapes::shape(
+      scene, stats, m, "plate",
+      shapes::framed_plate(7.6f, 5.4f, 0.7f, 0.12f, kRim, shapes::kPlateLow, shapes::kPlateHigh),
+      {0, 0, 0.05f});
   // The controller writes the text; its sizes are set in the text itself (40, 14 and 30).
-  auto* text = shapes::label(scene, stats, m, "stat_go_stat", "Achieved\n<b>ZONE 0</b>", {0, 0.1f, 0},
-                             40, 0.95f, palette::kSignal);
+  auto* text = shapes::label(scene, stats, m, "stat_go_stat", "Achieved\n<b>ZONE 0</b>",
+                             {0, 0.1f, 0}, 40, 0.95f, palette::kSignal);
   text->line_spacing = 0.95f;
   g.stat_go_stat = &text->object();
 }
@@ -74,9 +75,10 @@ void best_group(gw::Scene& scene, gw::GameObject* panel, game::GAME& g,
   pose(best, {0, -5.7f, 0}, 1.0f, {9.6f, 5.3f, 0}, 0.85f);
 
   auto* old_score = scene.create("stat_go_old_score", best);
-  shapes::shape(scene, old_score, m, "plate",
-                shapes::framed_plate(8.0f, 4.4f, 0.8f, 0.12f, kRim, kPlateLow, kPlateHigh),
-                {0, 0, 0.05f});
+  shapes::shape(
+      scene, old_score, m, "plate",
+      shapes::framed_plate(8.0f, 4.4f, 0.8f, 0.12f, kRim, shapes::kPlateLow, shapes::kPlateHigh),
+      {0, 0, 0.05f});
   shapes::label(scene, old_score, m, "caption", "BEST", {0, 1.35f, 0}, 56, 0.8f, kGold);
   g.stat_go_max_score = &shapes::label(scene, old_score, m, "stat_go_max_score", "0",
                                        {0, -0.45f, 0}, 150, kBestHeight, palette::kBone)
@@ -124,6 +126,10 @@ void tap_on_line(gw::Scene& scene, gw::GameObject* panel, const shapes::Material
   auto* text = shapes::label(scene, line, m, "text", "TAP TO RIDE AGAIN", {0, 0, 0}, 64, 0.85f,
                              palette::kBone);
   widget_kit::pulse(&text->object());
+  // On a dark plate: in a wide window the line falls on the bright track and its start line.
+  shapes::shape(scene, line, m, "plate",
+                shapes::rounded_rect(9.4f, 1.45f, 0.72f, menu_kit::alpha(palette::kSky, 0.65f)),
+                {0, 0, 0.02f}, true);
 }
 
 }  // namespace

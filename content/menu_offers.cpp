@@ -10,6 +10,7 @@
 
 #include "content/clips.h"
 #include "content/kit.h"
+#include "content/menu_kit.h"
 #include "content/menu_pose.h"
 #include "content/palette.h"
 #include "content/widget_kit.h"
@@ -27,8 +28,6 @@ using gw::meshes::MeshPart;
 
 namespace {
 
-const Color kPlateLow{0.13f, 0.07f, 0.12f, 1};
-const Color kPlateHigh{0.25f, 0.12f, 0.2f, 1};
 const Color kButtonLow{0.86f, 0.25f, 0.08f, 1};
 const Color kButtonHigh{1.0f, 0.55f, 0.16f, 1};
 const Color kTealLow{0.1f, 0.32f, 0.38f, 1};
@@ -158,9 +157,10 @@ void checkpoint_offer(gw::Scene& scene, const MenuRoot& root, game::GAME& g,
   // The plate stands a little above the point the controller places, clear of the middle of
   // the screen's right half.
   const Vec3 raise{0, 0.35f, 0};
-  std::vector<MeshPart> parts = {kit::part(
-      shapes::framed_plate(4.9f, 2.3f, 0.5f, 0.12f, palette::kSignal, kPlateLow, kPlateHigh), raise,
-      Color::white())};
+  std::vector<MeshPart> parts = {
+      kit::part(shapes::framed_plate(4.9f, 2.3f, 0.5f, 0.12f, palette::kSignal, shapes::kPlateLow,
+                                     shapes::kPlateHigh),
+                raise, Color::white())};
   // A little checkpoint flag on the plate's left.
   parts.push_back(kit::part(shapes::rounded_rect(0.07f, 1.0f, 0.03f, palette::kBone),
                             raise + Vec3{-1.95f, 0.05f, -0.02f}, Color::white()));
@@ -215,6 +215,10 @@ void life_offer(gw::Scene& scene, const MenuRoot& root, game::GAME& g, const sha
   // Third: what any other tap does.
   shapes::label(scene, offer, m, "hint", "tap anywhere else to end the run", {0, -3.65f, 0}, 40,
                 0.5f, palette::kBone, false);
+  // On a dark plate of its own: the track under it is bright.
+  shapes::shape(scene, offer, m, "hint_plate",
+                shapes::rounded_rect(8.6f, 0.9f, 0.45f, menu_kit::alpha(palette::kSky, 0.65f)),
+                {0, -3.65f, 0.02f}, true);
   offer->set_active(false);
   g.life4late_GO = offer;
 }

@@ -11,6 +11,10 @@
 
 namespace content::menu_shapes {
 
+// The face of the game-over screen's plates, from its bottom to its top.
+inline const gw::Color kPlateLow{0.13f, 0.07f, 0.12f, 1};
+inline const gw::Color kPlateHigh{0.25f, 0.12f, 0.2f, 1};
+
 // A rectangle with rounded corners, shaded from `bottom` to `top`.
 std::shared_ptr<gw::Mesh> rounded_rect(float w, float h, float radius, gw::Color bottom,
                                        gw::Color top);

@@ -5,9 +5,8 @@
 #include <cmath>
 
 #include "content/kit.h"
+#include "content/menu_build.h"
 #include "content/menu_fit.h"
-#include "content/menu_icons.h"
-#include "content/menu_kit.h"
 #include "content/menus.h"
 #include "content/palette.h"
 #include "content/view_edge.h"
@@ -16,11 +15,7 @@
 
 namespace content {
 
-using gw::Color;
-using gw::Vec3;
-using menu_kit::alpha;
-using menu_kit::Parts;
-namespace icons = menu_icons;
+using namespace menu_build;
 
 namespace {
 
@@ -71,24 +66,20 @@ void pause_panel(gw::Scene& scene, gw::GameObject* holder, game::GAME& g,
                  look);
   const Vec3 mid{0, 0.05f, -0.02f};
   const Color off = palette::kAlarm;
-  auto icon = [&](auto draw) {
-    Parts p;
-    draw(p);
-    return p;
-  };
   g.btns.btn_P_sound = switch_button(
       scene, panel, "btn_P_sound", -2.4f, "SOUND",
-      icon([&](Parts& p) { icons::speaker(p, mid, kIconSize, menu_kit::kIcon, true, off); }), look);
+      drawn([&](Parts& p) { icons::speaker(p, mid, kIconSize, menu_kit::kIcon, true, off); }),
+      look);
   g.btns.btn_P_nosound = switch_button(
       scene, panel, "btn_P_nosound", -2.4f, "SOUND",
-      icon([&](Parts& p) { icons::speaker(p, mid, kIconSize, menu_kit::kIconOff, false, off); }),
+      drawn([&](Parts& p) { icons::speaker(p, mid, kIconSize, menu_kit::kIconOff, false, off); }),
       look);
   g.btns.btn_P_music = switch_button(
       scene, panel, "btn_P_music", 2.4f, "MUSIC",
-      icon([&](Parts& p) { icons::notes(p, mid, kIconSize, menu_kit::kIcon, true, off); }), look);
+      drawn([&](Parts& p) { icons::notes(p, mid, kIconSize, menu_kit::kIcon, true, off); }), look);
   g.btns.btn_P_nomusic = switch_button(
       scene, panel, "btn_P_nomusic", 2.4f, "MUSIC",
-      icon([&](Parts& p) { icons::notes(p, mid, kIconSize, menu_kit::kIconOff, false, off); }),
+      drawn([&](Parts& p) { icons::notes(p, mid, kIconSize, menu_kit::kIconOff, false, off); }),
       look);
   g.btns.btn_P_nosound->set_active(false);
   g.btns.btn_P_nomusic->set_active(false);

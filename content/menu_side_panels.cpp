@@ -1,19 +1,15 @@
 #include "content/menu_side_panels.h"
 
 #include "content/menu_anchor.h"
+#include "content/menu_build.h"
 #include "content/menu_fit.h"
-#include "content/menu_icons.h"
 #include "content/palette.h"
 #include "content/panel_slot.h"
 #include "core/game.h"
 
 namespace content {
 
-using gw::Color;
-using gw::Vec3;
-using menu_kit::alpha;
-using menu_kit::Parts;
-namespace icons = menu_icons;
+using namespace menu_build;
 
 namespace {
 

@@ -5,9 +5,8 @@
 // starts the ride. The side panels (help, shop) hang beside it (menu_side_panels.cpp).
 #include "content/kit.h"
 #include "content/menu_anchor.h"
+#include "content/menu_build.h"
 #include "content/menu_fit.h"
-#include "content/menu_icons.h"
-#include "content/menu_kit.h"
 #include "content/menu_side_panels.h"
 #include "content/menus.h"
 #include "content/palette.h"
@@ -19,11 +18,7 @@
 
 namespace content {
 
-using gw::Color;
-using gw::Vec3;
-using menu_kit::alpha;
-using menu_kit::Parts;
-namespace icons = menu_icons;
+using namespace menu_build;
 
 namespace {
 
@@ -103,48 +98,44 @@ void button_row(gw::Scene& scene, gw::GameObject* panel, game::GAME& g,
   anchor(row, {0, kRowHeight, 0}, 0, -1);
   const Vec3 mid{0, 0.05f, -0.02f};
   const Color off = palette::kAlarm;
-  auto icon = [&](auto draw) {
-    Parts p;
-    draw(p);
-    return p;
-  };
   // The sequel: a burning wheel and its number.
   g.btns.btn_grimwheel2_link = row_button(
-      scene, row, "btn_grimwheel2_link", 0, icon([&](Parts& p) {
+      scene, row, "btn_grimwheel2_link", 0, drawn([&](Parts& p) {
         icons::wheel(p, {-0.36f, -0.05f, mid.z}, 0.95f, palette::kSignal, palette::kBone);
         icons::two(p, {0.45f, 0.02f, mid.z}, 1.0f, palette::kBone);
       }),
       look, true);
   g.btns.btn_help = row_button(
       scene, row, "btn_help", 1,
-      icon([&](Parts& p) { icons::question(p, mid, kIconSize, menu_kit::kIcon); }), look);
+      drawn([&](Parts& p) { icons::question(p, mid, kIconSize, menu_kit::kIcon); }), look);
   g.btns.btn_awards = row_button(
       scene, row, "btn_awards", 2,
-      icon([&](Parts& p) { icons::helmet(p, mid, kIconSize, palette::kSignal, palette::kInk); }),
+      drawn([&](Parts& p) { icons::helmet(p, mid, kIconSize, palette::kSignal, palette::kInk); }),
       look);
   g.btns.btn_rating = row_button(
       scene, row, "btn_rating", 3,
-      icon([&](Parts& p) { icons::podium(p, mid, kIconSize, menu_kit::kIcon, palette::kSignal); }),
+      drawn([&](Parts& p) { icons::podium(p, mid, kIconSize, menu_kit::kIcon, palette::kSignal); }),
       look);
   // Each switch is two buttons in one place, one shown at a time.
-  g.btns.btn_sound = row_button(
-      scene, row, "btn_sound", 4,
-      icon([&](Parts& p) { icons::speaker(p, mid, kIconSize, menu_kit::kIcon, true, off); }), look);
+  g.btns.btn_sound = row_button(scene, row, "btn_sound", 4, drawn([&](Parts& p) {
+                                  icons::speaker(p, mid, kIconSize, menu_kit::kIcon, true, off);
+                                }),
+                                look);
   g.btns.btn_nosound = row_button(
       scene, row, "btn_nosound", 4,
-      icon([&](Parts& p) { icons::speaker(p, mid, kIconSize, menu_kit::kIconOff, false, off); }),
+      drawn([&](Parts& p) { icons::speaker(p, mid, kIconSize, menu_kit::kIconOff, false, off); }),
       look);
   g.btns.btn_noadv = row_button(
       scene, row, "btn_noadv", 5,
-      icon([&](Parts& p) { icons::notes(p, mid, kIconSize, menu_kit::kIcon, true, off); }), look);
-  g.btns.btn_story = row_button(scene, row, "btn_story", 5, icon([&](Parts& p) {
+      drawn([&](Parts& p) { icons::notes(p, mid, kIconSize, menu_kit::kIcon, true, off); }), look);
+  g.btns.btn_story = row_button(scene, row, "btn_story", 5, drawn([&](Parts& p) {
                                   icons::notes(p, mid, kIconSize, menu_kit::kIconOff, false, off);
                                 }),
                                 look);
   // The maker's site: the world.
   g.btns.btn_tolvex_site_link = row_button(
       scene, row, "btn_tolvex_site_link", 6,
-      icon([&](Parts& p) { icons::globe(p, mid, kIconSize, menu_kit::kIcon); }), look, true);
+      drawn([&](Parts& p) { icons::globe(p, mid, kIconSize, menu_kit::kIcon); }), look, true);
   g.btns.btn_nosound->set_active(false);
   g.btns.btn_story->set_active(false);
   row_label(scene, row, g, look);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <utility>
 
 #include "app/options.h"
 #include "platform/files.h"
@@ -13,19 +14,22 @@ namespace {
 
 using Kind = ScriptEvent::Kind;
 
-bool event_kind(const std::string& word, Kind* kind) {
-  static const std::pair<const char*, Kind> kinds[] = {
-      {"tap", Kind::Tap},         {"press", Kind::Press},   {"move", Kind::Move},
-      {"release", Kind::Release}, {"rtap", Kind::RightTap}, {"key", Kind::Key},
-      {"focus", Kind::Focus},
-  };
-  for (const auto& [name, k] : kinds)
+// The value that `word` names in a table of names and values; false when it names none.
+template <class T, size_t N>
+bool named(const std::pair<const char*, T> (&table)[N], const std::string& word, T* value) {
+  for (const auto& [name, v] : table)
     if (word == name) {
-      *kind = k;
+      *value = v;
       return true;
     }
   return false;
 }
+
+constexpr std::pair<const char*, Kind> kEventNames[] = {
+    {"tap", Kind::Tap},         {"press", Kind::Press},   {"move", Kind::Move},
+    {"release", Kind::Release}, {"rtap", Kind::RightTap}, {"key", Kind::Key},
+    {"focus", Kind::Focus},
+};
 
 // The keys a script can press: the device keys, and the keys that move among and press the menu
 // buttons ("enter" taps at the pointer as the window's Enter does).
@@ -35,15 +39,6 @@ constexpr std::pair<const char*, int> kKeyNames[] = {
     {"right", gw::keys::kRight},   {"tab", gw::keys::kTab},   {"backtab", gw::keys::kBackTab},
     {"enter", gw::keys::kConfirm},
 };
-
-bool key_code(const std::string& word, int* code) {
-  for (const auto& [name, c] : kKeyNames)
-    if (word == name) {
-      *code = c;
-      return true;
-    }
-  return false;
-}
 
 std::string key_names() {
   std::string names;
@@ -60,10 +55,11 @@ std::string parse_line(const std::vector<std::string>& w, ScriptEvent* ev) {
   if (!parse_uint(w[0], &ev->frame) || ev->frame < 1)
     return "bad frame number '" + w[0] + "' (frames count from 1)";
   if (w.size() < 2) return "missing event after the frame number";
-  if (!event_kind(w[1], &ev->kind)) return "unknown event '" + w[1] + "'";
+  if (!named(kEventNames, w[1], &ev->kind)) return "unknown event '" + w[1] + "'";
   if (ev->kind == Kind::Key) {
     if (w.size() != 3) return "key takes one of " + key_names();
-    if (!key_code(w[2], &ev->key)) return "unknown key '" + w[2] + "' (" + key_names() + ")";
+    if (!named(kKeyNames, w[2], &ev->key))
+      return "unknown key '" + w[2] + "' (" + key_names() + ")";
     return "";
   }
   if (ev->kind == Kind::Focus) {

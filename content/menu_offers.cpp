@@ -186,7 +186,7 @@ void life_offer(gw::Scene& scene, const MenuRoot& root, game::GAME& g, const sha
       shapes::framed_plate(9.6f, 3.0f, 0.9f, 0.14f, palette::kSignal, kButtonLow, kButtonHigh),
       {0, 0, 0}, Color::white())};
   parts.push_back(
-      kit::part(shapes::disc(0.95f, palette::kInk), {-3.4f, 0, -0.01f}, Color::white()));
+      kit::part(shapes::disc(0.95f, palette::kInk), {-3.4f, 0, -0.03f}, Color::white()));
   parts.push_back(kit::part(shapes::video_mark(1.2f, palette::kBone, palette::kInk),
                             {-3.4f, 0, -0.05f}, Color::white()));
   shapes::shape(scene, button, m, "plate", gw::meshes::merge(parts));

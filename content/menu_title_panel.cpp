@@ -164,7 +164,7 @@ void start_labels(gw::Scene& scene, gw::GameObject* panel, game::GAME& g,
   // Its second line, on the left half, shows only while a checkpoint is saved (title_hint).
   auto* hint = menu_kit::text(scene, "tap_hint", panel, title_hint::text_for(1), {}, 0.62f,
                               menu_kit::kLabel, look);
-  anchor(&hint->object(), {0, -1.2f, kTextZ}, 0, -0.21f);
+  anchor(&hint->object(), {0, -0.5f, kTextZ}, 0, -0.26f);
   // On a dark pill: the track under it is light.
   Parts pill;
   menu_kit::round_rect(pill, {0, -0.05f, -kTextZ}, 12.6f, 1.6f, 0.8f, alpha(palette::kSky, 0.6f));

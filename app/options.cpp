@@ -101,6 +101,15 @@ const std::map<std::string, ValueFlag>& value_flags() {
          o.data_dir = v;
          return !v.empty();
        }},
+      {"--pause-on-focus-loss",
+       [](Options& o, const std::string& v, std::string* why) {
+         if (v != "on" && v != "off") {
+           *why = "wants on or off, not '" + v + "'";
+           return false;
+         }
+         o.pause_on_focus_loss = v;
+         return true;
+       }},
       {"--input",
        [](Options& o, const std::string& v, std::string*) {
          o.input_file = v;
@@ -203,6 +212,9 @@ std::string usage_text() {
          "  --window WxH           window or screen size, 64..8192 (default 540x960)\n"
          "  --fullscreen           start in full screen (F11 toggles)\n"
          "  --data-dir DIR         where the settings and photos are kept\n"
+         "  --pause-on-focus-loss on|off\n"
+         "                         whether a ride pauses when the window loses the focus\n"
+         "                         (kept with the settings; on until changed)\n"
          "  --input FILE           input script: lines 'FRAME EVENT ARGS', '#' comments;\n"
          "                         events tap|press|move|release|rtap X Y (fractions of the\n"
          "                         screen, y from the bottom), key back|home|menu|\n"

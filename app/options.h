@@ -18,6 +18,9 @@ struct Options {
   int width = 540, height = 960;
   bool fullscreen = false;
   std::string data_dir;  // empty: the user's data folder
+  // "on" or "off": stored as the player's choice whether losing the window's focus pauses a
+  // ride; empty leaves the stored choice as it is.
+  std::string pause_on_focus_loss;
   std::string input_file;
   std::string dump_file;
   uint64_t dump_every = 1;

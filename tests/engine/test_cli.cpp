@@ -323,6 +323,37 @@ TEST(Cli, OutputFilesReplaceOnlyRegularFilesAndReportFailedWrites) {
   EXPECT_EQ(names_in(folder), expected);
 }
 
+// The player's choice whether losing the focus pauses a ride is kept with the settings: a run
+// given the flag follows it, and later runs without the flag keep following it.
+TEST(Cli, PauseOnFocusLossIsAStoredChoice) {
+  const std::string data = temp_path("focus_data"), script = temp_path("focus.txt"),
+                    dump = temp_path("focus.jsonl");
+  std::filesystem::remove_all(data);
+  // Close the promotion by keys, start a ride, lose the focus while riding.
+  write_file(script, "40 key tab\n42 key enter\n100 tap 0.75 0.5\n130 focus lost\n");
+  struct Case {
+    std::string flag;
+    bool paused;
+  };
+  const std::vector<Case> runs = {{"", true},
+                                  {"--pause-on-focus-loss off", false},
+                                  {"", false},
+                                  {"--pause-on-focus-loss=on", true}};
+  for (const auto& c : runs) {
+    SCOPED_TRACE(c.flag);
+    Result r = run("--headless --frames 140 --dump-every 1000 --data-dir " + data + " --input " +
+                   script + " --dump " + dump + " " + c.flag);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<std::string> lines = lines_of(read_file(dump));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find(c.paused ? "\"pause\":true" : "\"pause\":false"),
+              std::string::npos);
+  }
+  Result bad = run(headless("--frames 1 --pause-on-focus-loss maybe"));
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.err.find("--pause-on-focus-loss"), std::string::npos) << bad.err;
+}
+
 TEST(Cli, PlayingWithoutADisplaySaysSoInOneLine) {
   Result r = run("--frames 1 --data-dir " + temp_path("data"), "env -u DISPLAY -u WAYLAND_DISPLAY");
   EXPECT_EQ(r.status, 1);

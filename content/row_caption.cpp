@@ -6,6 +6,7 @@
 #include "content/menu_kit.h"
 #include "core/game.h"
 #include "frontend/menu_focus.h"
+#include "platform/input.h"
 #include "platform/render.h"
 #include "platform/scene.h"
 #include "platform/time.h"
@@ -56,8 +57,9 @@ int row_caption::chosen(double seconds) const {
         if (focus->focused.get() == buttons[i].get()) return i;
       return -1;  // the highlight stands on something else: the caption keeps out of its way
     }
-    for (int i = 0; i < n; ++i)
-      if (shown(i) && g->hit(buttons[i])) return i;
+    if (hovering_)
+      for (int i = 0; i < n; ++i)
+        if (shown(i) && g->hit(buttons[i])) return i;
   }
   // The walk counts the buttons shown, so a switch's two faces take one turn.
   std::vector<int> order;
@@ -69,6 +71,13 @@ int row_caption::chosen(double seconds) const {
 }
 
 void row_caption::on_late_frame() {
+  // A mouse that moves with no button held hovers; a press (a finger's or a click) ends it, so
+  // a finger that last tapped a button, or the strip above the row, leaves no caption behind.
+  const gw::Input& in = input();
+  if (in.button_down(0) || in.button_held(0))
+    hovering_ = false;
+  else if (in.pointer_moved())
+    hovering_ = true;
   int index = chosen(time().time_since_start());
   if (index != shown_) show(index);
 }

@@ -1,8 +1,8 @@
 // The name of a button of the title's bottom row, shown above it on a dark pill: the row's
 // buttons are icons alone (every text mesh is a draw of its own, and seven labels would cost the
 // frame more than the menus may), so one caption names them. It names the button under the
-// mouse or under the keyboard's highlight; otherwise it walks the row, one button after another,
-// so that a player on a touch screen learns them all by just watching.
+// hovering mouse or under the keyboard's highlight; otherwise it walks the row, one button after
+// another, so that a player on a touch screen learns them all by just watching.
 #pragma once
 
 #include <string>
@@ -31,7 +31,7 @@ class row_caption : public gw::Component {
   void on_late_frame() override;
 
   // The button the caption names now, or -1 for none: the one highlighted by the keys, else the
-  // one under the pointer, else the walk's at `seconds` (shown buttons only).
+  // one a hovering mouse points at, else the walk's at `seconds` (shown buttons only).
   int chosen(double seconds) const;
   // The width on screen of `label` (menu units, the pill included), estimated from its length.
   float width_of(const std::string& label) const;
@@ -41,7 +41,8 @@ class row_caption : public gw::Component {
 
   game::GameRef game_;
   std::vector<std::string> split_;
-  int shown_ = -2;  // the index shown; -2 before the first frame
+  int shown_ = -2;         // the index shown; -2 before the first frame
+  bool hovering_ = false;  // the pointer was last moved by a mouse with no button held
 };
 
 }  // namespace content

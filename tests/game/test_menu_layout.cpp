@@ -256,7 +256,7 @@ TEST(MenuLayout, TheLeftHalfHintShowsOnlyWhileACheckpointIsSaved) {
 }
 
 // The row's caption walks the shown buttons one after another, each named once a round, and
-// names the button the keys highlight, above it and inside the window.
+// names the button the keys highlight (above it and inside the window) or a mouse hovers over.
 TEST(MenuLayout, TheRowCaptionNamesEachTitleButton) {
   for (const Window& w : kWindows) {
     SCOPED_TRACE(w.name);
@@ -287,6 +287,13 @@ TEST(MenuLayout, TheRowCaptionNamesEachTitleButton) {
     EXPECT_GT(at.y * w.height, button.y1);
     const float half = names->width_of(text->text) / 2;
     for (float side : {-half, half}) EXPECT_TRUE(m.in_view(*caption, {side, 0, 0}));
+    // A mouse hovering over a button, nothing highlighted, names that one.
+    focus->drop();
+    auto& in = m.engine().input();
+    in.begin_frame();
+    in.move_pointer(m.rect_of(*m.game->btns.btn_awards).middle());
+    m.engine().step(1.0f / 60.0f);
+    EXPECT_EQ(text->text, "RIDERS");
   }
 }
 

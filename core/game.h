@@ -359,6 +359,14 @@ class GAME : public gw::Component {
   bool hit(const gw::ObjRef& button) const;
   bool act(const gw::ObjRef& button);
   void click() { s_play(snd.s_menubtn); }
+  // The sound and music switches, as every screen that shows them works them (frontend/music.cpp):
+  // the choice is stored and saved at once, and the click plays at the new effect volume, so
+  // turning sound off clicks silently. show_switches shows the face of each switch's state and
+  // sets the music player's volume from the music switch.
+  void switch_sound(bool on);
+  void switch_music(bool on);
+  void show_switches(const gw::ObjRef& sound_on_face, const gw::ObjRef& sound_off_face,
+                     const gw::ObjRef& music_on_face, const gw::ObjRef& music_off_face);
   // Steps of control_menu: the restart label and the visibility decision (menus.cpp), the title
   // branch with its buttons (menu_title.cpp), the extra-life offer (life_offer.cpp), the set-up of
   // a new showing and the game-over branch (game_over.cpp).

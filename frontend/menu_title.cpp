@@ -152,38 +152,15 @@ void GAME::title_buttons() {
     load_shop();
   }
   // Turning sound off clicks at the new volume, so silently.
-  if (act(btns.btn_sound)) {
-    sound_on = false;
-    stored::save_switch(settings(), stored::kSound, false);
-    volume = 0;
-    click();
-  }
-  if (act(btns.btn_nosound)) {
-    sound_on = true;
-    stored::save_switch(settings(), stored::kSound, true);
-    volume = 1;
-    click();
-  }
-  if (act(btns.btn_noadv)) {
-    music_on = false;
-    stored::save_switch(settings(), stored::kMusic, false);
-    click();
-  }
-  if (act(btns.btn_story)) {
-    music_on = true;
-    stored::save_switch(settings(), stored::kMusic, true);
-    click();
-  }
+  if (act(btns.btn_sound)) switch_sound(false);
+  if (act(btns.btn_nosound)) switch_sound(true);
+  if (act(btns.btn_noadv)) switch_music(false);
+  if (act(btns.btn_story)) switch_music(true);
 }
 
 // Each switch shows the face of its current state; the music player follows the music switch.
 void GAME::show_title_switches() {
-  if (auto* music_player = get_component<gw::AudioSource>())
-    music_player->volume = music_on ? 1.0f : 0.0f;
-  set_active(btns.btn_noadv, music_on);
-  set_active(btns.btn_story, !music_on);
-  set_active(btns.btn_nosound, !sound_on);
-  set_active(btns.btn_sound, sound_on);
+  show_switches(btns.btn_sound, btns.btn_nosound, btns.btn_noadv, btns.btn_story);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // forever. The frame step is the last of the frame. Switching music off silences the player but
 // never stops it, so the playlist keeps moving on as the tunes end.
 #include "core/game.h"
+#include "core/stored_settings.h"
 
 namespace game {
 
@@ -23,6 +24,28 @@ void GAME::control_music() {
   if (cur_music < 0 || cur_music > static_cast<int>(music.size()) - 1) cur_music = 0;
   player->clip = music[cur_music];
   player->play();
+}
+
+void GAME::switch_sound(bool on) {
+  sound_on = on;
+  stored::save_switch(settings(), stored::kSound, on);
+  volume = on ? 1.0f : 0.0f;
+  click();
+}
+
+void GAME::switch_music(bool on) {
+  music_on = on;
+  stored::save_switch(settings(), stored::kMusic, on);
+  click();
+}
+
+void GAME::show_switches(const gw::ObjRef& sound_on_face, const gw::ObjRef& sound_off_face,
+                         const gw::ObjRef& music_on_face, const gw::ObjRef& music_off_face) {
+  if (auto* player = get_component<gw::AudioSource>()) player->volume = music_on ? 1.0f : 0.0f;
+  set_active(music_on_face, music_on);
+  set_active(music_off_face, !music_on);
+  set_active(sound_off_face, !sound_on);
+  set_active(sound_on_face, sound_on);
 }
 
 }  // namespace game

@@ -26,11 +26,7 @@ gw::GameObject* GAME::pause_button() const {
 }
 
 void GAME::show_pause_switches() {
-  if (auto* player = get_component<gw::AudioSource>()) player->volume = music_on ? 1.0f : 0.0f;
-  set_active(btns.btn_P_music, music_on);
-  set_active(btns.btn_P_nomusic, !music_on);
-  set_active(btns.btn_P_nosound, !sound_on);
-  set_active(btns.btn_P_sound, sound_on);
+  show_switches(btns.btn_P_sound, btns.btn_P_nosound, btns.btn_P_music, btns.btn_P_nomusic);
 }
 
 void GAME::open_pause() {
@@ -49,28 +45,10 @@ void GAME::control_pause() {
   if (tapped()) {
     if (pause) {
       // The switches keep the game paused; every other tap resumes it.
-      if (act(btns.btn_P_sound)) {
-        sound_on = false;
-        stored::save_switch(settings(), stored::kSound, false);
-        volume = 0;
-        click();  // at the new volume: silent
-      }
-      if (act(btns.btn_P_nosound)) {
-        sound_on = true;
-        stored::save_switch(settings(), stored::kSound, true);
-        volume = 1;
-        click();
-      }
-      if (act(btns.btn_P_music)) {
-        music_on = false;
-        stored::save_switch(settings(), stored::kMusic, false);
-        click();
-      }
-      if (act(btns.btn_P_nomusic)) {
-        music_on = true;
-        stored::save_switch(settings(), stored::kMusic, true);
-        click();
-      }
+      if (act(btns.btn_P_sound)) switch_sound(false);
+      if (act(btns.btn_P_nosound)) switch_sound(true);
+      if (act(btns.btn_P_music)) switch_music(false);
+      if (act(btns.btn_P_nomusic)) switch_music(true);
       show_pause_switches();
       if (!busy) {
         s_play(snd.s_start_game);

@@ -108,30 +108,37 @@ void GAME::control_player() {
       }
     } else if (!player_hearts.empty()) {
       // Spend a spare life.
-      m.hearts_trail = hearts_trail;
-      if (auto* e = emitter_of(hearts_trail)) e->emission_rate = 20;
-      s_play(snd.s_use_heart);
-      m.restart();
       gw::ObjRef heart = player_hearts.front();
       player_hearts.erase(player_hearts.begin());
       if (heart) scene().destroy(heart.get());
-      if (auto* e = emitter_of(cam_hearts)) e->emission_rate = 750;
-      // Nothing may stand where the bike comes back, except what it is meant to pick up.
-      const gw::Vec3 at = player->transform().position();
-      for (auto& plane : gr_planes) {
-        if (!plane) continue;
-        for (gw::GameObject* child : plane->children()) {
-          if (gw::distance(child->transform().position(), at) >= kClearRadius) continue;
-          if (child->name() == "skelet(Clone)" || child->name() == "heart3d(Clone)") continue;
-          scene().destroy(child);
-        }
-      }
+      revive_bike();
     }
   }
   // Any tap acknowledges a finished camera turn.
   if (turn_timer < 2) {
     turn_timer = 0;
     if (sign_alarm) sign_alarm->set_active(false);
+  }
+}
+
+void GAME::revive_bike() {
+  if (!player || !_moto) return;
+  motobike& m = *_moto;
+  // The heart trail keeps the bike invulnerable for a while (the player step reads it).
+  m.hearts_trail = hearts_trail;
+  if (auto* e = emitter_of(hearts_trail)) e->emission_rate = 20;
+  s_play(snd.s_use_heart);
+  m.restart();
+  if (auto* e = emitter_of(cam_hearts)) e->emission_rate = 750;
+  // Nothing may stand where the bike comes back, except what it is meant to pick up.
+  const gw::Vec3 at = player->transform().position();
+  for (auto& plane : gr_planes) {
+    if (!plane) continue;
+    for (gw::GameObject* child : plane->children()) {
+      if (gw::distance(child->transform().position(), at) >= kClearRadius) continue;
+      if (child->name() == "skelet(Clone)" || child->name() == "heart3d(Clone)") continue;
+      scene().destroy(child);
+    }
   }
 }
 

@@ -314,6 +314,9 @@ class GAME : public gw::Component {
   // Frame loop (frame_loop.cpp).
   void control_player();
   void control_fon();
+  // Brings the crashed bike back on the spot, invulnerable for a while, with the ground cleared
+  // around it: a spare heart spent, or an extra life earned by a video.
+  void revive_bike();
   void GO_updater();
   // Ground, zones and path (ground.cpp).
   void control_gr_planes();

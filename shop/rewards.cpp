@@ -1,5 +1,6 @@
 // Rewards for watching a rewarded video: an extra life after a crash, a checkpoint, a mega bomb,
-// a skin. The grants come with the shop; the extra-life offer's own condition is here.
+// a skin. The extra life and the checkpoint are granted here; the shop's two grants come with the
+// shop.
 #include "core/game.h"
 
 namespace game {
@@ -19,8 +20,14 @@ bool GAME::life4late_ad_able() {
   // A score worth saving: above 50, or above half the best.
   return stat_cur_score > 50 || static_cast<float>(stat_max_score) * 0.5f < stat_cur_score;
 }
-void GAME::REWARD_add4life() {}
-void GAME::REWARD_checkpoint() {}
+void GAME::REWARD_add4life() {
+  life4late_ad = 1;  // the offer is used up for this run
+  adv_hold = 0;
+  revive_bike();
+  deactivate(life4late_GO);
+}
+
+void GAME::REWARD_checkpoint() { save_reached_zone_as_checkpoint(); }
 void GAME::REWARD_megabomb() {}
 void GAME::REWARD_skin() {}
 

@@ -136,7 +136,7 @@ TEST(GameOverSetup, TheBossesFigureCountsThisRunsBossesOnly) {
   g.stat_cur_zones = 10;
   g.game_over_setup();
   EXPECT_NE(s.text(g.stat_go_stat).find("bosses: 1<"), std::string::npos);
-  g.save_reached_zone_as_checkpoint();  // what the checkpoint video grants
+  g.REWARD_checkpoint();  // a watched checkpoint video
   ASSERT_EQ(g.checkpoint_zone, 10);
   g.game_over_setup();
   EXPECT_NE(s.text(g.stat_go_stat).find("bosses: 1<"), std::string::npos) << "shown again";

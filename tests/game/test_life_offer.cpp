@@ -87,7 +87,7 @@ TEST(LifeOffer, ShowsAfterHalfASecondAndATapBesideItDeclines) {
 }
 
 // However the video ends (or if it never does) while another video stays ready, the player gets
-// the game-over screen and can move on. A finished video is left to the grant.
+// the game-over screen and can move on; a finished one revives the bike.
 TEST(LifeOffer, EveryAnswerOfTheVideoLeadsOn) {
   enum class Answer { Skipped, Failed, None, Finished };
   for (Answer a : {Answer::Skipped, Answer::Failed, Answer::None, Answer::Finished}) {
@@ -110,7 +110,12 @@ TEST(LifeOffer, EveryAnswerOfTheVideoLeadsOn) {
       s.frames(2);
     }
     if (a == Answer::Finished) {
-      EXPECT_NE(s.game().life4late_ad, -1) << "a watched video is not declined";
+      // A watched video brings the bike back on the spot, once for this run.
+      EXPECT_EQ(s.game().life4late_ad, 1);
+      EXPECT_EQ(s.game().adv_hold, 0);
+      EXPECT_TRUE(s.game()._moto->rides);
+      EXPECT_FALSE(s.offer().active_self());
+      EXPECT_FALSE(s.menu_shows());
       continue;
     }
     EXPECT_EQ(s.game().life4late_ad, -1);

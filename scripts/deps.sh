@@ -10,6 +10,7 @@ PACKAGES=(
   libsqlite3-dev
   clang-14 libclang-rt-14-dev
   xvfb xauth mesa-utils libgl1-mesa-dri libegl-mesa0 fonts-dejavu-core
+  xdg-utils
 )
 
 missing=()

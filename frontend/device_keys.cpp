@@ -2,6 +2,7 @@
 // closes the quit dialog, which freezes game time and hides the menus; a tap on its button quits
 // the game, a tap anywhere else closes it. While it is open, the frame step stops after this one.
 #include "core/game.h"
+#include "frontend/menu_objects.h"
 #include "platform/app.h"
 #include "platform/input.h"
 #include "platform/settings.h"
@@ -27,7 +28,7 @@ void GAME::control_android() {
   deactivate(_pause);  // hidden only: the game stays paused once the dialog closes
   set_time_scale(0);
   if (!tapped()) return;
-  gw::ObjRef quit_button = Queting && Queting->child_count() > 0 ? Queting->child(0) : nullptr;
+  gw::ObjRef quit_button = child_of(Queting, 0);
   if (act(quit_button)) {
     // Whatever is written but not yet saved is kept: the platform may end the game at once.
     settings().save();

@@ -5,6 +5,7 @@
 
 #include "core/game.h"
 #include "core/stored_settings.h"
+#include "frontend/menu_objects.h"
 #include "platform/animation.h"
 #include "platform/links.h"
 #include "platform/scene.h"
@@ -32,26 +33,6 @@ const gw::Vec3 kRateMeAside{100, 0, 0};  // the rate-me button leaves the screen
 constexpr float kClickPitch = 1.5f;
 constexpr float kCheckpointSavedPitch = 1.25f;
 
-gw::TextMesh* text_of(gw::GameObject* o) { return o ? o->get_component<gw::TextMesh>() : nullptr; }
-gw::TextMesh* text_of(const gw::ObjRef& o) { return text_of(o.get()); }
-
-void set_text(gw::TextMesh* t, const std::string& text) {
-  if (t) t->text = text;
-}
-void set_text(gw::TextMesh* t, const std::string& text, int font_size) {
-  if (!t) return;
-  t->text = text;
-  t->font_size = font_size;
-}
-
-gw::GameObject* child_of(const gw::ObjRef& o, int index) {
-  return o && index < o->child_count() ? o->child(index) : nullptr;
-}
-
-void play_state(const gw::ObjRef& o, const char* state) {
-  if (auto* a = o ? o->get_component<gw::Animator>() : nullptr) a->play(state);
-}
-
 gw::Vec3 ease(gw::Vec3 v, gw::Vec3 target, float k) { return v + (target - v) * k; }
 
 // The card eases to its place (small) or to the middle of the screen (enlarged).
@@ -72,7 +53,7 @@ void GAME::game_over_setup() {
   // The bosses of this run: a run from a checkpoint starts counting at one boss per three zones
   // before it. It is the zone the run started from that counts, not the checkpoint saved since.
   const int bosses = stat_cur_boss - started_zone / 3;
-  set_text(text_of(stat_go_stat),
+  set_text(text_on(stat_go_stat),
            "Achieved\n<b>ZONE " + std::to_string(stat_cur_zones) +
                "</b>\n<size=14>\n</size><size=30>skeletons: " + std::to_string(stat_cur_skeletons) +
                "\ncombo: " + std::to_string(stat_cur_combo) +
@@ -98,11 +79,11 @@ void GAME::game_over_setup() {
   }
   set_active(stat_go_new_score, new_best_this_run_);
   set_active(stat_go_old_score, !new_best_this_run_);
-  set_text(text_of(stat_go_score), std::to_string(stat_cur_score),
+  set_text(text_on(stat_go_score), std::to_string(stat_cur_score),
            stat_cur_score < kBigScore ? 180 : 130);
   const std::string best = std::to_string(stat_max_score);
-  set_text(text_of(stat_go_max_score), best, stat_max_score < kBigScore ? 150 : 110);
-  set_text(text_of(stat_go_max_score2), best);
+  set_text(text_on(stat_go_max_score), best, stat_max_score < kBigScore ? 150 : 110);
+  set_text(text_on(stat_go_max_score2), best);
 
   // The menu zooms in and the panels slide in from above and below.
   menu_size = 5;
@@ -111,8 +92,8 @@ void GAME::game_over_setup() {
 
   deactivate(btns.btn_checkpoint);
   if (checkpoint_offer_applies()) {
-    gw::TextMesh* title = text_of(child_of(btns.btn_checkpoint, 1));
-    gw::TextMesh* detail = text_of(child_of(btns.btn_checkpoint, 2));
+    gw::TextMesh* title = text_on(child_of(btns.btn_checkpoint, 1));
+    gw::TextMesh* detail = text_on(child_of(btns.btn_checkpoint, 2));
     if (checkpoint_zone >= stat_cur_zones) {  // the saved checkpoint lies beyond the zone reached
       set_text(title, "Overwrite \n<b>CHECKPOINT</b>");
       set_text(detail, "<color=#ffffff>at zone " + std::to_string(checkpoint_zone) + "?</color>");

@@ -2,6 +2,7 @@
 // offer holds the menu back while the video plays; the hold always ends, so a player whose video
 // is skipped, fails or never answers reaches the game-over screen instead of waiting for good.
 #include "core/game.h"
+#include "frontend/menu_objects.h"
 
 namespace game {
 
@@ -24,8 +25,7 @@ void GAME::control_life_offer() {
       if (life4late_GO->child_count() > 1) life4late_GO->child(1)->transform().set_local_scale(0);
     }
     if (tapped() && adv_hold == 0 && restart > kOfferTakesTaps) {
-      gw::GameObject* take =
-          life4late_GO && life4late_GO->child_count() > 0 ? life4late_GO->child(0) : nullptr;
+      gw::GameObject* take = child_of(life4late_GO, 0);
       if (take && act(take)) {
         adv_hold = kVideoHold;
         if (ADS) ADS->Show_add4life();

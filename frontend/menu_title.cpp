@@ -5,6 +5,7 @@
 
 #include "core/game.h"
 #include "core/stored_settings.h"
+#include "frontend/menu_objects.h"
 #include "platform/animation.h"
 #include "platform/game_service.h"
 #include "platform/input.h"
@@ -26,16 +27,6 @@ const gw::Vec3 kCheckpointParked{60, 0.9f, 0.46f};  // the game-over screen slid
 constexpr float kShopScrollStrip = 0.35f;  // left share of the screen that scrolls the shop
 constexpr float kTopShare = 0.825f;        // above the bottom strip, which closes a side panel
 constexpr int kResetBestFontSize = 150;    // the best score's size below 1000
-
-gw::TextMesh* text_of(const gw::ObjRef& o) {
-  if (!o) return nullptr;
-  if (auto* t = o->get_component<gw::TextMesh>()) return t;
-  return o->get_component_in_children<gw::TextMesh>(true);
-}
-
-void set_text(const gw::ObjRef& o, const std::string& text) {
-  if (auto* t = text_of(o)) t->text = text;
-}
 
 void set_local_x(gw::GameObject& o, float x) {
   gw::Vec3 p = o.transform().local_position();
@@ -59,8 +50,7 @@ void GAME::control_title_menu() {
   const float dt = time().delta_time();
   // The game-over screen's offers wait out of view.
   if (btns.btn_checkpoint) btns.btn_checkpoint->transform().set_local_position(kCheckpointParked);
-  if (btns.btn_rateme)
-    if (auto* a = btns.btn_rateme->get_component<gw::Animator>()) a->play("none");
+  play_state(btns.btn_rateme, "none");
   // The game-over panels slide away, up and down.
   if (menu1 && menu1->transform().local_position().y < kUpperAway)
     add_local_y(*menu1, kPanelSpeed * dt);
@@ -73,7 +63,7 @@ void GAME::control_title_menu() {
   // The rest is the title menu proper, which needs the bike at the start line.
   if (!_moto || !_moto->rides) return;
   set_active(menu3, true);
-  set_text(btns.btn_play_checkpoint, tap_to_play_text(checkpoint_zone));
+  set_text(text_in(btns.btn_play_checkpoint), tap_to_play_text(checkpoint_zone));
   control_shop();
   // The title panel slides toward the side panel asked for, and stops on it.
   if (menu3) {
@@ -105,9 +95,9 @@ void GAME::title_buttons() {
   }
   if (hit(btns.btn_reset_score)) {
     stat_max_score = 0;
-    if (auto* t = text_of(stat_go_max_score)) t->font_size = kResetBestFontSize;
-    set_text(stat_go_max_score, "0");
-    set_text(stat_go_max_score2, "0");
+    if (auto* t = text_in(stat_go_max_score)) t->font_size = kResetBestFontSize;
+    set_text(text_in(stat_go_max_score), "0");
+    set_text(text_in(stat_go_max_score2), "0");
     checkpoint_zone = 0;
     checkpoint_type = stored::kNoCheckpointType;
     stored::reset_scores(settings(), static_cast<int>(shop.skin.size()));

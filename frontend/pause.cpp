@@ -5,6 +5,7 @@
 
 #include "core/game.h"
 #include "core/stored_settings.h"
+#include "frontend/menu_objects.h"
 #include "platform/app.h"
 #include "platform/render.h"
 
@@ -20,10 +21,7 @@ gw::GameObject* GAME::ride_display() const {
   return skelet_counter ? skelet_counter->parent() : nullptr;
 }
 
-gw::GameObject* GAME::pause_button() const {
-  gw::GameObject* display = ride_display();
-  return display && display->child_count() >= 2 ? display->child(1) : nullptr;
-}
+gw::GameObject* GAME::pause_button() const { return child_of(ride_display(), 1); }
 
 void GAME::show_pause_switches() {
   show_switches(btns.btn_P_sound, btns.btn_P_nosound, btns.btn_P_music, btns.btn_P_nomusic);
@@ -31,10 +29,9 @@ void GAME::show_pause_switches() {
 
 void GAME::open_pause() {
   // The score line is written once, as it stands when the game stops.
-  if (gw::GameObject* line = _pause && _pause->child_count() > 0 ? _pause->child(0) : nullptr)
-    if (auto* text = line->get_component<gw::TextMesh>())
-      text->text =
-          "SCORE: " + std::to_string(stat_cur_score) + "\nBEST: " + std::to_string(stat_max_score);
+  if (auto* text = text_on(child_of(_pause, 0)))
+    text->text =
+        "SCORE: " + std::to_string(stat_cur_score) + "\nBEST: " + std::to_string(stat_max_score);
   pause = true;
   show_pause_switches();
 }

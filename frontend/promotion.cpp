@@ -5,6 +5,7 @@
 // button closes it counts one off the version's stored limit.
 #include "core/game.h"
 #include "core/stored_settings.h"
+#include "frontend/menu_objects.h"
 #include "platform/animation.h"
 #include "platform/app.h"
 #include "platform/settings.h"
@@ -99,8 +100,7 @@ void GAME::control_promo() {
   // Nothing of the ride or the title shows behind it.
   if (gw::GameObject* display = ride_display()) display->set_active(false);
   deactivate(menu3);
-  if (btns.btn_rateme)
-    if (auto* rate_anim = btns.btn_rateme->get_component<gw::Animator>()) rate_anim->play("none");
+  play_state(btns.btn_rateme, "none");
 }
 
 std::shared_ptr<gw::Texture> GAME::current_promo_picture() {

@@ -1,6 +1,6 @@
 #include "app/attract_demo.h"
 
-#include "core/game.h"
+#include "controller/game.h"
 #include "frontend/attract_demo.h"
 #include "platform/engine.h"
 #include "platform/physics.h"
@@ -55,7 +55,7 @@ void AttractDemo::start(gw::Engine& engine, game::GAME& g) {
 
 void AttractDemo::feed(gw::Engine& engine) {
   if (!game_) game_ = game::find_game(engine.scene());
-  game::GAME* g = game_.get();
+  game::GAME* g = game::whole_game(game_);
   if (!g) return;
   gw::Input& in = engine.input();
   const bool input = player_input(in);

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "bike/motobike.h"
-#include "core/game.h"
+#include "controller/game.h"
 #include "platform/engine.h"
 #include "platform/render.h"
 
@@ -120,9 +120,9 @@ void Autoplay::feed(gw::Engine& engine) {
     return;
   }
   if (!game_) game_ = game::find_game(engine.scene());
-  game::GAME* g = game_.get();
+  game::GAME* g = game::whole_game(game_);
   if (!g) return;
-  game::motobike* bike = g->_moto.get();
+  game::motobike* bike = game::player_bike(*g);
   if (!bike) return;
   // The promotion overlay at launch takes the taps while it is up: close it, as a person would,
   // once it has grown in and takes taps.

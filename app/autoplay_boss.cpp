@@ -5,7 +5,7 @@
 
 #include "app/autoplay.h"
 #include "bike/motobike.h"
-#include "core/game.h"
+#include "controller/game.h"
 #include "enemies/bomb.h"
 #include "platform/scene.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "bike/motobike.h"
-#include "core/game.h"
+#include "controller/game.h"
 #include "platform/render.h"
 #include "platform/scene.h"
 

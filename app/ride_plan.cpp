@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "bike/motobike.h"
-#include "core/game.h"
+#include "controller/game.h"
 #include "hazards/ice.h"
 #include "hazards/meteorit.h"
 #include "hazards/rstone.h"

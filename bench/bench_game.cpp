@@ -12,7 +12,7 @@
 #include "app/autoplay.h"
 #include "bike/motobike.h"
 #include "content/content.h"
-#include "core/game.h"
+#include "controller/game.h"
 #include "platform/bullet/bullet_physics.h"
 #include "platform/engine.h"
 

@@ -21,7 +21,7 @@
 #include "bench/gl_bench.h"
 #include "bike/motobike.h"
 #include "content/content.h"
-#include "core/game.h"
+#include "controller/game.h"
 #include "core/stored_settings.h"
 #include "platform/bullet/bullet_physics.h"
 #include "platform/engine.h"

@@ -20,7 +20,7 @@
 #include "app/autoplay.h"
 #include "bench/gl_bench.h"
 #include "content/content.h"
-#include "core/game.h"
+#include "controller/game.h"
 #include "platform/bullet/bullet_physics.h"
 #include "platform/engine.h"
 #include "platform/gl/gl_renderer.h"

@@ -12,6 +12,8 @@
 #pragma once
 
 #include "core/game_ref.h"
+#include "core/player.h"
+#include "core/ride_bike.h"
 #include "platform/component.h"
 
 namespace gw {
@@ -21,7 +23,7 @@ class AudioSource;
 
 namespace game {
 
-class motobike : public gw::Component {
+class motobike : public RideBike {
   GW_COMPONENT(motobike)
  public:
   // --- fields, in declaration order ---
@@ -29,16 +31,12 @@ class motobike : public gw::Component {
   gw::ObjRef hearts_trail;   // heart trail after a respawn with a spare life; the bike can't crash
   bool big_head = false;     // chance 1/3 at first run; read by bombs on the boss bike
   bool god = false;          // invulnerable: kill() does nothing
-  bool rides = true;         // riding; false from a crash until restart()
-  bool stay = true;          // waiting at the start line
-  float speed = 0;           // forward speed, units per second
   float NORMALspeed = 5.5f;  // cruising speed that speed returns to
   float MAXspeed = 10;       // designer value, not read
   float turn_speed = 150;    // heading turn rate, degrees per second
   float move_angle = 45;     // actual heading of motion, kept within [45, 135]
   float move_to_angle = 45;  // target heading; a tap adds 90, above 135 folds back to 45
   float zang = 0;            // current lean (roll) of the model, degrees
-  gw::ObjRef bomb;           // the bomb this bike carries
   gw::ObjRef trails_source;  // template of the trail effect
   gw::ObjRef rider;          // the rider figure, a child of the bike while it rides
   gw::ObjRef wheel1, wheel2;
@@ -56,7 +54,7 @@ class motobike : public gw::Component {
   // photo while `god` is set or a bomb is carried.
   void kill(gw::Vec3 add_force);
   // Respawn on the path's centre line, upright and kinematic, rider reattached.
-  void restart();
+  void restart() override;
 
   // Guided this frame: the camera-turn alarm is on (not for the boss bike) or a bomb is carried.
   bool guided() const;
@@ -93,5 +91,10 @@ class motobike : public gw::Component {
   void shake_tree(gw::GameObject& tree, float yaw);
   float line_cof(float a) const;
 };
+
+// The player's bike on the ride, or null before it is placed.
+inline motobike* player_bike(const PlayerState& p) {
+  return dynamic_cast<motobike*>(p._moto.get());
+}
 
 }  // namespace game

@@ -6,7 +6,8 @@
 
 #include "bike/motobike.h"
 #include "core/effects.h"
-#include "core/game.h"
+#include "core/game_core.h"
+#include "enemies/boss_state.h"
 #include "platform/audio.h"
 #include "platform/random.h"
 #include "platform/render.h"
@@ -34,7 +35,8 @@ bool motobike::guided() const {
   if (bomb) return true;
   if (!controller) return false;
   float t = controller->turn_timer;
-  bool is_boss = controller->boss && controller->boss.get() == &object();
+  const BossState* fight = feature_state<BossState>(controller);
+  bool is_boss = fight && fight->boss && fight->boss.get() == &object();
   return t > 0.5f && t < 3.0f && !is_boss;
 }
 

@@ -2,7 +2,7 @@
 // bomb), obstacle collisions, the crash and the respawn on the path.
 #include "bike/motobike.h"
 #include "bike/rider_ridja.h"
-#include "core/game.h"
+#include "core/game_core.h"
 #include "hazards/tree.h"
 #include "platform/physics.h"
 #include "platform/random.h"
@@ -21,7 +21,7 @@ void motobike::on_first_run() {
   if (rng().int_in(0, 3) == 0) big_head = true;
   if (wheel1) W1tlp = wheel1->transform().local_position();
   if (wheel2) W2tlp = wheel2->transform().local_position();
-  controller = find_game(scene());
+  controller = find_game_core(scene());
   add_trail();
   if (rider) {
     rider_pos = rider->transform().local_position();

@@ -1,6 +1,6 @@
 #include "bike/rider_ridja.h"
 
-#include "core/game.h"
+#include "core/game_core.h"
 #include "platform/animation.h"
 #include "platform/physics.h"
 #include "platform/random.h"
@@ -31,7 +31,7 @@ void rider_ridja::visit_fields(gw::FieldVisitor& v) {
   v.field("_GM", controller);
 }
 
-void rider_ridja::on_first_run() { controller = find_game(scene()); }
+void rider_ridja::on_first_run() { controller = find_game_core(scene()); }
 
 void rider_ridja::on_frame() {
   gw::Transform& t = transform();

@@ -10,9 +10,9 @@
 #include "content/skins.h"
 #include "content/synth.h"
 #include "content/template_boss.h"
+#include "controller/game.h"
 #include "core/effects.h"
-#include "core/game.h"
-#include "frontend/photo_rig.h"
+#include "core/photo_rig.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
 

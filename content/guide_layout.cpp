@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "bike/motobike.h"
-#include "core/game.h"
+#include "controller/game.h"
 #include "platform/render.h"
 #include "platform/scene.h"
 
@@ -39,7 +39,7 @@ void guide_layout::on_first_run() {
 }
 
 void guide_layout::on_late_frame() {
-  game::GAME* g = game_.get();
+  game::GameCore* g = game_.get();
   bool waiting = !g || !g->_moto || g->_moto->stay;
   if (waiting != shown_) show(waiting);
   gw::Vec3 angles = transform().euler_angles();

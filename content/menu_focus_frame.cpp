@@ -1,7 +1,7 @@
 #include "content/menu_focus_frame.h"
 
 #include "content/kit.h"
-#include "core/game.h"
+#include "controller/game.h"
 #include "frontend/menu_focus.h"
 
 namespace content {

@@ -14,8 +14,8 @@
 #include "content/menu_pose.h"
 #include "content/palette.h"
 #include "content/widget_kit.h"
-#include "core/game.h"
-#include "frontend/photo_rig.h"
+#include "controller/game.h"
+#include "core/photo_rig.h"
 #include "platform/animation.h"
 #include "platform/meshes.h"
 

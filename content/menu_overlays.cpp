@@ -11,7 +11,7 @@
 #include "content/palette.h"
 #include "content/view_edge.h"
 #include "content/widget_kit.h"
-#include "core/game.h"
+#include "controller/game.h"
 
 namespace content {
 

@@ -5,7 +5,7 @@
 #include "content/menu_fit.h"
 #include "content/palette.h"
 #include "content/panel_slot.h"
-#include "core/game.h"
+#include "controller/game.h"
 
 namespace content {
 

@@ -14,7 +14,7 @@
 #include "content/row_caption.h"
 #include "content/title_hint.h"
 #include "content/widget_kit.h"
-#include "core/game.h"
+#include "controller/game.h"
 
 namespace content {
 

@@ -13,7 +13,7 @@
 #include "content/menus.h"
 #include "content/palette.h"
 #include "content/promo_picture.h"
-#include "core/game.h"
+#include "controller/game.h"
 #include "platform/animation.h"
 #include "platform/meshes.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "content/menu_kit.h"
-#include "core/game.h"
+#include "controller/game.h"
 #include "frontend/menu_focus.h"
 #include "platform/input.h"
 #include "platform/render.h"
@@ -50,7 +50,7 @@ float row_caption::width_of(const std::string& label) const {
 int row_caption::chosen(double seconds) const {
   const int n = static_cast<int>(std::min(buttons.size(), split_.size()));
   auto shown = [&](int i) { return buttons[i] && buttons[i]->active_in_hierarchy(); };
-  if (const game::GAME* g = game_.get()) {
+  if (const game::GameCore* g = game_.get()) {
     auto* focus = g->object().get_component<game::MenuFocus>();
     if (focus && focus->has_focus()) {
       for (int i = 0; i < n; ++i)

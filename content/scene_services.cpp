@@ -2,7 +2,7 @@
 // and the outbound links with the promoted one, and the link addresses of this build.
 #include "content/promo_picture.h"
 #include "content/scene_build.h"
-#include "core/game.h"
+#include "controller/game.h"
 #include "frontend/web_links_controller.h"
 #include "platform/links.h"
 #include "shop/AdsInitializer.h"

@@ -1,6 +1,6 @@
 #include "content/title_hint.h"
 
-#include "core/game.h"
+#include "controller/game.h"
 #include "platform/render.h"
 #include "platform/scene.h"
 
@@ -24,7 +24,7 @@ void title_hint::on_first_run() {
 }
 
 void title_hint::on_late_frame() {
-  const game::GAME* g = game_.get();
+  const game::GameCore* g = game_.get();
   const bool with_checkpoint = g && g->checkpoint_zone >= 1;
   if (shown_ != static_cast<int>(with_checkpoint)) show(with_checkpoint);
 }

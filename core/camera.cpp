@@ -4,8 +4,7 @@
 // arrow of a carried bomb, the rig following the bike, and finally the score display.
 #include <cmath>
 
-#include "bike/motobike.h"
-#include "core/game.h"
+#include "core/game_core.h"
 #include "platform/render.h"
 #include "platform/scene.h"
 #include "platform/time.h"
@@ -22,9 +21,7 @@ bool arrow_phase(float t) {
 }
 }  // namespace
 
-void GAME::on_late_frame() { control_camera(); }
-
-void GAME::control_camera() {
+void GameCore::control_camera() {
   const float dt = time().delta_time();
   const bool riding = _moto && _moto->rides;
 
@@ -96,6 +93,19 @@ void GAME::control_camera() {
 
   // Then the score display.
   control_SC();
+}
+
+void CameraState::visit_camera_fields(gw::FieldVisitor& v) {
+  v.field("cam", cam);
+  v.field("cam2ang", cam2ang);
+  v.field("cam_ang", cam_ang);
+  v.field("cam_ang_go", cam_ang_go);
+  v.field("turn_cam_on", turn_cam_on);
+  v.field("turn_timer", turn_timer);
+  v.field("sign_left", sign_left);
+  v.field("sign_right", sign_right);
+  v.field("sign_alarm", sign_alarm);
+  v.field("start_guide", start_guide);
 }
 
 }  // namespace game

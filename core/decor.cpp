@@ -7,7 +7,7 @@
 
 #include "core/decor2path.h"
 #include "core/field_lists.h"
-#include "core/game.h"
+#include "core/game_core.h"
 #include "platform/random.h"
 #include "platform/render.h"
 #include "platform/scene.h"
@@ -30,13 +30,13 @@ bool closer_than(gw::Vec3 a, gw::Vec3 b, float d) { return gw::distance(a, b) < 
 
 }  // namespace
 
-void GAME::visit_decor_fields(gw::FieldVisitor& v) {
+void TrackContent::visit_decor_fields(gw::FieldVisitor& v) {
   visit_count(v, "zone", zone_count_, zone);
   for (size_t i = 0; i < zone.size(); ++i) v.field(list_item("zone", i, "decor"), zone[i].decor);
   v.field("universal_decor", universal_decor);
 }
 
-void GAME::update_universal_decor(gw::GameObject& Gr_plane, int _zone) {
+void GameCore::update_universal_decor(gw::GameObject& Gr_plane, int _zone) {
   if (!universal_decor_on || universal_decor.empty()) return;
   gw::Rng& r = rng();
   const int count = static_cast<int>(universal_decor.size());
@@ -88,7 +88,7 @@ void GAME::update_universal_decor(gw::GameObject& Gr_plane, int _zone) {
   }
 }
 
-void GAME::update_decor(gw::GameObject& Gr_plane, int _zone) {
+void GameCore::update_decor(gw::GameObject& Gr_plane, int _zone) {
   if (!decor_on) return;
   if (_zone < 0 || _zone >= static_cast<int>(zone.size())) return;
   const std::vector<gw::ObjRef>& set = zone[_zone].decor;
@@ -128,6 +128,13 @@ void GAME::update_decor(gw::GameObject& Gr_plane, int _zone) {
     const float spin = 45.0f + 90.0f * r.int_from_to(0, 3);
     scene().instantiate(*set[k], p, gw::Quat::euler(-90, spin, 0), &Gr_plane);
   }
+}
+
+void TrackContent::visit_track_switches(gw::FieldVisitor& v) {
+  v.field("decor_on", decor_on);
+  v.field("universal_decor_on", universal_decor_on);
+  v.field("oil_on", oil_on);
+  v.field("skelet_on", skelet_on);
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "core/effects.h"
 
-#include "core/game.h"
+#include "core/game_core.h"
 #include "platform/scene.h"
 #include "platform/time.h"
 
@@ -30,7 +30,7 @@ void F::on_created() {
 }
 
 void F::on_first_run() {
-  if (!GAME) GAME = find_game(scene());
+  if (!GAME) GAME = find_game_core(scene());
   if (GAME && !GAME->zone_color.empty()) dirt_color = GAME->zone_color[0];
 }
 

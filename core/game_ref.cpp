@@ -1,24 +1,24 @@
 #include "core/game_ref.h"
 
-#include "core/game.h"
+#include "core/game_core.h"
 #include "platform/scene.h"
 
 namespace game {
 
-GAME* GameRef::get() const { return static_cast<GAME*>(get_any()); }
+GameCore* GameRef::get() const { return static_cast<GameCore*>(get_any()); }
 
-GameRef& GameRef::operator=(GAME* g) {
+GameRef& GameRef::operator=(GameCore* g) {
   set_any(g);
   return *this;
 }
 
 bool GameRef::accepts(const gw::Component* c) const {
-  return c == nullptr || dynamic_cast<const GAME*>(c) != nullptr;
+  return c == nullptr || dynamic_cast<const GameCore*>(c) != nullptr;
 }
 
-GAME* find_game(gw::Scene& scene) {
+GameCore* find_game_core(gw::Scene& scene) {
   gw::GameObject* o = scene.find("GAME");
-  return o ? o->get_component<GAME>() : nullptr;
+  return o ? o->get_component<GameCore>() : nullptr;
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
-// A weak reference to the game controller that headers can hold without seeing its class:
-// the controller's header includes the bike's, so the bike's cannot include it back.
+// A weak reference to the game controller that headers can hold without seeing its class. It
+// reaches the ride's part of the controller (GameCore), which is all a component below the
+// controller may read.
 #pragma once
 
 #include "platform/ref.h"
@@ -10,19 +11,19 @@ class Scene;
 
 namespace game {
 
-class GAME;
+class GameCore;
 
 class GameRef : public gw::AnyCompRef {
  public:
   GameRef() = default;
-  GAME* get() const;
-  GAME* operator->() const { return get(); }
-  GAME& operator*() const { return *get(); }
-  GameRef& operator=(GAME* g);
+  GameCore* get() const;
+  GameCore* operator->() const { return get(); }
+  GameCore& operator*() const { return *get(); }
+  GameRef& operator=(GameCore* g);
   bool accepts(const gw::Component* c) const override;
 };
 
-// The controller on the scene object named "GAME", or null when there is none.
-GAME* find_game(gw::Scene& scene);
+// The ride's part of the controller on the scene object named "GAME", or null when there is none.
+GameCore* find_game_core(gw::Scene& scene);
 
 }  // namespace game

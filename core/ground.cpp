@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/game.h"
+#include "core/game_core.h"
 #include "platform/random.h"
 #include "platform/render.h"
 #include "platform/scene.h"
@@ -21,27 +21,27 @@ void GROUND_zones::visit_fields(gw::FieldVisitor& v) {
   v.field("zone_length", zone_length);
 }
 
-gw::Color GAME::zone_color_at(int index) const {
+gw::Color GameCore::zone_color_at(int index) const {
   if (zone_color.empty()) return gw::Color::white();
   if (index < 0) index = 0;
   if (index >= static_cast<int>(zone_color.size())) index = static_cast<int>(zone_color.size()) - 1;
   return zone_color[index];
 }
 
-void GAME::set_plane_colors(gw::GameObject& plane, gw::Color c1, gw::Color c2) {
+void GameCore::set_plane_colors(gw::GameObject& plane, gw::Color c1, gw::Color c2) {
   if (auto* r = plane.get_component<gw::Renderer>()) {
     r->material().set_color("_Color1", c1);
     r->material().set_color("_Color2", c2);
   }
 }
 
-int GAME::next_zone_after(int zone) {
+int GameCore::next_zone_after(int zone) {
   int n = zone + rng().int_from_to(1, 3);
   if (n >= 5) n -= 5;
   return n;
 }
 
-void GAME::set_zone_label_text() {
+void GameCore::set_zone_label_text() {
   if (!gr_number) return;
   auto* text = gr_number->get_component<gw::TextMesh>();
   if (!text) return;
@@ -49,7 +49,7 @@ void GAME::set_zone_label_text() {
   if (to_boss <= 0) text->text += "\nBOSS " + std::to_string(stat_cur_boss + 1);
 }
 
-void GAME::control_gr_planes() {
+void GameCore::control_gr_planes() {
   if (!player) return;
   for (auto& ref : gr_planes) {
     if (!ref) continue;
@@ -108,7 +108,7 @@ void GAME::control_gr_planes() {
   }
 }
 
-void GAME::update_path(gw::GameObject& Gr_plane) {
+void GameCore::update_path(gw::GameObject& Gr_plane) {
   const gw::Vec3 base = Gr_plane.transform().position();
   for (int i = -10; i <= 9; ++i) {
     // The direction: the later rule wins; each compares path_z before this piece moves it.
@@ -138,7 +138,7 @@ void GAME::update_path(gw::GameObject& Gr_plane) {
   }
 }
 
-float GAME::find_z_path(float x) const {
+float GameCore::find_z_path(float x) const {
   for (const auto& p : paths) {
     if (!p) continue;
     gw::Vec3 pos = p->transform().position();
@@ -147,7 +147,7 @@ float GAME::find_z_path(float x) const {
   return 0;
 }
 
-float GAME::find_z_path_spline(float x) const {
+float GameCore::find_z_path_spline(float x) const {
   float a = 0, b = 0, t = 0;
   bool found_a = false, found_b = false;
   for (const auto& p : paths) {
@@ -164,6 +164,41 @@ float GAME::find_z_path_spline(float x) const {
     }
   }
   return b + (a - b) * t;
+}
+
+namespace {
+// What the zone counters can hold; values set by hand outside are refused, since the counters
+// step by one from there and would overflow or index past the zone colours.
+constexpr gw::FieldRange<int> kZoneIndex{0, 4};         // one of the five zone colours
+constexpr gw::FieldRange<int> kZoneLength{1, 1000};     // planes per zone
+constexpr gw::FieldRange<int> kZonePart{0, 1000};       // planes into the zone, below its length
+constexpr gw::FieldRange<int> kZonesApart{1, 1000000};  // zones between bosses, between hearts
+}  // namespace
+
+void ZoneState::visit_zone_fields(gw::FieldVisitor& v) {
+  v.field("gr_planes", gr_planes);
+  v.field("zone_color", zone_color);
+  v.field("zone_length", zone_length, kZoneLength);
+  v.field("_cur_zone", _cur_zone, kZoneIndex);
+  v.field("_old_zone", _old_zone, kZoneIndex);
+  v.field("_next_zone", _next_zone, kZoneIndex);
+  v.field("_cur_zone_part", _cur_zone_part, kZonePart);
+  v.field("to_boss", to_boss);
+  v.field("boss_dist", boss_dist, kZonesApart);
+  v.field("to_heart", to_heart);
+  v.field("heart_dist", heart_dist, kZonesApart);
+  v.field("gr_number", gr_number);
+  v.field("GO_obj", GO_obj);
+  v.field("GO_timer", GO_timer);
+}
+
+void PathState::visit_path_fields(gw::FieldVisitor& v) {
+  v.field("path", path);
+  v.field("paths", paths);
+  v.field("path_cur", path_cur);
+  v.field("path_z", path_z);
+  v.field("path_minus", path_minus);
+  v.field("path_minus_go", path_minus_go);
 }
 
 }  // namespace game

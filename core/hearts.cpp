@@ -4,7 +4,7 @@
 // spent by the player step (frame_loop.cpp), which also lets the camera's burst go off.
 #include <cmath>
 
-#include "core/game.h"
+#include "core/game_core.h"
 #include "platform/render.h"
 #include "platform/scene.h"
 
@@ -21,11 +21,11 @@ constexpr float kPickedUpSize = 2.75f;  // a heart just picked up, shrinking int
 constexpr float kPresentedSize = 6;     // the first heart offered after a crash
 }  // namespace
 
-void GAME::visit_heart_fields(gw::FieldVisitor& v) {
+void TrackContent::visit_heart_fields(gw::FieldVisitor& v) {
   v.field("player_heart_src", player_heart_src);
 }
 
-void GAME::update_heart(gw::GameObject& Gr_plane) {
+void GameCore::update_heart(gw::GameObject& Gr_plane) {
   if (to_heart < heart_dist || _cur_zone_part != 2) return;
   to_heart = 0;
   int slot = path_cur - 6;  // the piece 4 units ahead of the plane's centre
@@ -35,7 +35,7 @@ void GAME::update_heart(gw::GameObject& Gr_plane) {
   scene().instantiate(*player_heart_src, at, gw::Quat::euler(315, 45, 180), &Gr_plane);
 }
 
-void GAME::control_heart() {
+void GameCore::control_heart() {
   if (auto* e = emitter_of(cam_hearts))
     if (e->emission_rate > 0) e->emission_rate -= kBurstDecay;
   if (!player) return;

@@ -3,8 +3,7 @@
 // follow with a lag; the lava object keeps level with the bike in steps of 10 units.
 #include "core/lava.h"
 
-#include "bike/motobike.h"
-#include "core/game.h"
+#include "core/game_core.h"
 #include "platform/scene.h"
 #include "platform/time.h"
 
@@ -17,11 +16,11 @@ constexpr float kStartBorder = 4.2f;
 constexpr float kWallOut = 2.0f;    // walls stand this far outside the corridor's edge
 constexpr float kLayerOut = 1.85f;  // the glowing layers just in front of them
 
-gw::GameObject* lava_child(GAME& g, const char* name) {
+gw::GameObject* lava_child(GameCore& g, const char* name) {
   return g.gr_lava ? g.gr_lava->find_child(name) : nullptr;
 }
 
-void place_walls(GAME& g) {
+void place_walls(GameCore& g) {
   if (auto* w = lava_child(g, "lava2"))
     w->transform().set_local_position({0, 0.2f, g.lava_border + kWallOut});
   if (auto* w = lava_child(g, "lava1"))
@@ -29,7 +28,7 @@ void place_walls(GAME& g) {
 }
 }  // namespace
 
-void reset_lava(GAME& g) {
+void reset_lava(GameCore& g) {
   g.Set_lava_border = kStartBorder;
   g.lava_border = kStartBorder;
   place_walls(g);
@@ -39,7 +38,7 @@ void reset_lava(GAME& g) {
     l->transform().set_local_position({0, 0.15f, -(g.lava_border + kLayerOut)});
 }
 
-void GAME::control_lava() {
+void GameCore::control_lava() {
   const float dt = time().delta_time();
   // Width: wait first (the wait runs down whether the bike rides or not), then move.
   bool riding = _moto && _moto->rides;
@@ -70,6 +69,13 @@ void GAME::control_lava() {
     gw::Vec3 p = l->transform().local_position();
     l->transform().set_local_position(p + (gw::Vec3{0, 0.15f, -(lava_border + kLayerOut)} - p) * k);
   }
+}
+
+void LavaState::visit_lava_fields(gw::FieldVisitor& v) {
+  v.field("gr_lava", gr_lava);
+  v.field("Set_lava_border", Set_lava_border);
+  v.field("lava_border", lava_border);
+  v.field("lava_timer", lava_timer);
 }
 
 }  // namespace game

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/game.h"
+#include "core/game_core.h"
 #include "platform/random.h"
 #include "platform/scene.h"
 
@@ -17,9 +17,9 @@ constexpr float kSlickHeight = 0.01f;  // just above the ground, below everythin
 constexpr float kLineClearance = 2.5f;
 }  // namespace
 
-void GAME::visit_oil_fields(gw::FieldVisitor& v) { v.field("OIL", OIL); }
+void TrackContent::visit_oil_fields(gw::FieldVisitor& v) { v.field("OIL", OIL); }
 
-void GAME::update_oil(gw::GameObject& gr_plane) {
+void GameCore::update_oil(gw::GameObject& gr_plane) {
   if (!oil_on) return;
   gw::Rng& r = rng();
   const int slicks = r.int_from_to(0, std::min(stat_cur_boss, kMaxSlicks));
@@ -40,7 +40,7 @@ void GAME::update_oil(gw::GameObject& gr_plane) {
   }
 }
 
-gw::GameObject* GAME::add_OIL(gw::Vec3 Pos) {
+gw::GameObject* GameCore::add_OIL(gw::Vec3 Pos) {
   if (!OIL) return nullptr;
   gw::GameObject* slick = scene().instantiate(*OIL, Pos, gw::Quat());
   if (!slick) return nullptr;

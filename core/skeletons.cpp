@@ -3,7 +3,7 @@
 // and the late step that turns a streak of five kills into a combo and shows the score.
 #include <string>
 
-#include "core/game.h"
+#include "core/game_core.h"
 #include "platform/random.h"
 #include "platform/render.h"
 #include "platform/scene.h"
@@ -35,13 +35,13 @@ void scroll_flag(gw::GameObject& skelet, float step) {
 }
 }  // namespace
 
-void GAME::visit_skeleton_fields(gw::FieldVisitor& v) {
+void TrackContent::visit_skeleton_fields(gw::FieldVisitor& v) {
   v.field("skelet", skelet);
   v.field("skelet_prts", skelet_prts);
   v.field("skelet_prts2", skelet_prts2);
 }
 
-void GAME::update_skelets(gw::GameObject& Gr_plane, int /*_zone*/) {
+void GameCore::update_skelets(gw::GameObject& Gr_plane, int /*_zone*/) {
   if (!skelet_on || !skelet) return;
   if (_cur_zone_part != 1 && _cur_zone_part != 2) return;
   // Fifteen places on the second plane (two groups of five around a gap), five on the third,
@@ -67,7 +67,7 @@ void GAME::update_skelets(gw::GameObject& Gr_plane, int /*_zone*/) {
   }
 }
 
-void GAME::control_skelets() {
+void GameCore::control_skelets() {
   if (!skelet_on) return;
   const float dt = time().delta_time();
   const float cam_yaw = cam ? cam->transform().euler_angles().y : 0.0f;
@@ -94,7 +94,7 @@ void GAME::control_skelets() {
   }
 }
 
-void GAME::kill_skelet(gw::GameObject& s) {
+void GameCore::kill_skelet(gw::GameObject& s) {
   if (skelet_prts)
     scene().instantiate(*skelet_prts, s.transform().position(), gw::Quat::identity(), s.parent());
   if (auto* body = s.get_component<gw::Renderer>()) body->set_enabled(false);
@@ -114,7 +114,7 @@ void GAME::kill_skelet(gw::GameObject& s) {
   s_play_pitch(snd.hit_skelet, 0.75f + 0.1f * kill_combo);
 }
 
-void GAME::control_SC() {
+void GameCore::control_SC() {
   const float dt = time().delta_time();
   const bool riding = _moto && _moto->rides;
   gw::Renderer* flash = skelet_counter ? skelet_counter->get_component<gw::Renderer>() : nullptr;

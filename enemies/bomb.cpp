@@ -2,7 +2,9 @@
 
 #include <cmath>
 
-#include "core/game.h"
+#include "bike/motobike.h"
+#include "core/game_core.h"
+#include "enemies/boss_state.h"
 #include "platform/physics.h"
 #include "platform/random.h"
 #include "platform/render.h"
@@ -33,7 +35,7 @@ void bomb::on_first_run() {
   gw::Vec3 p = transform().position();
   transform().set_position({p.x, kFirstHeight, p.z});
   transform().set_euler_angles({270, 0, 0});
-  controller = find_game(scene());
+  controller = find_game_core(scene());
   deactivate(bang);
   deactivate(bangX2);
 }
@@ -55,7 +57,7 @@ void bomb::set_spark_rate(float rate) {
 void bomb::on_frame() {
   if (megabomb) show_mega_look();
   if (spent()) return;
-  GAME* g = controller.get();
+  GameCore* g = controller.get();
   if (!g) return;
   const float dt = time().delta_time();
   gw::GameObject* player = g->player.get();
@@ -111,12 +113,12 @@ void bomb::fly(float dt) {
 }
 
 void bomb::pick_up() {
-  GAME& g = *controller;
+  GameCore& g = *controller;
   gw::GameObject* player = g.player.get();
   if (!player || !g._moto || !g._moto->rides) return;
   gw::Vec3 d = player->transform().position() - transform().position();
   if (std::sqrt(d.x * d.x + d.z * d.z) >= kPickUpReach) return;
-  motobike& m = *g._moto;
+  motobike& m = *player_bike(g);
   if (m.bomb.get() != &object()) g.s_play(g.snd.take_bomb);
   m.bomb = &object();
   object().set_parent(nullptr, true);
@@ -124,13 +126,13 @@ void bomb::pick_up() {
 }
 
 float bomb::blast_radius() const {
-  GAME* g = controller.get();
+  GameCore* g = controller.get();
   bool at_boss = g && hit_npc && hit_npc.get() != g->player.get();
   return (at_boss ? kThrownBlast : kBlast) * (megabomb ? kMegaFactor : 1);
 }
 
 void bomb::_bang() {
-  GAME* g = controller.get();
+  GameCore* g = controller.get();
   if (g) g->s_play(megabomb ? g->snd.s_bangX2 : g->snd.s_bang);
   const float r = blast_radius();
   const gw::Vec3 at = transform().position();
@@ -138,7 +140,8 @@ void bomb::_bang() {
     for (gw::GameObject* bike : scene().find_all_with_tag("bike")) {
       gw::Vec3 b = bike->transform().position();
       if ((at - b).length() >= r) continue;
-      if (g->boss && bike == g->boss.get()) {
+      const BossState* fight = feature_state<BossState>(controller);
+      if (fight && fight->boss && bike == fight->boss.get()) {
         // The boss falls only to a bomb thrown at it, never to one of its own.
         if (hit_npc.get() == bike) catch_boss(*bike);
         continue;
@@ -163,7 +166,7 @@ void bomb::_bang() {
 // A big head takes the first hit and the boss rides on faster; without one the boss loses its
 // flag and crashes.
 void bomb::catch_boss(gw::GameObject& boss) {
-  GAME& g = *controller;
+  GameCore& g = *controller;
   auto* m = boss.get_component<motobike>();
   if (PhotoRig* fb = g.photo_rig.get()) fb->timer = rng().float_from_to(0.1f, 0.5f);
   if (!m) return;

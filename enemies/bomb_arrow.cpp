@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/game.h"
+#include "core/game_core.h"
 #include "enemies/bomb.h"
 #include "platform/scene.h"
 #include "platform/time.h"

@@ -8,7 +8,8 @@
 #include <cmath>
 #include <string>
 
-#include "core/game.h"
+#include "bike/motobike.h"
+#include "controller/game.h"
 #include "enemies/bomb.h"
 #include "platform/random.h"
 #include "platform/render.h"
@@ -30,7 +31,7 @@ int boss_series_length(int bosses_beaten) { return std::min(bosses_beaten + 3, 1
 int boss_points(int bosses_beaten) { return std::min(20 * bosses_beaten, 300); }
 }  // namespace
 
-void GAME::visit_boss_fields(gw::FieldVisitor& v) {
+void BossState::visit_boss_fields(gw::FieldVisitor& v) {
   v.field("boss", boss);
   v.field("boss_source", boss_source);
   v.field("bomb_source", bomb_source);

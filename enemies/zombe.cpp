@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "core/game.h"
+#include "bike/motobike.h"
+#include "core/game_core.h"
 #include "platform/animation.h"
 #include "platform/physics.h"
 #include "platform/random.h"
@@ -47,7 +48,7 @@ void zombe::on_first_run() {
   GROUND = ground;
   ground_zones = ground ? ground->get_component<GROUND_zones>() : nullptr;
   WALL = scene().find("WALL");
-  controller = find_game(scene());
+  controller = find_game_core(scene());
   if (controller && controller->player)
     if (auto* bike = controller->player->get_component<motobike>()) rider = bike->rider;
 }

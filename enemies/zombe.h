@@ -10,7 +10,8 @@
 
 #include <vector>
 
-#include "core/game.h"
+#include "bike/motobike.h"
+#include "core/game_core.h"
 #include "platform/component.h"
 #include "platform/math.h"
 #include "platform/ref.h"

@@ -1,6 +1,6 @@
 #include "frontend/attract_demo.h"
 
-#include "core/game.h"
+#include "controller/game.h"
 #include "platform/scene.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "frontend/cursor.h"
 
-#include "core/game.h"
+#include "controller/game.h"
 
 namespace game {
 

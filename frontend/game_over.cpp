@@ -3,7 +3,7 @@
 // checkpoint offer, panels sliding in).
 #include <string>
 
-#include "core/game.h"
+#include "controller/game.h"
 #include "core/stored_settings.h"
 #include "frontend/menu_objects.h"
 #include "platform/animation.h"
@@ -205,6 +205,19 @@ void GAME::game_over_taps() {
       ADS->Show_checkpoint();  // the reward saves it when the video is watched to the end
     deactivate(btns.btn_checkpoint);
   }
+}
+
+void GameOverState::visit_game_over_fields(gw::FieldVisitor& v) {
+  v.field("stat_go_stat", stat_go_stat);
+  v.field("stat_go_max_score", stat_go_max_score);
+  v.field("stat_go_max_score2", stat_go_max_score2);
+  v.field("stat_go_score", stat_go_score);
+  v.field("stat_go_new_score", stat_go_new_score);
+  v.field("stat_go_old_score", stat_go_old_score);
+  v.field("show_game_rate", show_game_rate);
+  v.field("game_rated4", game_rated4);
+  v.field("life4late_GO", life4late_GO);
+  v.field("adv_hold", adv_hold);
 }
 
 }  // namespace game

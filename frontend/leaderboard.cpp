@@ -1,10 +1,10 @@
 // The leaderboard: the phone platform's game service, its sign-in and the scores reported to it.
 // The service is started when the controller is created; the bodies come with the service.
-#include "core/game.h"
+#include "controller/game.h"
 
 namespace game {
 
-void GAME::visit_leaderboard_fields(gw::FieldVisitor& v) {
+void LeaderboardState::visit_leaderboard_fields(gw::FieldVisitor& v) {
   v.field("GC_on", GC_on);
   v.field("leaderboardName", leaderboardName);
   v.field("leaderboardID", leaderboardID);

@@ -1,7 +1,7 @@
 // The extra-life offer after a crash with no spare life: a rewarded video for one more go. The
 // offer holds the menu back while the video plays; the hold always ends, so a player whose video
 // is skipped, fails or never answers reaches the game-over screen instead of waiting for good.
-#include "core/game.h"
+#include "controller/game.h"
 #include "frontend/menu_objects.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/game.h"
+#include "controller/game.h"
 #include "platform/input.h"
 #include "platform/physics.h"
 #include "platform/render.h"

@@ -3,7 +3,7 @@
 // game over, where it only slides the game-over panels away.
 #include <string>
 
-#include "core/game.h"
+#include "controller/game.h"
 #include "core/stored_settings.h"
 #include "frontend/menu_objects.h"
 #include "platform/animation.h"

@@ -3,7 +3,8 @@
 // position of the menu root that every form shares. The menu has no state of its own: its form
 // follows from the run. It runs before the player step, so a tap a button takes never steers the
 // bike.
-#include "core/game.h"
+#include "bike/motobike.h"
+#include "controller/game.h"
 #include "platform/render.h"
 
 namespace game {
@@ -35,7 +36,7 @@ void visit_btns(gw::FieldVisitor& v, GAME::Menu_btns& b) {
 
 }  // namespace
 
-void GAME::visit_menu_fields(gw::FieldVisitor& v) {
+void MenuState::visit_menu_fields(gw::FieldVisitor& v) {
   v.field("menu", menu);
   v.field("menu1", menu1);
   v.field("menu2", menu2);
@@ -49,7 +50,7 @@ namespace {
 
 constexpr float kMenuZoomOut = 8;  // menu_size lost per second on the way back to 1
 
-bool rides(const gw::CompRef<motobike>& m) { return m && m->rides; }
+bool rides(const gw::CompRef<RideBike>& m) { return m && m->rides; }
 
 }  // namespace
 

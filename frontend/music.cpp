@@ -1,15 +1,10 @@
 // The music: the playlist on the controller's own audio source, played one tune after another,
 // forever. The frame step is the last of the frame. Switching music off silences the player but
 // never stops it, so the playlist keeps moving on as the tunes end.
-#include "core/game.h"
+#include "controller/game.h"
 #include "core/stored_settings.h"
 
 namespace game {
-
-void GAME::visit_music_fields(gw::FieldVisitor& v) {
-  v.field("music", music);
-  v.field("cur_music", cur_music);
-}
 
 void GAME::control_music() {
   volume = sound_on ? 1.0f : 0.0f;  // every later effect follows the switch, whoever changed it

@@ -3,7 +3,7 @@
 // window's focus in the middle of a ride opens it too, as desktop players expect.
 #include <string>
 
-#include "core/game.h"
+#include "controller/game.h"
 #include "core/stored_settings.h"
 #include "frontend/menu_objects.h"
 #include "platform/app.h"
@@ -11,7 +11,7 @@
 
 namespace game {
 
-void GAME::visit_pause_fields(gw::FieldVisitor& v) {
+void MenuState::visit_pause_fields(gw::FieldVisitor& v) {
   v.field("_pause", _pause);
   v.field("restart_from_start", restart_from_start);
   v.field("Queting", Queting);

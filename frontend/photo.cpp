@@ -1,6 +1,6 @@
 // The photo of the run: the controller's references to the photo rig and to the buttons that
 // show and share its picture. The rig itself is frontend/photo_rig.h.
-#include "core/game.h"
+#include "controller/game.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 // the place of the menus and the player step, effects are muted and the device keys and the pause
 // screen are left alone. It shows on a few launches of each version: every launch on which a
 // button closes it counts one off the version's stored limit.
-#include "core/game.h"
+#include "controller/game.h"
 #include "core/stored_settings.h"
 #include "frontend/menu_objects.h"
 #include "platform/animation.h"
@@ -24,7 +24,7 @@ constexpr float kGrownEnough = 0.99f;  // the buttons take taps only beyond this
 float clamped(float v, float lo, float hi) { return v < lo ? lo : v > hi ? hi : v; }
 }  // namespace
 
-void GAME::visit_promotion_fields(gw::FieldVisitor& v) {
+void PromotionState::visit_promotion_fields(gw::FieldVisitor& v) {
   v.field("WEBLINKS", WEBLINKS);
   {
     // The visitor has no kind for materials: the dump shows the material by its name, and a

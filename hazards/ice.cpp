@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "core/game.h"
+#include "bike/motobike.h"
+#include "core/game_core.h"
 #include "platform/physics.h"
 #include "platform/random.h"
 #include "platform/render.h"
@@ -31,7 +32,7 @@ void ice::visit_fields(gw::FieldVisitor& v) {
 }
 
 void ice::on_first_run() {
-  controller = find_game(scene());
+  controller = find_game_core(scene());
   transform().set_euler_angles({0, rng().float_from_to(0, 360), 0});
   gw::Vec3 p = transform().position();
   transform().set_position({p.x, kHiddenDepth, p.z});

@@ -1,6 +1,7 @@
 #include "hazards/meteorit.h"
 
-#include "core/game.h"
+#include "bike/motobike.h"
+#include "core/game_core.h"
 #include "platform/render.h"
 #include "platform/scene.h"
 #include "platform/time.h"
@@ -16,7 +17,7 @@ void meteorit::visit_fields(gw::FieldVisitor& v) {
 }
 
 void meteorit::on_first_run() {
-  controller = find_game(scene());
+  controller = find_game_core(scene());
   deactivate(bullet);
   deactivate(bang);
   deactivate(point);

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "core/game.h"
+#include "bike/motobike.h"
+#include "core/game_core.h"
 #include "platform/random.h"
 #include "platform/scene.h"
 #include "platform/time.h"
@@ -31,7 +32,7 @@ void rstone::visit_fields(gw::FieldVisitor& v) {
 }
 
 void rstone::on_first_run() {
-  controller = find_game(scene());
+  controller = find_game_core(scene());
   _root = object().find_child("root");
   _euler = object().find_child("rstone");
   if (_euler) {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/game.h"
+#include "core/game_core.h"
 #include "platform/render.h"
 #include "platform/time.h"
 

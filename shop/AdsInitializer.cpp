@@ -1,6 +1,6 @@
 #include "shop/AdsInitializer.h"
 
-#include "core/game.h"
+#include "controller/game.h"
 #include "platform/app.h"
 
 namespace game {
@@ -73,7 +73,7 @@ void AdsInitializer::HandleShowResult_add4life(gw::ShowResult r) {
   handle_result(r, &GAME::REWARD_add4life);
   // The crashed player waits for this answer: without a reward the run goes on to game over.
   if (r != gw::ShowResult::Finished)
-    if (GAME* g = G.get()) g->life_offer_video_unfinished();
+    if (GAME* g = whole_game(G)) g->life_offer_video_unfinished();
 }
 void AdsInitializer::HandleShowResult_checkpoint(gw::ShowResult r) {
   handle_result(r, &GAME::REWARD_checkpoint);
@@ -95,7 +95,7 @@ void AdsInitializer::handle_result(gw::ShowResult result, void (GAME::*grant)())
       log.warning("The player skipped the video - DO NOT REWARD!");
       break;
     case gw::ShowResult::Finished:
-      if (GAME* g = G.get()) (g->*grant)();
+      if (GAME* g = whole_game(G)) (g->*grant)();
       log.info("REWARD!");
       break;
   }

@@ -11,6 +11,8 @@
 
 namespace game {
 
+class GAME;
+
 class AdsInitializer : public gw::Component {
   GW_COMPONENT(AdsInitializer)
  public:

@@ -1,11 +1,11 @@
 // Rewards for watching a rewarded video: an extra life after a crash, a checkpoint, a mega bomb,
 // a skin. The extra life and the checkpoint are granted here; the shop's two grants come with the
 // shop.
-#include "core/game.h"
+#include "controller/game.h"
 
 namespace game {
 
-void GAME::visit_reward_fields(gw::FieldVisitor& v) {
+void ShopState::visit_reward_fields(gw::FieldVisitor& v) {
   v.field("ADS", ADS);
   v.field("ads_timer", ads_timer);
   v.field("ads_source", ads_source);

@@ -1,12 +1,12 @@
 // The shop: the skins to ride and the specials to buy, shown on their own page. The player's bike
 // is loaded from the selected skin at start-up (load_player, core/game_startup.cpp); the shop's
 // own steps come with the shop page.
+#include "controller/game.h"
 #include "core/field_lists.h"
-#include "core/game.h"
 
 namespace game {
 
-void GAME::visit_shop_fields(gw::FieldVisitor& v) {
+void ShopState::visit_shop_fields(gw::FieldVisitor& v) {
   v.field("shop.cur_spe", shop.cur_spe);
   v.field("shop.cur_player", shop.cur_player);
   v.field("shop.cur_shop_player", shop.cur_shop_player);

@@ -1,6 +1,6 @@
 #include "widgets/button_offseter.h"
 
-#include "core/game.h"
+#include "core/game_core.h"
 #include "platform/time.h"
 
 namespace game {

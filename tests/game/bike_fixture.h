@@ -11,8 +11,8 @@
 #include "bike/rider_ridja.h"
 #include "content/scene_build.h"
 #include "content/skins.h"
+#include "controller/game.h"
 #include "core/effects.h"
-#include "core/game.h"
 #include "platform/engine.h"
 
 namespace bike_test {

@@ -18,7 +18,7 @@
 #include "app/input_script.h"
 #include "bike/motobike.h"
 #include "content/content.h"
-#include "core/game.h"
+#include "controller/game.h"
 #include "core/stored_settings.h"
 #include "platform/bullet/bullet_physics.h"
 #include "platform/engine.h"
@@ -132,7 +132,7 @@ class E2eGame {
     EXPECT_NE(g, nullptr);
     return *g;
   }
-  game::motobike& bike() { return *game()._moto.get(); }
+  game::motobike& bike() { return *game::player_bike(game()); }
   gw::ScriptedServices& services() { return *engine_->scripted_services(); }
 
  private:

@@ -14,7 +14,7 @@
 #include "bike/motobike.h"
 #include "content/scene_build.h"
 #include "content/skins.h"
-#include "core/game.h"
+#include "controller/game.h"
 #include "platform/bullet/bullet_physics.h"
 #include "platform/engine.h"
 
@@ -51,7 +51,7 @@ class GameScene {
   gw::Scene& scene() { return engine_->scene(); }
   gw::SettingsStore& store() { return engine_->settings(); }
   game::GAME& game() { return *game_; }
-  game::motobike& bike() { return *game_->_moto.get(); }
+  game::motobike& bike() { return *game::player_bike(*game_); }
   gw::GameObject& plane(int i) { return *game_->gr_planes[i]; }
   gw::GameObject& fade() { return *game_->fon; }
   gw::Color color1(int i) { return material(i).color("_Color1"); }

@@ -10,7 +10,7 @@
 #include "app/attract_demo.h"
 #include "bike/motobike.h"
 #include "content/content.h"
-#include "core/game.h"
+#include "controller/game.h"
 #include "core/stored_settings.h"
 #include "frontend/attract_demo.h"
 #include "platform/app.h"
@@ -94,7 +94,7 @@ class Demo : public ::testing::Test {
     return done();
   }
   game::GAME& game() { return *game::find_game(engine_->scene()); }
-  game::motobike& bike() { return *game()._moto.get(); }
+  game::motobike& bike() { return *game::player_bike(game()); }
 
   std::unique_ptr<gw::Engine> engine_;
   std::unique_ptr<app::AttractDemo> demo_;

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <string>
 
-#include "frontend/photo_rig.h"
+#include "core/photo_rig.h"
 #include "frontend/web_links_controller.h"
 #include "platform/animation.h"
 #include "tests/game/window_fixture.h"

@@ -11,8 +11,8 @@
 #include "bike/rider_ridja.h"
 #include "bike/shadow.h"
 #include "content/content.h"
+#include "controller/game.h"
 #include "core/effects.h"
-#include "core/game.h"
 #include "platform/bullet/bullet_physics.h"
 #include "platform/engine.h"
 
@@ -98,7 +98,7 @@ TEST_F(GameScene, EverySkinIsACompleteBike) {
     EXPECT_TRUE(engine_sound->loop && engine_sound->clip);
     EXPECT_FALSE(bike->get_components_in_children<game::shadow>().empty());
   }
-  EXPECT_NE(g._moto->rider->get_component<game::rider_ridja>(), nullptr)
+  EXPECT_NE(game::player_bike(g)->rider->get_component<game::rider_ridja>(), nullptr)
       << "rinchi's rider somersaults";
 }
 

@@ -8,7 +8,7 @@
 #include "app/autoplay.h"
 #include "bike/motobike.h"
 #include "content/content.h"
-#include "core/game.h"
+#include "controller/game.h"
 #include "platform/bullet/bullet_physics.h"
 #include "platform/engine.h"
 
@@ -36,7 +36,7 @@ class AutoplayRide {
     return pred();
   }
   game::GAME& game() { return *game::find_game(engine_->scene()); }
-  game::motobike& bike() { return *game()._moto.get(); }
+  game::motobike& bike() { return *game::player_bike(game()); }
 
  private:
   std::unique_ptr<gw::Engine> engine_;

@@ -13,7 +13,7 @@
 
 #include "app/input_script.h"
 #include "content/content.h"
-#include "core/game.h"
+#include "controller/game.h"
 #include "frontend/web_links_controller.h"
 #include "platform/engine.h"
 #include "shop/AdsInitializer.h"

@@ -8,8 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "bike/motobike.h"
 #include "bike/rider_ridja.h"
-#include "core/game.h"
+#include "controller/game.h"
 #include "platform/render.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "content/menu_focus_frame.h"
-#include "core/game.h"
+#include "controller/game.h"
 #include "frontend/menu_focus.h"
 #include "platform/bullet/bullet_physics.h"
 #include "platform/engine.h"

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "content/content.h"
-#include "core/game.h"
+#include "controller/game.h"
 #include "core/stored_settings.h"
 #include "platform/bullet/bullet_physics.h"
 #include "platform/engine.h"

@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "core/game.h"
+#include "app/runner.h"
+#include "controller/game.h"
+#include "platform/bullet/bullet_world.h"
 #include "platform/component.h"
 #include "platform/engine.h"
 #include "platform/sdl/sdl_window.h"
-#include "platform/bullet/bullet_world.h"
-#include "app/runner.h"
 #include "stb_image.h"

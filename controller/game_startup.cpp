@@ -4,7 +4,8 @@
 #include <string>
 
 #include "bike/bike_template.h"
-#include "core/game.h"
+#include "bike/motobike.h"
+#include "controller/game.h"
 #include "core/stored_settings.h"
 #include "platform/app.h"
 #include "platform/random.h"
@@ -13,6 +14,11 @@
 namespace game {
 
 GAME::GAME() = default;
+
+GAME* find_game(gw::Scene& scene) {
+  gw::GameObject* o = scene.find("GAME");
+  return o ? o->get_component<GAME>() : nullptr;
+}
 
 void GAME::on_created() {
   activate_game_service();

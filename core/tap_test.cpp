@@ -2,7 +2,7 @@
 // promotion: a ray from the main camera through the pointer against one button's own collider.
 // Testing each button alone means a panel or label in front of it never blocks it, and the
 // order in which the callers test their buttons decides which of two overlapping ones acts.
-#include "core/game.h"
+#include "core/game_core.h"
 #include "platform/input.h"
 #include "platform/physics.h"
 #include "platform/scene.h"
@@ -13,9 +13,9 @@ namespace {
 constexpr float kTapReach = 100;  // farther than any menu panel stands from the camera
 }  // namespace
 
-bool GAME::tapped() const { return input().button_down(0); }
+bool GameCore::tapped() const { return input().button_down(0); }
 
-bool GAME::hit(const gw::ObjRef& button) const {
+bool GameCore::hit(const gw::ObjRef& button) const {
   if (!button || !button->active_in_hierarchy()) return false;
   auto* collider = button->get_component<gw::Collider>();
   if (!collider) return false;
@@ -25,7 +25,7 @@ bool GAME::hit(const gw::ObjRef& button) const {
   return physics().raycast_collider(*collider, ray, kTapReach, nullptr);
 }
 
-bool GAME::act(const gw::ObjRef& button) {
+bool GameCore::act(const gw::ObjRef& button) {
   if (busy || !hit(button)) return false;
   busy = true;
   return true;

@@ -1,7 +1,8 @@
 // Bombs the player carries: the timer of a carried bomb, run in the player step, and the throw on
 // a tap. A bomb held for 4 seconds goes off in the bike's hands; a tap in the first second of
 // holding is not taken at all, so it neither throws nor turns the bike.
-#include "core/game.h"
+#include "bike/motobike.h"
+#include "controller/game.h"
 #include "enemies/bomb.h"
 #include "platform/scene.h"
 
@@ -13,7 +14,7 @@ constexpr float kThrowGuard = 1;  // seconds of holding before a tap throws
 }  // namespace
 
 void GAME::control_player_bomb() {
-  motobike& m = *_moto;
+  motobike& m = *player_bike(*this);
   if (!m.bomb) {
     player_take_bomb = 0;
     return;
@@ -34,7 +35,7 @@ void GAME::control_player_bomb() {
 }
 
 bool GAME::player_throw_bomb() {
-  motobike& m = *_moto;
+  motobike& m = *player_bike(*this);
   if (!m.bomb || m.stay || player_take_bomb < kThrowGuard) return false;
   gw::ObjRef thrown = m.bomb;
   thrown->set_parent(GO_obj.get(), true);

@@ -1,7 +1,8 @@
 // The controller's frame step and the three steps that belong to the loop itself: the player
 // step (taps, lives, the crash timer), the screen fade that rebuilds the run after a game over,
 // and the scheduler that fills a freshly recycled ground plane over several frames.
-#include "core/game.h"
+#include "bike/motobike.h"
+#include "controller/game.h"
 #include "frontend/cursor.h"
 #include "frontend/menu_focus.h"
 #include "platform/app.h"
@@ -23,6 +24,9 @@ constexpr float kClearRadius = 5;  // around a respawn, obstacles are cleared
 
 bool active(const gw::ObjRef& o) { return o && o->active_in_hierarchy(); }
 }  // namespace
+
+// The camera follows the bike once every frame step has moved it.
+void GAME::on_late_frame() { control_camera(); }
 
 void GAME::on_frame() {
   gw::Input& in = input();
@@ -64,7 +68,7 @@ void GAME::on_frame() {
 
 void GAME::control_player() {
   if (!player || !_moto || busy) return;  // no bike, or the tap is taken already
-  motobike& m = *_moto;
+  motobike& m = *player_bike(*this);
   gw::Input& in = input();
   const float dt = time().delta_time();
   // Invulnerable while told so, and while the trail of a spent heart lasts.
@@ -123,7 +127,7 @@ void GAME::control_player() {
 
 void GAME::revive_bike() {
   if (!player || !_moto) return;
-  motobike& m = *_moto;
+  motobike& m = *player_bike(*this);
   // The heart trail keeps the bike invulnerable for a while (the player step reads it).
   m.hearts_trail = hearts_trail;
   if (auto* e = emitter_of(hearts_trail)) e->emission_rate = 20;

@@ -1,4 +1,4 @@
-#include "frontend/photo_rig.h"
+#include "core/photo_rig.h"
 
 namespace game {
 
@@ -17,7 +17,7 @@ void PhotoRig::copy_extra_from(const gw::Component& src) {
 }
 
 void PhotoRig::on_first_run() {
-  if (!controller) controller = find_game(scene());
+  if (!controller) controller = find_game_core(scene());
 }
 
 void PhotoRig::my_share() {}

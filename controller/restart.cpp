@@ -4,7 +4,8 @@
 // waiting at a checkpoint into one from the first zone.
 #include <string>
 
-#include "core/game.h"
+#include "bike/motobike.h"
+#include "controller/game.h"
 #include "core/lava.h"
 #include "core/stored_settings.h"
 #include "platform/random.h"

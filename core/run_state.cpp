@@ -1,0 +1,23 @@
+#include "core/run_state.h"
+
+namespace game {
+
+void RunState::visit_run_fields(gw::FieldVisitor& v) {
+  v.field("busy", busy);
+  v.field("restart", restart);
+  v.field("pause", pause);
+  v.field("isExiting", isExiting);
+  v.field("fon", fon);
+  v.field("fon_timer", fon_timer);
+  v.field("checkpoint_zone", checkpoint_zone);
+  v.field("checkpoint_type", checkpoint_type);
+  v.field("start_from_start_mode", start_from_start_mode);
+  v.field("started_zone", started_zone);
+  v.field("rfst", rfst);
+  v.field("life4late_ad", life4late_ad);
+  v.field("attract_demo", attract_demo);
+  v.field("DeltaCMP", DeltaCMP);
+  v.field("OldCMP", OldCMP);
+}
+
+}  // namespace game

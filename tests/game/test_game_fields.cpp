@@ -4,8 +4,12 @@
 // from all three.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "bike/motobike.h"
@@ -295,6 +299,37 @@ TEST(GameFields, TheListedNamesOfThePhotoRigAndTheControllerReferences) {
     c->visit_fields(names);
     EXPECT_EQ(names.seen.count("_GM"), 1u) << c->type_name();
   }
+}
+
+// The controller is composed of many features' states, but the dump shows it as one component
+// whose fields keep their names, their order and their values: a seeded run's third frame is
+// compared with the controller as it was dumped before its state was split by feature.
+TEST(GameFields, TheDumpedControllerKeepsItsFieldsInOrderWithTheirValues) {
+  char dir_template[] = "/tmp/gw_fields_XXXXXX";
+  ASSERT_NE(mkdtemp(dir_template), nullptr);
+  const std::filesystem::path dir = dir_template;
+  const std::string dump = (dir / "dump.jsonl").string();
+  const std::string cmd = std::string(GW_BINARY) + " --headless --seed 1 --frames 3 --data-dir " +
+                          (dir / "data").string() + " --dump " + dump + " >/dev/null 2>&1";
+  ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+
+  auto read_all = [](const std::filesystem::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  };
+  std::string third;
+  std::istringstream lines(read_all(dump));
+  for (int i = 0; i < 3; ++i) std::getline(lines, third);
+  std::string expected = read_all(std::filesystem::path(GW_TEST_DATA) / "game_fields_frame3.json");
+  while (!expected.empty() && expected.back() == '\n') expected.pop_back();
+
+  const size_t at = third.find("{\"type\":\"GAME\",");
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_EQ(third.substr(at, expected.size()), expected);
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
 }
 
 }  // namespace

@@ -28,7 +28,6 @@ class motobike : public RideBike {
  public:
   // --- fields, in declaration order ---
   gw::ObjRef TR;             // the bike's reference placement; empty means the bike's own object
-  gw::ObjRef hearts_trail;   // heart trail after a respawn with a spare life; the bike can't crash
   bool big_head = false;     // chance 1/3 at first run; read by bombs on the boss bike
   bool god = false;          // invulnerable: kill() does nothing
   float NORMALspeed = 5.5f;  // cruising speed that speed returns to

@@ -7,7 +7,6 @@
 #include "bike/motobike.h"
 #include "core/effects.h"
 #include "core/game_core.h"
-#include "enemies/boss_state.h"
 #include "platform/audio.h"
 #include "platform/random.h"
 #include "platform/render.h"
@@ -35,8 +34,7 @@ bool motobike::guided() const {
   if (bomb) return true;
   if (!controller) return false;
   float t = controller->turn_timer;
-  const BossState* fight = feature_state<BossState>(controller);
-  bool is_boss = fight && fight->boss && fight->boss.get() == &object();
+  bool is_boss = controller->boss_bike() == &object();
   return t > 0.5f && t < 3.0f && !is_boss;
 }
 

@@ -20,7 +20,6 @@ constexpr float kFonStep = 0.675f;   // rise per step
 constexpr float kFonShake = 0.15f;   // sideways shake per step
 constexpr float kFonInterval = 0.015f;
 constexpr float kFonDepth = 1.5f;
-constexpr float kClearRadius = 5;  // around a respawn, obstacles are cleared
 
 bool active(const gw::ObjRef& o) { return o && o->active_in_hierarchy(); }
 }  // namespace
@@ -122,27 +121,6 @@ void GAME::control_player() {
   if (turn_timer < 2) {
     turn_timer = 0;
     if (sign_alarm) sign_alarm->set_active(false);
-  }
-}
-
-void GAME::revive_bike() {
-  if (!player || !_moto) return;
-  motobike& m = *player_bike(*this);
-  // The heart trail keeps the bike invulnerable for a while (the player step reads it).
-  m.hearts_trail = hearts_trail;
-  if (auto* e = emitter_of(hearts_trail)) e->emission_rate = 20;
-  s_play(snd.s_use_heart);
-  m.restart();
-  if (auto* e = emitter_of(cam_hearts)) e->emission_rate = 750;
-  // Nothing may stand where the bike comes back, except what it is meant to pick up.
-  const gw::Vec3 at = player->transform().position();
-  for (auto& plane : gr_planes) {
-    if (!plane) continue;
-    for (gw::GameObject* child : plane->children()) {
-      if (gw::distance(child->transform().position(), at) >= kClearRadius) continue;
-      if (child->name() == "skelet(Clone)" || child->name() == "heart3d(Clone)") continue;
-      scene().destroy(child);
-    }
   }
 }
 

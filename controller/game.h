@@ -15,8 +15,7 @@
 #include <memory>
 #include <string>
 
-#include "core/game_core.h"
-#include "enemies/boss_state.h"
+#include "enemies/game_enemies.h"
 #include "frontend/game_over_state.h"
 #include "frontend/leaderboard_state.h"
 #include "frontend/menu_state.h"
@@ -26,8 +25,7 @@
 
 namespace game {
 
-class GAME : public GameCore,
-             public BossState,
+class GAME : public GameEnemies,
              public MenuState,
              public GameOverState,
              public LeaderboardState,
@@ -64,19 +62,11 @@ class GAME : public GameCore,
   // Frame loop (frame_loop.cpp).
   void control_player();
   void control_fon();
-  // Brings the crashed bike back on the spot, invulnerable for a while, with the ground cleared
-  // around it: a spare heart spent, or an extra life earned by a video.
-  void revive_bike();
   void GO_updater();
   // Restarts (restart.cpp).
   void game_restart();
   void game_restart_checkpoint(bool first_start);
-  // Bombs carried by the player (enemies/carried_bomb.cpp): the timer of a carried bomb, run in the
-  // player step, and the throw on a tap; the throw returns false when the tap is not taken.
-  void control_player_bomb();
-  bool player_throw_bomb();
-  // Boss (enemies/boss.cpp); menus, pause, device keys, promotion (frontend/).
-  void control_boss();
+  // Menus, pause, device keys, promotion (frontend/).
   void control_menu();
   void control_pause();
   void control_android();
@@ -137,9 +127,6 @@ class GAME : public GameCore,
   void end_life_offer_hold();
   // Shared steps of both rebuilds (restart.cpp).
   void reset_offers_and_shots();
-  void remove_boss();
-  // The boss drops the next bomb of its series (enemies/boss.cpp).
-  void drop_boss_bomb();
   // The first zone of a fresh layout, in colour index `zone`, with `zones_to_boss` zones to the
   // next boss and a new distance to the next heart; the test mode starts in a boss zone.
   void reset_zones(int zones_to_boss, int zone);

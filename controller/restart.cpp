@@ -32,15 +32,6 @@ void GAME::reset_offers_and_shots() {
   life4late_ad = 0;
 }
 
-// A boss goes with its rider, even a rider thrown off the bike.
-void GAME::remove_boss() {
-  if (!boss) return;
-  if (auto* bm = boss->get_component<motobike>())
-    if (bm->rider) scene().destroy(bm->rider.get());
-  scene().destroy(boss.get());
-  boss.reset();
-}
-
 void GAME::reset_zones(int zones_to_boss, int zone) {
   to_boss = zones_to_boss;
   to_heart = rng().int_from_to(1, heart_dist - 1);

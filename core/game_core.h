@@ -1,10 +1,11 @@
 // The ride: the part of the game controller every layer may see. It holds the state of the run
 // (flow, zones and path, track content, lava, camera, player, score, audio) and the steps that
-// need nothing more: laying and recycling the ground, populating planes, the lava, the camera,
-// the effect pool and the tap test. The controller (controller/game.h) is this plus the state and
-// steps of the features above core: boss, menus, pause, game over, leaderboard, photo, promotion,
-// shop and rewards. Components of those layers reach the ride through a GameRef and another
-// feature's state through feature_state<State>().
+// need nothing more: laying and recycling the ground, populating planes, reviving the bike, the
+// lava, the camera, the effect pool and the tap test. Each layer above core adds its features'
+// state and steps to it in turn: GameEnemies (enemies/), GameShop (shop/), GameFrontend
+// (frontend/), and GAME (controller/), which joins them in the frame order. A component holds the
+// controller through a GameRef, which sees only this; what a lower layer must ask of a higher one
+// is a virtual step here that the higher layer answers.
 #pragma once
 
 #include <memory>
@@ -56,6 +57,9 @@ class GameCore : public gw::Component,
   void control_SC();
   void update_heart(gw::GameObject& Gr_plane);
   void control_heart();
+  // Brings the crashed bike back on the spot, invulnerable for a while, with the ground cleared
+  // around it: a spare heart spent, or an extra life earned by a video.
+  void revive_bike();
   // Lava (lava.cpp).
   void control_lava();
   // Camera, late in the frame (camera.cpp).
@@ -76,15 +80,11 @@ class GameCore : public gw::Component,
   void s_play_pitch(const std::shared_ptr<gw::AudioClip>& a_clip, float pitch);
   void click() { s_play(snd.s_menubtn); }
 
+  // The boss's bike on the track, or none; the enemies' layer knows it. The ride's bikes ask
+  // whether they are the boss's.
+  virtual const gw::GameObject* boss_bike() const { return nullptr; }
+
   float line_cof(float A) const { return game::line_cof(time().delta_time(), A); }
 };
-
-// One feature's state beside the ride's, for a component that reads a feature of another layer
-// (the bike reads the boss's): the controller is composed of every feature's state. Null without
-// a controller or when it has no such feature.
-template <class State>
-State* feature_state(const GameRef& g) {
-  return dynamic_cast<State*>(g.get());
-}
 
 }  // namespace game

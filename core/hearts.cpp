@@ -11,6 +11,7 @@
 namespace game {
 
 namespace {
+constexpr float kClearRadius = 5;       // around a respawn, obstacles are cleared
 constexpr float kHeartLift = 0.75f;     // above its path piece
 constexpr float kBurstDecay = 150;      // emission rate taken off the spending burst per frame
 constexpr float kChainHeight = 2;       // a heart floats this high above the one it follows
@@ -88,6 +89,27 @@ void GameCore::control_heart() {
     h->transform().set_local_scale(kPickedUpSize);
     h->set_parent(nullptr);
     break;
+  }
+}
+
+void GameCore::revive_bike() {
+  if (!player || !_moto) return;
+  RideBike& m = *_moto;
+  // The heart trail keeps the bike invulnerable for a while (the player step reads it).
+  m.hearts_trail = hearts_trail;
+  if (auto* e = emitter_of(hearts_trail)) e->emission_rate = 20;
+  s_play(snd.s_use_heart);
+  m.restart();
+  if (auto* e = emitter_of(cam_hearts)) e->emission_rate = 750;
+  // Nothing may stand where the bike comes back, except what it is meant to pick up.
+  const gw::Vec3 at = player->transform().position();
+  for (auto& plane : gr_planes) {
+    if (!plane) continue;
+    for (gw::GameObject* child : plane->children()) {
+      if (gw::distance(child->transform().position(), at) >= kClearRadius) continue;
+      if (child->name() == "skelet(Clone)" || child->name() == "heart3d(Clone)") continue;
+      scene().destroy(child);
+    }
   }
 }
 

@@ -4,7 +4,6 @@
 
 #include "bike/motobike.h"
 #include "core/game_core.h"
-#include "enemies/boss_state.h"
 #include "platform/physics.h"
 #include "platform/random.h"
 #include "platform/render.h"
@@ -140,8 +139,7 @@ void bomb::_bang() {
     for (gw::GameObject* bike : scene().find_all_with_tag("bike")) {
       gw::Vec3 b = bike->transform().position();
       if ((at - b).length() >= r) continue;
-      const BossState* fight = feature_state<BossState>(controller);
-      if (fight && fight->boss && bike == fight->boss.get()) {
+      if (bike == g->boss_bike()) {
         // The boss falls only to a bomb thrown at it, never to one of its own.
         if (hit_npc.get() == bike) catch_boss(*bike);
         continue;

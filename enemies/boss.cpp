@@ -9,8 +9,8 @@
 #include <string>
 
 #include "bike/motobike.h"
-#include "controller/game.h"
 #include "enemies/bomb.h"
+#include "enemies/game_enemies.h"
 #include "platform/random.h"
 #include "platform/render.h"
 #include "platform/scene.h"
@@ -41,7 +41,7 @@ void BossState::visit_boss_fields(gw::FieldVisitor& v) {
   v.field("test_boss_mode", test_boss_mode);
 }
 
-void GAME::control_boss() {
+void GameEnemies::control_boss() {
   if (!boss) return;
   auto* mp = boss->get_component<motobike>();
   if (!mp) return;
@@ -115,7 +115,7 @@ void GAME::control_boss() {
   if (p.x > player_x + kMaxLead) bt.set_position({player_x + kMaxLead, p.y, p.z});
 }
 
-void GAME::drop_boss_bomb() {
+void GameEnemies::drop_boss_bomb() {
   const int beaten = stat_cur_boss;
   s_play(snd.drop_bomb);
   if (!bomb_source) return;
@@ -144,6 +144,14 @@ void GAME::drop_boss_bomb() {
     if (b) b->megabomb = true;
     boss_b_timer = 1.35f - 0.04f * beaten;
   }
+}
+
+void GameEnemies::remove_boss() {
+  if (!boss) return;
+  if (auto* bm = boss->get_component<motobike>())
+    if (bm->rider) scene().destroy(bm->rider.get());
+  scene().destroy(boss.get());
+  boss.reset();
 }
 
 }  // namespace game

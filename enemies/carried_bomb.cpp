@@ -2,8 +2,8 @@
 // a tap. A bomb held for 4 seconds goes off in the bike's hands; a tap in the first second of
 // holding is not taken at all, so it neither throws nor turns the bike.
 #include "bike/motobike.h"
-#include "controller/game.h"
 #include "enemies/bomb.h"
+#include "enemies/game_enemies.h"
 #include "platform/scene.h"
 
 namespace game {
@@ -13,7 +13,7 @@ constexpr float kHeldFuse = 4;    // seconds a carried bomb lasts
 constexpr float kThrowGuard = 1;  // seconds of holding before a tap throws
 }  // namespace
 
-void GAME::control_player_bomb() {
+void GameEnemies::control_player_bomb() {
   motobike& m = *player_bike(*this);
   if (!m.bomb) {
     player_take_bomb = 0;
@@ -34,7 +34,7 @@ void GAME::control_player_bomb() {
   m.kill({});
 }
 
-bool GAME::player_throw_bomb() {
+bool GameEnemies::player_throw_bomb() {
   motobike& m = *player_bike(*this);
   if (!m.bomb || m.stay || player_take_bomb < kThrowGuard) return false;
   gw::ObjRef thrown = m.bomb;

@@ -15,23 +15,21 @@
 #include <memory>
 #include <string>
 
-#include "enemies/game_enemies.h"
 #include "frontend/game_over_state.h"
 #include "frontend/leaderboard_state.h"
 #include "frontend/menu_state.h"
 #include "frontend/photo_state.h"
 #include "frontend/promotion_state.h"
-#include "shop/shop_state.h"
+#include "shop/game_shop.h"
 
 namespace game {
 
-class GAME : public GameEnemies,
+class GAME : public GameShop,
              public MenuState,
              public GameOverState,
              public LeaderboardState,
              public PhotoState,
-             public PromotionState,
-             public ShopState {
+             public PromotionState {
   GW_COMPONENT(GAME)
  public:
   GAME();
@@ -93,11 +91,10 @@ class GAME : public GameEnemies,
   void game_over_setup();
   void control_game_over();
   bool checkpoint_offer_applies();
-  // The zone reached becomes the saved checkpoint (the free overwrite; the checkpoint reward).
-  void save_reached_zone_as_checkpoint();
   // The extra-life video ended without being watched to the end: the hold ends and the offer
   // counts as declined for this run (life_offer.cpp).
-  void life_offer_video_unfinished();
+  void life_offer_video_unfinished() override;
+  void close_life_offer() override;
   // The music step (frontend/music.cpp).
   void control_music();
   // Leaderboard (frontend/leaderboard.cpp).
@@ -105,20 +102,6 @@ class GAME : public GameEnemies,
   void sign_in_local_user();  // answers through ProcessAuthentication
   void ProcessAuthentication(bool success);
   void ReportScore(int score, const std::string& leaderboard_id);
-  // Shop (load_player in game_startup.cpp; the rest in shop/shop.cpp).
-  void load_player();
-  void load_shop();
-  void unload_shop();
-  void load_shop_btns();
-  void update_shop_btns_color();
-  void shop_reload_player();
-  void control_shop();
-  // Rewards (shop/rewards.cpp).
-  bool life4late_ad_able();
-  void REWARD_add4life();
-  void REWARD_checkpoint();
-  void REWARD_megabomb();
-  void REWARD_skin();
 
  private:
   // The game-over screen's buttons, on a tap (game_over.cpp).

@@ -103,29 +103,4 @@ void GAME::on_first_run() {
   if (checkpoint_zone >= 1) game_restart_checkpoint(true);  // a saved checkpoint's layout
 }
 
-void GAME::load_player() {
-  const int count = static_cast<int>(shop.skin.size());
-  if (count == 0) {
-    app().log().warning("GAME: the skin list is empty; no player bike");
-    return;
-  }
-  if (shop.cur_player < 0 || shop.cur_player >= count) {
-    app().log().warning("GAME: skin " + std::to_string(shop.cur_player) +
-                        " does not exist; using skin 0");
-    shop.cur_player = 0;
-  }
-  gw::ObjRef tmpl = shop.skin[shop.cur_player].go;
-  if (!tmpl) {
-    app().log().warning("GAME: skin " + std::to_string(shop.cur_player) + " has no bike");
-    return;
-  }
-  check_bike_template(*tmpl, app().log());  // names every missing part; the bike still loads
-  gw::GameObject* previous = player.get();
-  gw::GameObject* bike = scene().instantiate(*tmpl, {0, 0, 0}, gw::Quat::euler(0, 45, 0));
-  if (!bike) return;  // refused, with the reason logged
-  player = bike;
-  _moto = bike->get_component<motobike>();
-  if (previous) scene().destroy(previous);
-}
-
 }  // namespace game

@@ -60,6 +60,8 @@ class GameCore : public gw::Component,
   // Brings the crashed bike back on the spot, invulnerable for a while, with the ground cleared
   // around it: a spare heart spent, or an extra life earned by a video.
   void revive_bike();
+  // The zone reached becomes the saved checkpoint (the free overwrite; the checkpoint reward).
+  void save_reached_zone_as_checkpoint();
   // Lava (lava.cpp).
   void control_lava();
   // Camera, late in the frame (camera.cpp).

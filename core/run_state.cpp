@@ -1,6 +1,13 @@
 #include "core/run_state.h"
 
+#include "core/game_core.h"
+#include "core/stored_settings.h"
+
 namespace game {
+
+namespace {
+constexpr float kCheckpointSavedPitch = 1.25f;  // the click of a checkpoint saved
+}  // namespace
 
 void RunState::visit_run_fields(gw::FieldVisitor& v) {
   v.field("busy", busy);
@@ -18,6 +25,13 @@ void RunState::visit_run_fields(gw::FieldVisitor& v) {
   v.field("attract_demo", attract_demo);
   v.field("DeltaCMP", DeltaCMP);
   v.field("OldCMP", OldCMP);
+}
+
+void GameCore::save_reached_zone_as_checkpoint() {
+  checkpoint_zone = stat_cur_zones;
+  checkpoint_type = _cur_zone;
+  stored::save_checkpoint(settings(), checkpoint_zone, checkpoint_type);
+  s_play_pitch(snd.take_bomb, kCheckpointSavedPitch);
 }
 
 }  // namespace game

@@ -31,7 +31,6 @@ constexpr float kCheckpointSwishX = 6;
 const gw::Vec3 kCheckpointRest{kCheckpointRestX, 0.9f, 0.46f};
 const gw::Vec3 kRateMeAside{100, 0, 0};  // the rate-me button leaves the screen by this much
 constexpr float kClickPitch = 1.5f;
-constexpr float kCheckpointSavedPitch = 1.25f;
 
 gw::Vec3 ease(gw::Vec3 v, gw::Vec3 target, float k) { return v + (target - v) * k; }
 
@@ -111,13 +110,6 @@ bool GAME::checkpoint_offer_applies() {
   if (started_zone >= stat_cur_zones || stat_cur_zones == checkpoint_zone) return false;
   // Moving the checkpoint back is free; moving it on costs a video.
   return checkpoint_zone >= stat_cur_zones || (ADS && ADS->isReady());
-}
-
-void GAME::save_reached_zone_as_checkpoint() {
-  checkpoint_zone = stat_cur_zones;
-  checkpoint_type = _cur_zone;
-  stored::save_checkpoint(settings(), checkpoint_zone, checkpoint_type);
-  s_play_pitch(snd.take_bomb, kCheckpointSavedPitch);
 }
 
 void GAME::control_game_over() {

@@ -51,6 +51,11 @@ void GAME::life_offer_video_unfinished() {
   if (adv_hold > 0) end_life_offer_hold();
 }
 
+void GAME::close_life_offer() {
+  adv_hold = 0;
+  deactivate(life4late_GO);
+}
+
 void GAME::end_life_offer_hold() {
   adv_hold = 0;
   if (life4late_ad == 0) life4late_ad = -1;

@@ -1,7 +1,7 @@
 #include "shop/AdsInitializer.h"
 
-#include "controller/game.h"
 #include "platform/app.h"
+#include "shop/game_shop.h"
 
 namespace game {
 
@@ -70,22 +70,22 @@ void AdsInitializer::Show(const std::string& resultCallback) {
 }
 
 void AdsInitializer::HandleShowResult_add4life(gw::ShowResult r) {
-  handle_result(r, &GAME::REWARD_add4life);
+  handle_result(r, &GameShop::REWARD_add4life);
   // The crashed player waits for this answer: without a reward the run goes on to game over.
   if (r != gw::ShowResult::Finished)
-    if (GAME* g = whole_game(G)) g->life_offer_video_unfinished();
+    if (GameShop* g = shop_game(G)) g->life_offer_video_unfinished();
 }
 void AdsInitializer::HandleShowResult_checkpoint(gw::ShowResult r) {
-  handle_result(r, &GAME::REWARD_checkpoint);
+  handle_result(r, &GameShop::REWARD_checkpoint);
 }
 void AdsInitializer::HandleShowResult_megabomb(gw::ShowResult r) {
-  handle_result(r, &GAME::REWARD_megabomb);
+  handle_result(r, &GameShop::REWARD_megabomb);
 }
 void AdsInitializer::HandleShowResult_skin(gw::ShowResult r) {
-  handle_result(r, &GAME::REWARD_skin);
+  handle_result(r, &GameShop::REWARD_skin);
 }
 
-void AdsInitializer::handle_result(gw::ShowResult result, void (GAME::*grant)()) {
+void AdsInitializer::handle_result(gw::ShowResult result, void (GameShop::*grant)()) {
   gw::Log& log = app().log();
   switch (result) {
     case gw::ShowResult::Failed:
@@ -95,7 +95,7 @@ void AdsInitializer::handle_result(gw::ShowResult result, void (GAME::*grant)())
       log.warning("The player skipped the video - DO NOT REWARD!");
       break;
     case gw::ShowResult::Finished:
-      if (GAME* g = whole_game(G)) (g->*grant)();
+      if (GameShop* g = shop_game(G)) (g->*grant)();
       log.info("REWARD!");
       break;
   }

@@ -11,7 +11,7 @@
 
 namespace game {
 
-class GAME;
+class GameShop;
 
 class AdsInitializer : public gw::Component {
   GW_COMPONENT(AdsInitializer)
@@ -41,7 +41,7 @@ class AdsInitializer : public gw::Component {
   void HandleShowResult_megabomb(gw::ShowResult result);
   void HandleShowResult_skin(gw::ShowResult result);
   // Only a finished video grants; every result clears the cache.
-  void handle_result(gw::ShowResult result, void (GAME::*grant)());
+  void handle_result(gw::ShowResult result, void (GameShop::*grant)());
 };
 
 }  // namespace game

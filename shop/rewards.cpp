@@ -1,7 +1,7 @@
 // Rewards for watching a rewarded video: an extra life after a crash, a checkpoint, a mega bomb,
 // a skin. The extra life and the checkpoint are granted here; the shop's two grants come with the
 // shop.
-#include "controller/game.h"
+#include "shop/game_shop.h"
 
 namespace game {
 
@@ -11,7 +11,7 @@ void ShopState::visit_reward_fields(gw::FieldVisitor& v) {
   v.field("ads_source", ads_source);
 }
 
-bool GAME::life4late_ad_able() {
+bool GameShop::life4late_ad_able() {
   if (attract_demo) return false;  // the demo's crash offers nothing
   // Once per run, after a crash, only while a video is ready and no spare life is left.
   if (life4late_ad != 0 || !_moto || _moto->rides) return false;
@@ -20,15 +20,14 @@ bool GAME::life4late_ad_able() {
   // A score worth saving: above 50, or above half the best.
   return stat_cur_score > 50 || static_cast<float>(stat_max_score) * 0.5f < stat_cur_score;
 }
-void GAME::REWARD_add4life() {
+void GameShop::REWARD_add4life() {
   life4late_ad = 1;  // the offer is used up for this run
-  adv_hold = 0;
   revive_bike();
-  deactivate(life4late_GO);
+  close_life_offer();
 }
 
-void GAME::REWARD_checkpoint() { save_reached_zone_as_checkpoint(); }
-void GAME::REWARD_megabomb() {}
-void GAME::REWARD_skin() {}
+void GameShop::REWARD_checkpoint() { save_reached_zone_as_checkpoint(); }
+void GameShop::REWARD_megabomb() {}
+void GameShop::REWARD_skin() {}
 
 }  // namespace game

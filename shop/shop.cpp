@@ -1,8 +1,12 @@
 // The shop: the skins to ride and the specials to buy, shown on their own page. The player's bike
 // is loaded from the selected skin at start-up (load_player, core/game_startup.cpp); the shop's
 // own steps come with the shop page.
-#include "controller/game.h"
+#include "bike/bike_template.h"
+#include "bike/motobike.h"
 #include "core/field_lists.h"
+#include "platform/app.h"
+#include "platform/scene.h"
+#include "shop/game_shop.h"
 
 namespace game {
 
@@ -42,11 +46,36 @@ void ShopState::visit_shop_fields(gw::FieldVisitor& v) {
   v.field("Spelifes", Spelifes);
 }
 
-void GAME::load_shop() {}
-void GAME::unload_shop() {}
-void GAME::load_shop_btns() {}
-void GAME::update_shop_btns_color() {}
-void GAME::shop_reload_player() {}
-void GAME::control_shop() {}
+void GameShop::load_shop() {}
+void GameShop::unload_shop() {}
+void GameShop::load_shop_btns() {}
+void GameShop::update_shop_btns_color() {}
+void GameShop::shop_reload_player() {}
+void GameShop::control_shop() {}
+
+void GameShop::load_player() {
+  const int count = static_cast<int>(shop.skin.size());
+  if (count == 0) {
+    app().log().warning("GAME: the skin list is empty; no player bike");
+    return;
+  }
+  if (shop.cur_player < 0 || shop.cur_player >= count) {
+    app().log().warning("GAME: skin " + std::to_string(shop.cur_player) +
+                        " does not exist; using skin 0");
+    shop.cur_player = 0;
+  }
+  gw::ObjRef tmpl = shop.skin[shop.cur_player].go;
+  if (!tmpl) {
+    app().log().warning("GAME: skin " + std::to_string(shop.cur_player) + " has no bike");
+    return;
+  }
+  check_bike_template(*tmpl, app().log());  // names every missing part; the bike still loads
+  gw::GameObject* previous = player.get();
+  gw::GameObject* bike = scene().instantiate(*tmpl, {0, 0, 0}, gw::Quat::euler(0, 45, 0));
+  if (!bike) return;  // refused, with the reason logged
+  player = bike;
+  _moto = bike->get_component<motobike>();
+  if (previous) scene().destroy(previous);
+}
 
 }  // namespace game

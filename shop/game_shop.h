@@ -1,0 +1,40 @@
+// The controller up to the shop: the ride, the enemies, and the shop of skins and specials with
+// the rewarded videos that pay for them. Its steps see nothing of the menus; what a reward must
+// change on a screen is a step the front end answers.
+#pragma once
+
+#include "enemies/game_enemies.h"
+#include "shop/shop_state.h"
+
+namespace game {
+
+class GameShop : public GameEnemies, public ShopState {
+ public:
+  // The player's bike of the skin in use, in place of the one before (shop.cpp).
+  void load_player();
+  // The shop panel (shop.cpp).
+  void load_shop();
+  void unload_shop();
+  void load_shop_btns();
+  void update_shop_btns_color();
+  void shop_reload_player();
+  void control_shop();
+  // Rewards (rewards.cpp): whether the extra-life offer applies, and the grant of each video.
+  bool life4late_ad_able();
+  void REWARD_add4life();
+  void REWARD_checkpoint();
+  void REWARD_megabomb();
+  void REWARD_skin();
+
+  // Answered by the front end, whose game-over screen shows the extra-life offer: the offer goes
+  // once its life is granted; a video for it that ended unfinished ends the offer's hold and
+  // counts the offer as declined for this run.
+  virtual void close_life_offer() = 0;
+  virtual void life_offer_video_unfinished() = 0;
+};
+
+// The controller behind a reference to its ride, for the shop's components (the rewarded videos
+// grant through it). Null for none.
+inline GameShop* shop_game(const GameRef& g) { return dynamic_cast<GameShop*>(g.get()); }
+
+}  // namespace game

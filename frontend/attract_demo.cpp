@@ -1,6 +1,6 @@
 #include "frontend/attract_demo.h"
 
-#include "controller/game.h"
+#include "frontend/game_frontend.h"
 #include "platform/scene.h"
 
 namespace game {
@@ -11,10 +11,12 @@ constexpr float kFonStart = -20;  // the fade's start after a game over
 constexpr float kFonDepth = 1.5f;
 
 bool shown(const gw::ObjRef& o) { return o && o->active_in_hierarchy(); }
-float fon_y(const GAME& g) { return g.fon ? g.fon->transform().local_position().y : kFonHidden; }
+float fon_y(const GameFrontend& g) {
+  return g.fon ? g.fon->transform().local_position().y : kFonHidden;
+}
 
 // Takes away what the demo's bike carries: its spare hearts and a bomb with its fuse.
-void drop_carried(GAME& g) {
+void drop_carried(GameFrontend& g) {
   for (const gw::ObjRef& heart : g.player_hearts)
     if (heart) g.scene().destroy(heart.get());
   g.player_hearts.clear();
@@ -26,13 +28,13 @@ void drop_carried(GAME& g) {
 }
 }  // namespace
 
-bool title_menu_waiting(const GAME& g) {
+bool title_menu_waiting(const GameFrontend& g) {
   const bool at_start_line = g._moto && g._moto->rides && g._moto->stay;
   return at_start_line && shown(g.menu) && g.menu3_offs == 0 && !shown(g.btn_gw2_promo) &&
          !shown(g.Queting) && !g.pause && fon_y(g) >= kFonHidden;
 }
 
-void fade_back_to_title(GAME& g) {
+void fade_back_to_title(GameFrontend& g) {
   drop_carried(g);
   if (!g.fon) {  // nothing to cover the view with: rebuild at once
     g.game_restart_checkpoint(false);
@@ -42,9 +44,9 @@ void fade_back_to_title(GAME& g) {
   g.fon->transform().set_local_position({0, kFonStart, kFonDepth});
 }
 
-bool back_at_title(const GAME& g) { return fon_y(g) > 0; }
+bool back_at_title(const GameFrontend& g) { return fon_y(g) > 0; }
 
-void end_attract_demo(GAME& g) {
+void end_attract_demo(GameFrontend& g) {
   drop_carried(g);  // and what it picked up on the way back
   g.attract_demo = false;
 }

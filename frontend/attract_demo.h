@@ -6,20 +6,20 @@
 
 namespace game {
 
-class GAME;
+class GameFrontend;
 
 // The title menu is up and waiting: the bike at the start line with the menu shown, no side
 // panel open, no promotion, quit dialog, pause or screen fade.
-bool title_menu_waiting(const GAME& g);
+bool title_menu_waiting(const GameFrontend& g);
 // Back to the title menu through the screen fade, as after a game over: it rises to cover the
 // view, the run is rebuilt at the checkpoint and the bike waits at the start line. A bomb the
 // demo's bike carries is let go at once, so its fuse cannot go off on the way.
-void fade_back_to_title(GAME& g);
+void fade_back_to_title(GameFrontend& g);
 // The fade started by fade_back_to_title has rebuilt the run (or there was no fade to wait for).
-bool back_at_title(const GAME& g);
+bool back_at_title(const GameFrontend& g);
 // The demo hands the title back: the run the player rides next keeps nothing of it, not even
 // what the demo's bike carries (rebuilding the run leaves a carried heart or bomb alone, as a run
 // that ended in a game over carries none).
-void end_attract_demo(GAME& g);
+void end_attract_demo(GameFrontend& g);
 
 }  // namespace game

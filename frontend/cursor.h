@@ -4,8 +4,8 @@
 
 namespace game {
 
-class GAME;
+class GameFrontend;
 
-bool cursor_hidden(const GAME& g);
+bool cursor_hidden(const GameFrontend& g);
 
 }  // namespace game

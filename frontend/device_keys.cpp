@@ -1,7 +1,7 @@
 // The device's own keys (Back or Escape, Home, Menu): the first step of the frame. Each opens or
 // closes the quit dialog, which freezes game time and hides the menus; a tap on its button quits
 // the game, a tap anywhere else closes it. While it is open, the frame step stops after this one.
-#include "controller/game.h"
+#include "frontend/game_frontend.h"
 #include "frontend/menu_objects.h"
 #include "platform/app.h"
 #include "platform/input.h"
@@ -9,7 +9,7 @@
 
 namespace game {
 
-void GAME::control_android() {
+void GameFrontend::control_android() {
   const gw::Input& in = input();
   if (in.key_down(gw::keys::kHome) || in.key_down(gw::keys::kEscape) ||
       in.key_down(gw::keys::kMenu))

@@ -3,8 +3,8 @@
 // checkpoint offer, panels sliding in).
 #include <string>
 
-#include "controller/game.h"
 #include "core/stored_settings.h"
+#include "frontend/game_frontend.h"
 #include "frontend/menu_objects.h"
 #include "platform/animation.h"
 #include "platform/links.h"
@@ -48,7 +48,7 @@ const CardPose kCardEnlarged{{-1, 0, -1.64f}, 25, 15, 25, {0, 180, 0}, 25};
 
 }  // namespace
 
-void GAME::game_over_setup() {
+void GameFrontend::game_over_setup() {
   // The bosses of this run: a run from a checkpoint starts counting at one boss per three zones
   // before it. It is the zone the run started from that counts, not the checkpoint saved since.
   const int bosses = stat_cur_boss - started_zone / 3;
@@ -104,7 +104,7 @@ void GAME::game_over_setup() {
   }
 }
 
-bool GAME::checkpoint_offer_applies() {
+bool GameFrontend::checkpoint_offer_applies() {
   if (attract_demo) return false;
   // Only a run that got beyond where it began, and not exactly to the saved checkpoint.
   if (started_zone >= stat_cur_zones || stat_cur_zones == checkpoint_zone) return false;
@@ -112,7 +112,7 @@ bool GAME::checkpoint_offer_applies() {
   return checkpoint_zone >= stat_cur_zones || (ADS && ADS->isReady());
 }
 
-void GAME::control_game_over() {
+void GameFrontend::control_game_over() {
   const float dt = time().delta_time();
   if (restart > kCardDelay && FB_shot) {
     const CardPose& to = FB_watch_shot ? kCardEnlarged : kCardSmall;
@@ -156,7 +156,7 @@ void GAME::control_game_over() {
   }
 }
 
-void GAME::game_over_taps() {
+void GameFrontend::game_over_taps() {
   if (act(FB_share)) {
     click();
     if (photo_rig) photo_rig->my_share();

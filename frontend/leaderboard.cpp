@@ -1,6 +1,6 @@
 // The leaderboard: the phone platform's game service, its sign-in and the scores reported to it.
 // The service is started when the controller is created; the bodies come with the service.
-#include "controller/game.h"
+#include "frontend/game_frontend.h"
 
 namespace game {
 
@@ -10,9 +10,9 @@ void LeaderboardState::visit_leaderboard_fields(gw::FieldVisitor& v) {
   v.field("leaderboardID", leaderboardID);
 }
 
-void GAME::activate_game_service() {}
-void GAME::sign_in_local_user() {}
-void GAME::ProcessAuthentication(bool /*success*/) {}
-void GAME::ReportScore(int /*score*/, const std::string& /*leaderboard_id*/) {}
+void GameFrontend::activate_game_service() {}
+void GameFrontend::sign_in_local_user() {}
+void GameFrontend::ProcessAuthentication(bool /*success*/) {}
+void GameFrontend::ReportScore(int /*score*/, const std::string& /*leaderboard_id*/) {}
 
 }  // namespace game

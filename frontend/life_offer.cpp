@@ -1,7 +1,7 @@
 // The extra-life offer after a crash with no spare life: a rewarded video for one more go. The
 // offer holds the menu back while the video plays; the hold always ends, so a player whose video
 // is skipped, fails or never answers reaches the game-over screen instead of waiting for good.
-#include "controller/game.h"
+#include "frontend/game_frontend.h"
 #include "frontend/menu_objects.h"
 
 namespace game {
@@ -13,7 +13,7 @@ constexpr float kVideoHold = 20;  // the longest the menu waits for the video's 
 const gw::Vec3 kOfferSlideIn{2, 0, 0};
 }  // namespace
 
-void GAME::control_life_offer() {
+void GameFrontend::control_life_offer() {
   if (life4late_ad_able()) {
     // The content's easing widgets bring the offer's parts back from these start offsets.
     if (restart > kOfferShows && life4late_GO && !life4late_GO->active_self()) {
@@ -47,16 +47,16 @@ void GAME::control_life_offer() {
   }
 }
 
-void GAME::life_offer_video_unfinished() {
+void GameFrontend::life_offer_video_unfinished() {
   if (adv_hold > 0) end_life_offer_hold();
 }
 
-void GAME::close_life_offer() {
+void GameFrontend::close_life_offer() {
   adv_hold = 0;
   deactivate(life4late_GO);
 }
 
-void GAME::end_life_offer_hold() {
+void GameFrontend::end_life_offer_hold() {
   adv_hold = 0;
   if (life4late_ad == 0) life4late_ad = -1;
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "controller/game.h"
+#include "frontend/game_frontend.h"
 #include "platform/input.h"
 #include "platform/physics.h"
 #include "platform/render.h"
@@ -123,7 +123,7 @@ void add_labels(const MenuFocus& f, gw::GameObject* root, const gw::Camera& came
 // promotion overlay alone, else the pause panel alone, else the menus, the extra-life offer and
 // the ride display's pause button; with each, its tap labels. With a side panel of the title
 // open, the bottom strip that closes it.
-std::vector<Target> targets_now(GAME& g, const MenuFocus& f, const gw::Camera& camera) {
+std::vector<Target> targets_now(GameFrontend& g, const MenuFocus& f, const gw::Camera& camera) {
   const gw::Input& in = g.input();
   const int w = in.screen_width(), h = in.screen_height();
   std::vector<Target> out;
@@ -200,7 +200,7 @@ int choose(FocusStep step, int current, const std::vector<Target>& targets, cons
 
 // Moves the pointer without it counting as the player's motion, and tells the frame step's
 // pointer tracking, so that the shop does not read the jump as a drag.
-void put_pointer(GAME& g, const gw::Camera& camera, gw::Vec2 at) {
+void put_pointer(GameFrontend& g, const gw::Camera& camera, gw::Vec2 at) {
   g.input().warp_pointer(at);
   g.OldCMP = camera.screen_to_world_point({at.x, at.y, kPointerDepth});
 }
@@ -252,7 +252,7 @@ void MenuFocus::visit_fields(gw::FieldVisitor& v) {
   v.field("strip_focused", strip_focused);
 }
 
-void control_menu_focus(GAME& g) {
+void control_menu_focus(GameFrontend& g) {
   MenuFocus* f = g.object().get_component<MenuFocus>();
   if (!f) return;
   gw::Input& in = g.input();

@@ -21,7 +21,7 @@
 
 namespace game {
 
-class GAME;
+class GameFrontend;
 
 class MenuFocus : public gw::Component {
   GW_COMPONENT(MenuFocus)
@@ -47,6 +47,6 @@ class MenuFocus : public gw::Component {
 };
 
 // The frame step of the highlight: call first in the controller's frame step.
-void control_menu_focus(GAME& g);
+void control_menu_focus(GameFrontend& g);
 
 }  // namespace game

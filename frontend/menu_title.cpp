@@ -3,8 +3,8 @@
 // game over, where it only slides the game-over panels away.
 #include <string>
 
-#include "controller/game.h"
 #include "core/stored_settings.h"
+#include "frontend/game_frontend.h"
 #include "frontend/menu_objects.h"
 #include "platform/animation.h"
 #include "platform/game_service.h"
@@ -46,7 +46,7 @@ std::string tap_to_play_text(int checkpoint_zone) {
 
 }  // namespace
 
-void GAME::control_title_menu() {
+void GameFrontend::control_title_menu() {
   const float dt = time().delta_time();
   // The game-over screen's offers wait out of view.
   if (btns.btn_checkpoint) btns.btn_checkpoint->transform().set_local_position(kCheckpointParked);
@@ -87,7 +87,7 @@ void GAME::control_title_menu() {
 // In a fixed order, so of two overlapping buttons the first acts; each takes the latch, except the
 // score reset, whose tap goes on to start the ride. With a side panel open, every tap after the
 // first two rows is the panel's.
-void GAME::title_buttons() {
+void GameFrontend::title_buttons() {
   gw::Input& in = input();
   if (act(btns.btn_tolvex_site_link)) {
     links().open("maker_site");
@@ -149,7 +149,7 @@ void GAME::title_buttons() {
 }
 
 // Each switch shows the face of its current state; the music player follows the music switch.
-void GAME::show_title_switches() {
+void GameFrontend::show_title_switches() {
   show_switches(btns.btn_sound, btns.btn_nosound, btns.btn_noadv, btns.btn_story);
 }
 

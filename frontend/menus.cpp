@@ -4,14 +4,14 @@
 // follows from the run. It runs before the player step, so a tap a button takes never steers the
 // bike.
 #include "bike/motobike.h"
-#include "controller/game.h"
+#include "frontend/game_frontend.h"
 #include "platform/render.h"
 
 namespace game {
 
 namespace {
 
-void visit_btns(gw::FieldVisitor& v, GAME::Menu_btns& b) {
+void visit_btns(gw::FieldVisitor& v, GameFrontend::Menu_btns& b) {
   v.field("btns.btn_rateme", b.btn_rateme);
   v.field("btns.btn_checkpoint", b.btn_checkpoint);
   v.field("btns.btn_help", b.btn_help);
@@ -54,7 +54,7 @@ bool rides(const gw::CompRef<RideBike>& m) { return m && m->rides; }
 
 }  // namespace
 
-void GAME::control_menu() {
+void GameFrontend::control_menu() {
   const float dt = time().delta_time();
   control_restart_label();
   control_life_offer();  // in every frame, whether or not a menu shows
@@ -118,7 +118,7 @@ void GAME::control_menu() {
 
 // The label that flashes when a run restarts from the first zone: its tint fades with the time
 // left.
-void GAME::control_restart_label() {
+void GameFrontend::control_restart_label() {
   if (rfst > 0) {
     set_active(restart_from_start, true);
     auto* r = restart_from_start ? restart_from_start->get_component<gw::Renderer>() : nullptr;
@@ -132,7 +132,7 @@ void GAME::control_restart_label() {
 
 // Hidden while a ride is under way, while a crashed bike has a spare life, while the extra-life
 // offer applies and while its advert holds the screen; shown at the start line and at game over.
-bool GAME::menu_hidden() {
+bool GameFrontend::menu_hidden() {
   const bool riding = rides(_moto);
   if (riding && !_moto->stay) return true;
   if (!riding && !player_hearts.empty()) return true;

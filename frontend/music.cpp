@@ -1,12 +1,12 @@
 // The music: the playlist on the controller's own audio source, played one tune after another,
 // forever. The frame step is the last of the frame. Switching music off silences the player but
 // never stops it, so the playlist keeps moving on as the tunes end.
-#include "controller/game.h"
 #include "core/stored_settings.h"
+#include "frontend/game_frontend.h"
 
 namespace game {
 
-void GAME::control_music() {
+void GameFrontend::control_music() {
   volume = sound_on ? 1.0f : 0.0f;  // every later effect follows the switch, whoever changed it
   auto* player = get_component<gw::AudioSource>();
   if (!player) return;
@@ -21,21 +21,22 @@ void GAME::control_music() {
   player->play();
 }
 
-void GAME::switch_sound(bool on) {
+void GameFrontend::switch_sound(bool on) {
   sound_on = on;
   stored::save_switch(settings(), stored::kSound, on);
   volume = on ? 1.0f : 0.0f;
   click();
 }
 
-void GAME::switch_music(bool on) {
+void GameFrontend::switch_music(bool on) {
   music_on = on;
   stored::save_switch(settings(), stored::kMusic, on);
   click();
 }
 
-void GAME::show_switches(const gw::ObjRef& sound_on_face, const gw::ObjRef& sound_off_face,
-                         const gw::ObjRef& music_on_face, const gw::ObjRef& music_off_face) {
+void GameFrontend::show_switches(const gw::ObjRef& sound_on_face, const gw::ObjRef& sound_off_face,
+                                 const gw::ObjRef& music_on_face,
+                                 const gw::ObjRef& music_off_face) {
   if (auto* player = get_component<gw::AudioSource>()) player->volume = music_on ? 1.0f : 0.0f;
   set_active(music_on_face, music_on);
   set_active(music_off_face, !music_on);

@@ -3,8 +3,8 @@
 // window's focus in the middle of a ride opens it too, as desktop players expect.
 #include <string>
 
-#include "controller/game.h"
 #include "core/stored_settings.h"
+#include "frontend/game_frontend.h"
 #include "frontend/menu_objects.h"
 #include "platform/app.h"
 #include "platform/render.h"
@@ -17,17 +17,17 @@ void MenuState::visit_pause_fields(gw::FieldVisitor& v) {
   v.field("Queting", Queting);
 }
 
-gw::GameObject* GAME::ride_display() const {
+gw::GameObject* GameFrontend::ride_display() const {
   return skelet_counter ? skelet_counter->parent() : nullptr;
 }
 
-gw::GameObject* GAME::pause_button() const { return child_of(ride_display(), 1); }
+gw::GameObject* GameFrontend::pause_button() const { return child_of(ride_display(), 1); }
 
-void GAME::show_pause_switches() {
+void GameFrontend::show_pause_switches() {
   show_switches(btns.btn_P_sound, btns.btn_P_nosound, btns.btn_P_music, btns.btn_P_nomusic);
 }
 
-void GAME::open_pause() {
+void GameFrontend::open_pause() {
   // The score line is written once, as it stands when the game stops.
   if (auto* text = text_on(child_of(_pause, 0)))
     text->text =
@@ -36,7 +36,7 @@ void GAME::open_pause() {
   show_pause_switches();
 }
 
-void GAME::control_pause() {
+void GameFrontend::control_pause() {
   // A focus lost while the ride display was still hidden pauses as soon as it shows.
   if (window_unfocused_) pause_for_focus_loss();
   if (tapped()) {
@@ -70,12 +70,12 @@ void GAME::control_pause() {
   }
 }
 
-void GAME::on_focus(bool focused) {
+void GameFrontend::on_focus(bool focused) {
   window_unfocused_ = !focused;
   if (!focused) pause_for_focus_loss();
 }
 
-void GAME::pause_for_focus_loss() {
+void GameFrontend::pause_for_focus_loss() {
   // Only a ride in progress stops: the title menu, the game-over screen, an open pause screen or
   // quit dialog and the promotion stay as they are, and so does the title menu's attract demo.
   if (pause || isExiting || attract_demo) return;

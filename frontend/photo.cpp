@@ -1,10 +1,10 @@
 // The photo of the run: the controller's references to the photo rig and to the buttons that
 // show and share its picture. The rig itself is frontend/photo_rig.h.
-#include "controller/game.h"
+#include "frontend/game_frontend.h"
 
 namespace game {
 
-void GAME::visit_photo_fields(gw::FieldVisitor& v) {
+void GameFrontend::visit_photo_fields(gw::FieldVisitor& v) {
   v.field("_FB", photo_rig);
   v.field("FB_shot", FB_shot);
   v.field("FB_share", FB_share);

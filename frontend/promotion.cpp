@@ -3,8 +3,8 @@
 // the place of the menus and the player step, effects are muted and the device keys and the pause
 // screen are left alone. It shows on a few launches of each version: every launch on which a
 // button closes it counts one off the version's stored limit.
-#include "controller/game.h"
 #include "core/stored_settings.h"
+#include "frontend/game_frontend.h"
 #include "frontend/menu_objects.h"
 #include "platform/animation.h"
 #include "platform/app.h"
@@ -41,14 +41,14 @@ void PromotionState::visit_promotion_fields(gw::FieldVisitor& v) {
   v.field("promo_show_limit", promo_show_limit);
 }
 
-void GAME::count_promo_showing() {
+void GameFrontend::count_promo_showing() {
   promo_show_limit -= 1;
   stored::write_promo_limit(settings(), app().version(), promo_show_limit);
   // Saved at once: a launch whose showing was counted must not show it again after a crash.
   settings().save();
 }
 
-void GAME::restore_sound_after_promo() {
+void GameFrontend::restore_sound_after_promo() {
   if (!stored::switch_on(settings(), stored::kSound)) {
     sound_on = false;
   } else {
@@ -59,7 +59,7 @@ void GAME::restore_sound_after_promo() {
   click();  // the effect volume is still 0 in this frame: silent
 }
 
-void GAME::control_promo() {
+void GameFrontend::control_promo() {
   const float dt = time().delta_time();
   // Effects are muted while the overlay shows; the stored switch stays as the player left it.
   deactivate(gr_number);
@@ -103,7 +103,7 @@ void GAME::control_promo() {
   play_state(btns.btn_rateme, "none");
 }
 
-std::shared_ptr<gw::Texture> GAME::current_promo_picture() {
+std::shared_ptr<gw::Texture> GameFrontend::current_promo_picture() {
   const web_link* promoted = WEBLINKS ? WEBLINKS->current_promo() : nullptr;
   return promoted ? promoted->tex2D : nullptr;
 }

@@ -30,11 +30,9 @@ class motobike : public RideBike {
   gw::ObjRef TR;             // the bike's reference placement; empty means the bike's own object
   bool big_head = false;     // chance 1/3 at first run; read by bombs on the boss bike
   bool god = false;          // invulnerable: kill() does nothing
-  float NORMALspeed = 5.5f;  // cruising speed that speed returns to
   float MAXspeed = 10;       // designer value, not read
   float turn_speed = 150;    // heading turn rate, degrees per second
   float move_angle = 45;     // actual heading of motion, kept within [45, 135]
-  float move_to_angle = 45;  // target heading; a tap adds 90, above 135 folds back to 45
   float zang = 0;            // current lean (roll) of the model, degrees
   gw::ObjRef trails_source;  // template of the trail effect
   gw::ObjRef rider;          // the rider figure, a child of the bike while it rides
@@ -51,7 +49,7 @@ class motobike : public RideBike {
   // --- operations ---
   // Crash. add_force is added to the rider's launch velocity. Does nothing but a possible crash
   // photo while `god` is set or a bomb is carried.
-  void kill(gw::Vec3 add_force);
+  void kill(gw::Vec3 add_force) override;
   // Respawn on the path's centre line, upright and kinematic, rider reattached.
   void restart() override;
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "bike/motobike.h"
 #include "core/game_core.h"
 #include "platform/physics.h"
 #include "platform/random.h"
@@ -93,7 +92,7 @@ void ice::on_frame() {
 void ice::shatter(gw::GameObject& bike) {
   set_spray(0);
   gw::Vec3 push = transform().position() - bike.transform().position();
-  if (auto* moto = bike.get_component<motobike>()) moto->kill(push);
+  if (auto* moto = bike.get_component<RideBike>()) moto->kill(push);
   for (int n = kFirstShard; n <= kLastShard; ++n) {
     gw::RigidBody* body = shard_body(object(), n);
     float f = rng().float_from_to(kMinShardSpeed, kMaxShardSpeed);

@@ -1,6 +1,5 @@
 #include "hazards/meteorit.h"
 
-#include "bike/motobike.h"
 #include "core/game_core.h"
 #include "platform/render.h"
 #include "platform/scene.h"
@@ -51,7 +50,7 @@ void meteorit::land() {
     for (gw::GameObject* bike : scene().find_all_with_tag("bike")) {
       gw::Vec3 b = bike->transform().position();
       if ((impact - b).length() >= kCatchReach) continue;
-      if (auto* moto = bike->get_component<motobike>()) moto->kill(impact - b);
+      if (auto* moto = bike->get_component<RideBike>()) moto->kill(impact - b);
     }
   }
   set_active(bang, true);

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "bike/motobike.h"
 #include "core/game_core.h"
 #include "platform/random.h"
 #include "platform/scene.h"
@@ -90,7 +89,7 @@ void rstone::strike_bikes(gw::Vec3 pos) {
     gw::Vec3 leap = kLeapUp + gw::Vec3{0, 0, stone_on_plus_side ? kLeapAcross : -kLeapAcross};
     veloc = leap;
     veloc_go = leap;
-    if (auto* moto = bike->get_component<motobike>()) {
+    if (auto* moto = bike->get_component<RideBike>()) {
       // The bike heads off on the diagonal that leads away from the stone.
       moto->move_to_angle = stone_on_plus_side ? 135.0f : 45.0f;
       moto->speed = kStruckSpeed * moto->NORMALspeed;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/scene.h"
+#include "platform/engine.h"
 
 namespace app {
 
@@ -69,23 +69,34 @@ std::string component_label(const gw::GameObject& obj, const gw::Component& c) {
   return label;
 }
 
-// The components that "TYPE" or "TYPE[i]" names on the object; empty when it names none.
-std::vector<gw::Component*> components_named(const gw::GameObject& obj, const std::string& label) {
-  std::string type = label;
-  int wanted = -1;
-  auto open = label.find('[');
-  if (open != std::string::npos && label.back() == ']') {
-    std::string digits = label.substr(open + 1, label.size() - open - 2);
-    if (digits.empty() || digits.size() > 4 ||
-        digits.find_first_not_of("0123456789") != std::string::npos)
-      return {};
-    type = label.substr(0, open);
-    wanted = std::stoi(digits);
-  }
+// How a command line names a component: "TYPE", or "TYPE[i]" for the i-th of that type on its
+// object (index -1: every one of the type).
+struct Label {
+  std::string type;
+  int index = -1;
+};
+
+// False when the brackets hold anything but an index of at most four digits.
+bool parse_label(const std::string& text, Label* out) {
+  *out = {text, -1};
+  auto open = text.find('[');
+  if (open == std::string::npos || text.back() != ']') return true;
+  std::string digits = text.substr(open + 1, text.size() - open - 2);
+  if (digits.empty() || digits.size() > 4 ||
+      digits.find_first_not_of("0123456789") != std::string::npos)
+    return false;
+  *out = {text.substr(0, open), std::stoi(digits)};
+  return true;
+}
+
+// The object's components of a registered type, or the one at the label's index among them.
+std::vector<gw::Component*> components_of(const gw::ComponentTypes& types,
+                                          const gw::GameObject& obj,
+                                          const gw::ComponentTypes::Type& type, int wanted) {
   std::vector<gw::Component*> out;
   int seen = 0;
   for (const auto& c : obj.components()) {
-    if (c->type_name() != type) continue;
+    if (types.find(*c) != &type) continue;
     if (wanted < 0 || seen == wanted) out.push_back(c.get());
     ++seen;
   }
@@ -108,25 +119,38 @@ bool apply_override(gw::Scene& scene, const FieldOverride& given, std::string* e
     *error = "no object named '" + given.object + "'";
     return false;
   }
-  // "GAME.GAME.volume": the part before the field's first dot may name a component. Otherwise
-  // the whole rest is the field ("GAME.shop.cur_player"), which must then be on one component.
+  // "GAME.GAME.volume": the part before the field's first dot may name a component, by a type
+  // the registry knows. Otherwise the whole rest is the field ("GAME.shop.cur_player"), which
+  // must then be on one component.
   std::vector<gw::Component*> candidates;
   std::string field = o.field;
+  std::string why_not_named;  // what the part before the dot names, should the field be missing
   auto dot = o.field.find('.');
   if (dot != std::string::npos && dot + 1 < o.field.size()) {
-    std::string rest = o.field.substr(dot + 1);
-    for (gw::Component* c : components_named(*target, o.field.substr(0, dot)))
-      if (has_field(*c, rest)) candidates.push_back(c);
-    if (!candidates.empty()) field = rest;
+    std::string text = o.field.substr(0, dot), rest = o.field.substr(dot + 1);
+    const gw::ComponentTypes& types = scene.engine().component_types();
+    Label label;
+    if (parse_label(text, &label)) {
+      if (const gw::ComponentTypes::Type* type = types.find(label.type)) {
+        std::vector<gw::Component*> named = components_of(types, *target, *type, label.index);
+        for (gw::Component* c : named)
+          if (has_field(*c, rest)) candidates.push_back(c);
+        if (!candidates.empty())
+          field = rest;
+        else if (named.empty())
+          why_not_named = " (it has no " + text + ")";
+        else
+          why_not_named = " (nor has its " + text + " a field '" + rest + "')";
+      } else {
+        why_not_named = " (and no component type is called '" + label.type + "')";
+      }
+    }
   }
   if (candidates.empty())
     for (const auto& c : target->components())
       if (has_field(*c, field)) candidates.push_back(c.get());
   if (candidates.empty()) {
-    *error = "object '" + o.object + "' has no field '" + o.field + "'";
-    if (dot != std::string::npos && !components_named(*target, o.field.substr(0, dot)).empty())
-      *error +=
-          " (nor has its " + o.field.substr(0, dot) + " a field '" + o.field.substr(dot + 1) + "')";
+    *error = "object '" + o.object + "' has no field '" + o.field + "'" + why_not_named;
     return false;
   }
   if (candidates.size() > 1) {

@@ -3,7 +3,8 @@
 // lists FIELD, and sets it from the text. Where several components list it, the override must
 // name one, "OBJECT.COMPONENT.FIELD=VALUE", with COMPONENT the type ("GAME.GAME.volume") and,
 // among several of one type, its index ("sfx.AudioSource[2].volume"); otherwise it is refused
-// with a message naming the candidates.
+// with a message naming the candidates. COMPONENT names a type the engine's registry knows; a
+// refused override whose COMPONENT names none says so.
 #pragma once
 
 #include <string>

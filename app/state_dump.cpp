@@ -176,6 +176,7 @@ std::string dump_line(gw::Engine& engine, uint64_t frame) {
   out += "{\"frame\":" + std::to_string(frame) + ",\"time\":";
   put_float(out, engine.time().time_since_start());
   out += ",\"seed\":" + std::to_string(engine.config().seed) + ",\"objects\":[";
+  const gw::ComponentTypes& types = engine.component_types();
   bool first_object = true;
   for (gw::GameObject* o : engine.scene().all_objects()) {
     if (!first_object) out += ',';
@@ -207,7 +208,12 @@ std::string dump_line(gw::Engine& engine, uint64_t frame) {
       if (!first_comp) out += ',';
       first_comp = false;
       out += "{\"type\":";
-      put_string(out, c->type_name());
+      if (const gw::ComponentTypes::Type* type = types.find(*c)) {
+        put_string(out, type->name);
+      } else {
+        put_string(out, c->type_name());
+        out += ",\"unregistered\":true";
+      }
       out += ",\"fields\":{";
       JsonFields fields(out);
       c->visit_fields(fields);

@@ -2,6 +2,7 @@
 // glowing pad (a trigger that counts them and bursts sparks), shapes spin and orbit, a brazier
 // smokes, world text stands and lies on the ground, and a monitor shows a second camera's view.
 #include "content/content.h"
+#include "content/content_types.h"
 #include "content/demo_components.h"
 #include "content/kit.h"
 #include "content/widget_kit.h"
@@ -188,6 +189,7 @@ void monitor(gw::Scene& scene) {
 }  // namespace
 
 void build_demo_scene(gw::Engine& engine) {
+  register_scene_types(engine.component_types());
   gw::Scene& scene = engine.scene();
   gw::RenderSettings& rs = engine.render_settings();
   rs.fog_color = kDusk;

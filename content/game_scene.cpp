@@ -2,6 +2,7 @@
 // concern in scene_*.cpp and template_*.cpp; here they are put together and handed to the
 // controller and the effects component as their designer values.
 #include "content/content.h"
+#include "content/content_types.h"
 #include "content/decor_build.h"
 #include "content/menu_focus_frame.h"
 #include "content/menus.h"
@@ -42,6 +43,7 @@ void set_sounds(game::GAME& g, const SoundBank& bank) {
 }  // namespace
 
 void build_game_scene(gw::Engine& engine) {
+  register_scene_types(engine.component_types());
   auto& scene = engine.scene();
   setup_lighting(engine);
   SoundBank bank = make_sound_bank();

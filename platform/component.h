@@ -23,12 +23,16 @@ class GameService;
 class ShareSheet;
 class Links;
 
-// Declares the type name and the blank factory that template copying uses.
+// Declares the type name and the blank factory that template copying uses. The name is also
+// reachable without an instance (component_type_name), so the type registry records it as the
+// dump shows it; ComponentSelf lets the registry refuse a class that only inherited these.
 #define GW_COMPONENT(Type) GW_COMPONENT_AS(Type, #Type)
 // The same, for a class whose name in the dump and in --set differs from its C++ name.
-#define GW_COMPONENT_AS(Type, Name)                       \
- public:                                                  \
-  const char* type_name() const override { return Name; } \
+#define GW_COMPONENT_AS(Type, Name)                                        \
+ public:                                                                   \
+  using ComponentSelf = Type;                                              \
+  static const char* component_type_name() { return Name; }                \
+  const char* type_name() const override { return component_type_name(); } \
   std::shared_ptr<::gw::Component> make_blank() const override { return std::make_shared<Type>(); }
 
 class Component : public std::enable_shared_from_this<Component> {

@@ -23,6 +23,7 @@ std::pair<uint64_t, uint64_t> pair_key(const TriggerPair& p) {
 
 Engine::Engine(const EngineConfig& config)
     : config_(config), rng_(config.seed), fx_rng_(fx_seed(config.seed)) {
+  register_engine_types(component_types_);
   input_.set_screen_size(config.width, config.height);
   app_.set_version(config.version);
   app_.set_platform(config.headless ? PlatformKind::Headless : PlatformKind::LinuxPlayer);

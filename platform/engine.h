@@ -10,6 +10,7 @@
 
 #include "platform/app.h"
 #include "platform/audio.h"
+#include "platform/component_types.h"
 #include "platform/desktop_services.h"
 #include "platform/game_service.h"
 #include "platform/headless/scripted_services.h"
@@ -56,6 +57,10 @@ class Engine {
   PhysicsBackend& physics_backend() { return *physics_; }
   RenderSettings& render_settings() { return render_settings_; }
   const EngineConfig& config() const { return config_; }
+  // The component types this program knows. The engine's own are there from the start; whoever
+  // builds a scene into the engine registers the types that scene's libraries define.
+  ComponentTypes& component_types() { return component_types_; }
+  const ComponentTypes& component_types() const { return component_types_; }
 
   // Outside services. Their results wait in the service queue, which runs at the start of each
   // step, before the clock moves: between frames, on the frame thread.
@@ -87,6 +92,7 @@ class Engine {
 
  private:
   EngineConfig config_;
+  ComponentTypes component_types_;
   Time time_;
   Input input_;
   Rng rng_;

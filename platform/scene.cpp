@@ -149,6 +149,13 @@ GameObject* Scene::find_template(std::string_view name) const {
   return nullptr;
 }
 
+std::vector<GameObject*> Scene::templates() const {
+  std::vector<GameObject*> out;
+  for (auto& o : objects_)
+    if (o->template_ && !o->parent_ && !o->removed_) out.push_back(o.get());
+  return out;
+}
+
 // --- components and activation ---
 
 void Scene::register_component(Component* c) {

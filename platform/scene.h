@@ -68,6 +68,8 @@ class Scene {
   size_t object_count() const;
   // Templates by name.
   GameObject* find_template(std::string_view name) const;
+  // Every template root, in creation order.
+  std::vector<GameObject*> templates() const;
 
   // Visits every active, enabled component of type T (scene objects only).
   template <class T>

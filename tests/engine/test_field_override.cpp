@@ -1,5 +1,6 @@
 // The command line's --set and --dump in process: an override names its object, component and
-// field or says which it could not find, and a dump line lists objects and fields as JSON.
+// field or says which it could not find, and a dump line lists objects and fields as JSON (and
+// flags a component whose type is not registered).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -69,6 +70,9 @@ class Mixer : public gw::Component {
 
 TEST(FieldOverride, NamesTheComponentWhereSeveralListTheField) {
   gw::Engine engine{gw::EngineConfig{}};
+  // An override names a component by a registered type, so the test registers its own.
+  engine.component_types().add<Mixer>();
+  engine.component_types().add<NestedFields>();
   gw::GameObject* game = engine.scene().create("GAME");
   auto* source = game->add_component<gw::AudioSource>();
   auto* mixer = game->add_component<Mixer>();
@@ -100,6 +104,8 @@ TEST(FieldOverride, NamesTheComponentWhereSeveralListTheField) {
            Bad{"sfx.pool.AudioSource.volume=0", "sfx.pool.AudioSource[0].volume"},
            Bad{"sfx.pool.AudioSource[2].volume=0", "no field 'AudioSource[2].volume'"},
            Bad{"GAME.Mixer.pitch=1", "nor has its Mixer a field 'pitch'"},
+           Bad{"GAME.Camera.depth=1", "has no field 'Camera.depth' (it has no Camera)"},
+           Bad{"GAME.Mixr[0].volume=0", "(and no component type is called 'Mixr')"},
        }) {
     error.clear();
     EXPECT_FALSE(set(b.text, &error)) << b.text;
@@ -118,6 +124,7 @@ TEST(StateDump, WritesObjectsAndFieldsAsJson) {
   child->transform().set_local_scale({2, 2, 0.5f});
   auto* cam = child->add_component<gw::Camera>();
   cam->field_of_view = NAN;
+  child->add_component<NestedFields>();  // a type no library registered
   auto* ground = parent->add_component<gw::MeshRenderer>();
   ground->shared_material = std::make_shared<gw::Material>();
   ground->shared_material->name = "ground";
@@ -140,6 +147,10 @@ TEST(StateDump, WritesObjectsAndFieldsAsJson) {
             std::string::npos)
       << line;
   EXPECT_EQ(ground->shared_material, shared);
+  EXPECT_NE(
+      line.find("{\"type\":\"NestedFields\",\"unregistered\":true,\"fields\":{\"shop.cur\":0}}"),
+      std::string::npos)
+      << line;
   EXPECT_NE(line.find("\"field_of_view\":null"), std::string::npos);
   EXPECT_NE(line.find("\"clear_color\":[0.1,0.1,0.12,1]"), std::string::npos);
   EXPECT_EQ(line.back(), '}');

@@ -1,130 +1,19 @@
-// Template copies carry every field's value: each component type of the engine, the game and the
-// content gets every field set away from its starting value, the template is copied, and the copy
-// must hold the same values field by field (references into the template pointing at the copy).
+// Template copies carry every field's value: each component type registered by the engine, the
+// game and the content gets every field set away from its starting value, the template is copied,
+// and the copy must hold the same values field by field (references into the template pointing
+// at the copy).
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
 #include <string>
 
-#include "bike/motobike.h"
-#include "bike/rider_ridja.h"
-#include "bike/shadow.h"
-#include "content/blast_flash.h"
-#include "content/boss_look.h"
-#include "content/burst.h"
-#include "content/content.h"
-#include "content/demo_components.h"
-#include "content/face_camera.h"
-#include "content/fx_components.h"
-#include "content/guide_layout.h"
-#include "content/menu_anchor.h"
-#include "content/menu_fit.h"
-#include "content/menu_pose.h"
-#include "content/panel_slot.h"
-#include "content/row_caption.h"
-#include "content/shard_reveal.h"
-#include "content/title_hint.h"
-#include "content/view_edge.h"
-#include "content/view_fit.h"
-#include "controller/game.h"
-#include "core/decor2path.h"
-#include "core/effects.h"
-#include "core/photo_rig.h"
-#include "core/sound.h"
-#include "enemies/bomb.h"
-#include "enemies/bomb_arrow.h"
-#include "enemies/boss_head.h"
-#include "enemies/boss_score.h"
-#include "enemies/zombe.h"
-#include "frontend/menu_focus.h"
-#include "hazards/ice.h"
-#include "hazards/meteorit.h"
-#include "hazards/rstone.h"
-#include "hazards/tree.h"
+#include "content/content_types.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
 #include "platform/field_value.h"
-#include "widgets/_sprite.h"
-#include "widgets/_sprite2.h"
-#include "widgets/button_offseter.h"
-#include "widgets/button_scale.h"
-#include "widgets/font_alpha.h"
-#include "widgets/rotator.h"
-#include "widgets/ruller.h"
 
 namespace {
-
-template <class T>
-void add(gw::GameObject& o) {
-  o.add_component<T>();
-}
-
-// Every component type there is. A type that the built scenes use and this list lacks fails
-// ListCoversEveryTypeTheScenesUse.
-const std::vector<void (*)(gw::GameObject&)> kEveryType = {
-    add<gw::RigidBody>,
-    add<gw::BoxCollider>,
-    add<gw::SphereCollider>,
-    add<gw::CapsuleCollider>,
-    add<gw::MeshRenderer>,
-    add<gw::TextMesh>,
-    add<gw::ParticleEmitter>,
-    add<gw::Camera>,
-    add<gw::Animator>,
-    add<gw::AudioSource>,
-    add<game::GAME>,
-    add<game::sound>,
-    add<game::GROUND_zones>,
-    add<game::F>,
-    add<game::motobike>,
-    add<game::rider_ridja>,
-    add<game::shadow>,
-    add<game::decor2path>,
-    add<game::zombe>,
-    add<game::PhotoRig>,
-    add<game::MenuFocus>,
-    add<game::AdsInitializer>,
-    add<game::web_links_controller>,
-    add<game::rstone>,
-    add<game::tree>,
-    add<game::ice>,
-    add<game::meteorit>,
-    add<content::lava_flow>,
-    add<content::trail_fade>,
-    add<content::pulse>,
-    add<content::crash_burst>,
-    add<content::blast_flash>,
-    add<content::shard_reveal>,
-    add<content::burst>,
-    add<content::face_camera>,
-    add<game::boss_score>,
-    add<game::bomb>,
-    add<game::bomb_arrow>,
-    add<game::boss_head>,
-    add<content::boss_look>,
-    add<content::view_fit>,
-    add<content::menu_fit>,
-    add<content::menu_anchor>,
-    add<content::menu_pose>,
-    add<content::panel_slot>,
-    add<content::view_edge>,
-    add<content::guide_layout>,
-    add<content::title_hint>,
-    add<content::row_caption>,
-    add<content::demo_spin>,
-    add<content::demo_orbit>,
-    add<content::demo_dropper>,
-    add<content::demo_pad>,
-    add<content::demo_monitor>,
-    add<game::button_offseter>,
-    add<game::button_scale>,
-    add<game::font_alpha>,
-    add<game::rotator>,
-    add<game::ruller>,
-    add<game::_sprite>,
-    add<game::_sprite2>,
-};
 
 // Moves every field away from where it starts. Object references alternate between an object
 // inside the template (the copy must point at its own counterpart) and one outside (kept);
@@ -196,11 +85,12 @@ struct Remap {
 
 TEST(CopyValues, EveryFieldOfEveryComponentTypeReachesTheCopy) {
   gw::Engine engine{gw::EngineConfig{}};
+  content::register_scene_types(engine.component_types());
   gw::Scene& scene = engine.scene();
   gw::GameObject* outside = scene.create("elsewhere");
   gw::GameObject* root = scene.create_template("everything");
   gw::GameObject* inside = scene.create("inside", root);
-  for (auto add_type : kEveryType) add_type(*root);
+  for (const auto& type : engine.component_types().all()) type.add_blank(*root);
   // Starting values, from blanks that nothing has touched.
   std::map<std::string, gw::FieldValue> start;
   for (auto& c : root->components())
@@ -239,21 +129,6 @@ TEST(CopyValues, EveryFieldOfEveryComponentTypeReachesTheCopy) {
         EXPECT_FALSE(was[f].value == before->second) << name << " kept its starting value";
       }
     }
-  }
-}
-
-TEST(CopyValues, ListCoversEveryTypeTheScenesUse) {
-  gw::Engine probe_engine{gw::EngineConfig{}};
-  gw::GameObject* holder = probe_engine.scene().create_template("holder");
-  std::set<std::string> listed;
-  for (auto add_type : kEveryType) add_type(*holder);
-  for (auto& c : holder->components()) listed.insert(c->type_name());
-  for (const char* scene_name : {"game", "demo"}) {
-    gw::Engine engine{gw::EngineConfig{}};
-    ASSERT_TRUE(content::build_scene(engine, scene_name));
-    for (gw::Component* c : engine.scene().components())
-      EXPECT_TRUE(listed.count(c->type_name()))
-          << c->type_name() << " from the " << scene_name << " scene is missing from kEveryType";
   }
 }
 

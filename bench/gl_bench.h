@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -21,10 +22,12 @@ inline double ms_since(Clock::time_point t) {
 }
 
 // The value below which `share` of the sample lies (0.5: the median).
-inline double at(std::vector<double> v, double share) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[std::min(v.size() - 1, static_cast<size_t>(share * v.size()))];
+inline double at(const std::vector<double>& samples, double share) {
+  if (samples.empty()) return 0;
+  std::vector<double> v(samples);
+  const size_t k = std::min(v.size() - 1, static_cast<size_t>(share * v.size()));
+  std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(k), v.end());
+  return v[k];
 }
 
 // A hidden window without vsync, drawn offscreen where there is no display, with a renderer or

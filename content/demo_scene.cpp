@@ -2,9 +2,9 @@
 // glowing pad (a trigger that counts them and bursts sparks), shapes spin and orbit, a brazier
 // smokes, world text stands and lies on the ground, and a monitor shows a second camera's view.
 #include "content/content.h"
-#include "content/demo_components.h"
 #include "content/kit.h"
 #include "content/widget_kit.h"
+#include "demo/demo_components.h"
 #include "platform/engine.h"
 #include "platform/meshes.h"
 

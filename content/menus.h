@@ -12,7 +12,7 @@ class GAME;
 
 namespace content {
 
-// The menus' frame. Everything is laid out in `menu`'s frame ("menu units", content/menu_fit.h):
+// The menus' frame. Everything is laid out in `menu`'s frame ("menu units", layout/menu_fit.h):
 // x to the right of the screen, y up, z away from the camera; text meshes and quads made with
 // meshes::quad read from the camera without turning. The holder above `menu` is scaled so that on
 // the panels' plane (z 2) at zoom 1:

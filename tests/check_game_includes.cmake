@@ -7,7 +7,7 @@
 #   cmake -DROOT=<source root> -P check_game_includes.cmake
 # EXPECT=<n> turns the check on itself: it passes when exactly n includes are refused.
 
-set(GAME_DIRS core bike hazards enemies frontend shop widgets content)
+set(GAME_DIRS core bike hazards enemies frontend shop widgets layout effects demo content)
 # Angle includes are allowed for the C++ standard library only.
 set(STANDARD_HEADERS
     algorithm any array atomic bitset cassert cctype cerrno cfloat charconv chrono cinttypes

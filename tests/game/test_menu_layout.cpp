@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "content/menu_fit.h"
-#include "content/row_caption.h"
 #include "frontend/menu_focus.h"
+#include "layout/menu_fit.h"
+#include "layout/row_caption.h"
 #include "tests/game/window_fixture.h"
 
 namespace {

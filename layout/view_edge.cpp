@@ -1,9 +1,9 @@
-#include "content/view_edge.h"
+#include "layout/view_edge.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "content/menu_fit.h"
+#include "layout/menu_fit.h"
 #include "platform/render.h"
 #include "platform/scene.h"
 

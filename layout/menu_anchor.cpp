@@ -1,6 +1,6 @@
-#include "content/menu_anchor.h"
+#include "layout/menu_anchor.h"
 
-#include "content/menu_fit.h"
+#include "layout/menu_fit.h"
 #include "platform/render.h"
 #include "platform/scene.h"
 

@@ -1,4 +1,4 @@
-#include "content/title_hint.h"
+#include "layout/title_hint.h"
 
 #include "core/game.h"
 #include "platform/render.h"

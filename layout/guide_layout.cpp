@@ -1,4 +1,4 @@
-#include "content/guide_layout.h"
+#include "layout/guide_layout.h"
 
 #include <cmath>
 

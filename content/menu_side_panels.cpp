@@ -3,9 +3,9 @@
 #include "content/menu_build.h"
 #include "content/palette.h"
 #include "core/game.h"
-#include "layout/menu_anchor.h"
 #include "layout/menu_fit.h"
 #include "layout/panel_slot.h"
+#include "layout/view_edge.h"
 
 namespace content {
 

@@ -10,11 +10,11 @@
 #include "content/palette.h"
 #include "content/widget_kit.h"
 #include "core/game.h"
-#include "layout/menu_anchor.h"
 #include "layout/menu_fit.h"
 #include "layout/panel_slot.h"
 #include "layout/row_caption.h"
 #include "layout/title_hint.h"
+#include "layout/view_edge.h"
 
 namespace content {
 

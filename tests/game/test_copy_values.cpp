@@ -34,7 +34,6 @@
 #include "hazards/tree.h"
 #include "layout/face_camera.h"
 #include "layout/guide_layout.h"
-#include "layout/menu_anchor.h"
 #include "layout/menu_fit.h"
 #include "layout/menu_pose.h"
 #include "layout/panel_slot.h"
@@ -105,7 +104,6 @@ const std::vector<void (*)(gw::GameObject&)> kEveryType = {
     add<content::boss_look>,
     add<content::view_fit>,
     add<content::menu_fit>,
-    add<content::menu_anchor>,
     add<content::menu_pose>,
     add<content::panel_slot>,
     add<content::view_edge>,

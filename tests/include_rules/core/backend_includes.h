@@ -9,4 +9,5 @@
 #include "platform/sdl/sdl_window.h"
 #include "platform/bullet/bullet_world.h"
 #include "app/runner.h"
+#include "content/content.h"
 #include "stb_image.h"

@@ -7,10 +7,9 @@ class ComponentTypes;
 
 namespace content {
 
-// The types defined in content/.
-void register_content_types(gw::ComponentTypes& types);
-// The game's and the content's: what building a scene registers in its engine, so that every
-// run of a scene, whoever starts it, knows every type it may hold.
+// What building a scene registers in its engine, so that every run of a scene, whoever starts it,
+// knows every type it may hold: the game library's (content/ defines no component of its own; the
+// components its scenes use run every frame and live with the game's code).
 void register_scene_types(gw::ComponentTypes& types);
 
 }  // namespace content

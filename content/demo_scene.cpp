@@ -3,9 +3,9 @@
 // smokes, world text stands and lies on the ground, and a monitor shows a second camera's view.
 #include "content/content.h"
 #include "content/content_types.h"
-#include "content/demo_components.h"
 #include "content/kit.h"
 #include "content/widget_kit.h"
+#include "demo/demo_components.h"
 #include "platform/engine.h"
 #include "platform/meshes.h"
 

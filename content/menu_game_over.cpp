@@ -8,12 +8,12 @@
 #include "content/kit.h"
 #include "content/menu_kit.h"
 #include "content/menu_offers.h"
-#include "content/menu_pose.h"
 #include "content/menu_shapes.h"
 #include "content/menus.h"
 #include "content/palette.h"
 #include "content/widget_kit.h"
 #include "controller/game.h"
+#include "layout/menu_pose.h"
 #include "platform/animation.h"
 #include "platform/meshes.h"
 

@@ -19,29 +19,6 @@ namespace {
 constexpr float kLineOfFont = 1.164f;
 constexpr int kFontPixels = 64;  // sharp enough on a 1080x1920 phone
 
-std::shared_ptr<gw::Mesh> fan(const std::vector<Vec2>& pts, Color c) {
-  auto m = std::make_shared<gw::Mesh>();
-  const Vec3 n{0, 0, -1};
-  for (Vec2 p : pts) {
-    gw::Vertex v;
-    v.position = {p.x, p.y, 0};
-    v.normal = n;
-    v.uv = p;
-    v.color = c;
-    m->vertices.push_back(v);
-  }
-  // Wound as the engine's meshes are: counter-clockwise about the normal, here -z.
-  for (uint32_t i = 1; i + 1 < pts.size(); ++i) {
-    Vec3 a = m->vertices[0].position, b = m->vertices[i].position, d = m->vertices[i + 1].position;
-    if (gw::cross(b - a, d - a).z > 0)
-      m->indices.insert(m->indices.end(), {0, i + 1, i});
-    else
-      m->indices.insert(m->indices.end(), {0, i, i + 1});
-  }
-  m->recompute_bounds();
-  return m;
-}
-
 gw::meshes::MeshPart placed(std::shared_ptr<gw::Mesh> mesh, Vec3 at, float turn = 0) {
   return kit::part(std::move(mesh), at, Color::white(), {0, 0, turn});
 }
@@ -84,20 +61,6 @@ std::shared_ptr<gw::Mesh> disc(float radius, Color c, int segments) {
 
 std::shared_ptr<gw::Mesh> polygon(const std::vector<Vec2>& convex, Color c) {
   return fan(convex, c);
-}
-
-std::shared_ptr<gw::Mesh> rounded_box(float w, float h, float corner, Color c) {
-  corner = std::min(corner, std::min(w, h) * 0.5f);
-  std::vector<Vec2> pts;
-  const float cx[4] = {w / 2 - corner, -w / 2 + corner, -w / 2 + corner, w / 2 - corner};
-  const float cy[4] = {h / 2 - corner, h / 2 - corner, -h / 2 + corner, -h / 2 + corner};
-  const int steps = 6;
-  for (int k = 0; k < 4; ++k)
-    for (int i = 0; i <= steps; ++i) {
-      float a = gw::kPi * 0.5f * (k + float(i) / steps);
-      pts.push_back({cx[k] + corner * std::cos(a), cy[k] + corner * std::sin(a)});
-    }
-  return fan(pts, c);
 }
 
 void rect(Parts& p, Vec3 at, float w, float h, Color c, float turn_degrees) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "layout/flat_shapes.h"
 #include "platform/meshes.h"
 #include "platform/render.h"
 #include "platform/scene.h"
@@ -26,10 +27,10 @@ using Parts = std::vector<gw::meshes::MeshPart>;
 // Colours the menus share.
 extern const gw::Color kPlateFill, kPlateRim, kIcon, kIconOff, kLabel, kDim;
 
-// Flat shapes in the xy plane, seen from a camera in front (-z), in one colour.
+// Flat shapes in the xy plane, seen from a camera in front (-z), in one colour; fan and
+// rounded_box, which the game needs too, are in layout/flat_shapes.h.
 std::shared_ptr<gw::Mesh> disc(float radius, gw::Color c, int segments = 32);
 std::shared_ptr<gw::Mesh> polygon(const std::vector<gw::Vec2>& convex, gw::Color c);
-std::shared_ptr<gw::Mesh> rounded_box(float w, float h, float corner, gw::Color c);
 
 // Parts, placed at `at` (x, y, and z for layering: smaller z is nearer the camera).
 void rect(Parts& p, gw::Vec3 at, float w, float h, gw::Color c, float turn_degrees = 0);

@@ -11,11 +11,11 @@
 #include "content/clips.h"
 #include "content/kit.h"
 #include "content/menu_kit.h"
-#include "content/menu_pose.h"
 #include "content/palette.h"
 #include "content/widget_kit.h"
 #include "controller/game.h"
 #include "core/photo_rig.h"
+#include "layout/menu_pose.h"
 #include "platform/animation.h"
 #include "platform/meshes.h"
 

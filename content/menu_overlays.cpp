@@ -6,12 +6,12 @@
 
 #include "content/kit.h"
 #include "content/menu_build.h"
-#include "content/menu_fit.h"
 #include "content/menus.h"
 #include "content/palette.h"
-#include "content/view_edge.h"
 #include "content/widget_kit.h"
 #include "controller/game.h"
+#include "layout/menu_fit.h"
+#include "layout/view_edge.h"
 
 namespace content {
 

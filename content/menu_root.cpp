@@ -1,7 +1,7 @@
 // The menu root: a holder in front of the camera that the fit scales to the window, and the
 // controller's inactive "menu" under it, which the controller zooms and slides.
-#include "content/menu_fit.h"
 #include "content/menus.h"
+#include "layout/menu_fit.h"
 
 namespace content {
 

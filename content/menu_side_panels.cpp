@@ -1,11 +1,11 @@
 #include "content/menu_side_panels.h"
 
-#include "content/menu_anchor.h"
 #include "content/menu_build.h"
-#include "content/menu_fit.h"
 #include "content/palette.h"
-#include "content/panel_slot.h"
 #include "controller/game.h"
+#include "layout/menu_fit.h"
+#include "layout/panel_slot.h"
+#include "layout/view_edge.h"
 
 namespace content {
 

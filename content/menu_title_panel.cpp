@@ -4,17 +4,17 @@
 // middle of the screen, where the bike waits at the start line, is left free for the tap that
 // starts the ride. The side panels (help, shop) hang beside it (menu_side_panels.cpp).
 #include "content/kit.h"
-#include "content/menu_anchor.h"
 #include "content/menu_build.h"
-#include "content/menu_fit.h"
 #include "content/menu_side_panels.h"
 #include "content/menus.h"
 #include "content/palette.h"
-#include "content/panel_slot.h"
-#include "content/row_caption.h"
-#include "content/title_hint.h"
 #include "content/widget_kit.h"
 #include "controller/game.h"
+#include "layout/menu_fit.h"
+#include "layout/panel_slot.h"
+#include "layout/row_caption.h"
+#include "layout/title_hint.h"
+#include "layout/view_edge.h"
 
 namespace content {
 

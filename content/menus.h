@@ -12,13 +12,13 @@ class GAME;
 
 namespace content {
 
-// The menus' frame. Everything is laid out in `menu`'s frame ("menu units", content/menu_fit.h):
+// The menus' frame. Everything is laid out in `menu`'s frame ("menu units", layout/menu_fit.h):
 // x to the right of the screen, y up, z away from the camera; text meshes and quads made with
 // meshes::quad read from the camera without turning. The holder above `menu` is scaled so that on
 // the panels' plane (z 2) at zoom 1:
 //   - the square x -8..8, y -8..8 is in view on every window: it fills the shorter side;
 //   - a 9:16 window shows x -8..8, y -14.2..14.2; a 16:9 one x -14.2..14.2, y -8..8;
-//   - menu_view(aspect) gives the view for any window, and menu_anchor keeps a group at a set
+//   - menu_view(aspect) gives the view for any window, and view_edge keeps a group at a set
 //     distance from an edge of it (use it for what belongs at the top or bottom of the screen);
 //   - a wide window shows more than 20 across, so the title, help and shop panels each hide
 //     their content while they rest away from the middle (panel_slot).

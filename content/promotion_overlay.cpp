@@ -8,12 +8,12 @@
 
 #include "content/clips.h"
 #include "content/kit.h"
-#include "content/menu_pose.h"
 #include "content/menu_shapes.h"
 #include "content/menus.h"
 #include "content/palette.h"
 #include "content/promo_picture.h"
 #include "controller/game.h"
+#include "layout/menu_pose.h"
 #include "platform/animation.h"
 #include "platform/meshes.h"
 

@@ -2,11 +2,11 @@
 // screen fade, and the point where a spare heart presents itself after a crash.
 #include <cmath>
 
-#include "content/fx_components.h"
 #include "content/kit.h"
 #include "content/palette.h"
 #include "content/scene_build.h"
-#include "content/view_fit.h"
+#include "effects/fx_components.h"
+#include "layout/view_fit.h"
 
 namespace content {
 

@@ -2,10 +2,10 @@
 // that eases after the walls, embers rising from them, and a slow flow of the molten surface.
 // The object jumps ahead in steps of 10 units along x, so every pattern along x repeats with a
 // period that divides 10 and the jumps never show.
-#include "content/fx_components.h"
 #include "content/kit.h"
 #include "content/palette.h"
 #include "content/scene_build.h"
+#include "effects/fx_components.h"
 #include "platform/random.h"
 
 namespace content {

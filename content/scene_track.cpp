@@ -2,10 +2,10 @@
 // zone label, the start line and the start guide.
 #include <cmath>
 
-#include "content/guide_layout.h"
 #include "content/kit.h"
 #include "content/palette.h"
 #include "content/scene_build.h"
+#include "layout/guide_layout.h"
 #include "platform/physics.h"
 #include "platform/random.h"
 

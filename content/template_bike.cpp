@@ -3,11 +3,11 @@
 // The bike faces +z in its own frame; the wheels spin about x.
 #include "bike/motobike.h"
 #include "bike/shadow.h"
-#include "content/fx_components.h"
 #include "content/kit.h"
 #include "content/layers.h"
 #include "content/palette.h"
 #include "content/skins.h"
+#include "effects/fx_components.h"
 #include "platform/audio.h"
 #include "platform/physics.h"
 

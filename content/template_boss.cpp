@@ -10,15 +10,15 @@
 
 #include "bike/motobike.h"
 #include "bike/shadow.h"
-#include "content/blast_flash.h"
-#include "content/boss_look.h"
 #include "content/kit.h"
 #include "content/layers.h"
 #include "content/palette.h"
 #include "content/skins.h"
+#include "effects/blast_flash.h"
 #include "enemies/bomb.h"
 #include "enemies/bomb_arrow.h"
 #include "enemies/boss_head.h"
+#include "enemies/boss_look.h"
 #include "platform/physics.h"
 
 namespace content {

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "content/blast_flash.h"
 #include "content/hazard_templates.h"
 #include "content/kit.h"
 #include "content/palette.h"
-#include "content/shard_reveal.h"
+#include "effects/blast_flash.h"
+#include "effects/shard_reveal.h"
 #include "hazards/ice.h"
 #include "hazards/meteorit.h"
 #include "hazards/rstone.h"

@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/burst.h"
-#include "content/face_camera.h"
 #include "content/kit.h"
 #include "content/palette.h"
 #include "content/scene_build.h"
+#include "effects/burst.h"
 #include "enemies/boss_score.h"
+#include "layout/face_camera.h"
 
 namespace content {
 

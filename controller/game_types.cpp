@@ -1,4 +1,4 @@
-// The game's component types, by folder. A new component class in the game library goes on
+// The game library's component types, by folder. A new component class in the game library goes on
 // this list; one moved to another folder only moves its line.
 #include "controller/game_types.h"
 
@@ -10,9 +10,15 @@
 #include "core/effects.h"
 #include "core/photo_rig.h"
 #include "core/sound.h"
+#include "demo/demo_components.h"
+#include "effects/blast_flash.h"
+#include "effects/burst.h"
+#include "effects/fx_components.h"
+#include "effects/shard_reveal.h"
 #include "enemies/bomb.h"
 #include "enemies/bomb_arrow.h"
 #include "enemies/boss_head.h"
+#include "enemies/boss_look.h"
 #include "enemies/boss_score.h"
 #include "enemies/zombe.h"
 #include "frontend/menu_focus.h"
@@ -21,6 +27,15 @@
 #include "hazards/meteorit.h"
 #include "hazards/rstone.h"
 #include "hazards/tree.h"
+#include "layout/face_camera.h"
+#include "layout/guide_layout.h"
+#include "layout/menu_fit.h"
+#include "layout/menu_pose.h"
+#include "layout/panel_slot.h"
+#include "layout/row_caption.h"
+#include "layout/title_hint.h"
+#include "layout/view_edge.h"
+#include "layout/view_fit.h"
 #include "platform/component_types.h"
 #include "shop/AdsInitializer.h"
 #include "widgets/_sprite.h"
@@ -34,7 +49,7 @@
 namespace game {
 
 void register_game_types(gw::ComponentTypes& types) {
-  // core
+  // core and the controller
   types.add<GAME>();
   types.add<GROUND_zones>();
   types.add<sound>();
@@ -55,6 +70,7 @@ void register_game_types(gw::ComponentTypes& types) {
   types.add<bomb_arrow>();
   types.add<boss_head>();
   types.add<boss_score>();
+  types.add<content::boss_look>();
   // frontend
   types.add<PhotoRig>();
   types.add<MenuFocus>();
@@ -69,6 +85,30 @@ void register_game_types(gw::ComponentTypes& types) {
   types.add<ruller>();
   types.add<_sprite>();
   types.add<_sprite2>();
+  // layout
+  types.add<content::view_fit>();
+  types.add<content::menu_fit>();
+  types.add<content::menu_pose>();
+  types.add<content::panel_slot>();
+  types.add<content::view_edge>();
+  types.add<content::guide_layout>();
+  types.add<content::title_hint>();
+  types.add<content::row_caption>();
+  types.add<content::face_camera>();
+  // effects
+  types.add<content::lava_flow>();
+  types.add<content::trail_fade>();
+  types.add<content::pulse>();
+  types.add<content::crash_burst>();
+  types.add<content::blast_flash>();
+  types.add<content::shard_reveal>();
+  types.add<content::burst>();
+  // the engine's demo scene
+  types.add<content::demo_spin>();
+  types.add<content::demo_orbit>();
+  types.add<content::demo_dropper>();
+  types.add<content::demo_pad>();
+  types.add<content::demo_monitor>();
 }
 
 }  // namespace game

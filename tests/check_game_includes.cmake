@@ -2,12 +2,13 @@
 # folders. A backend (a subfolder of platform/: bullet, gl, sdl, al, sqlite, headless) or an
 # outside library's header included there fails this check, with every offending line named.
 # Game code (not content, which builds scenes into an engine) reaches the engine only through
-# its components' service accessors, so it does not include platform/engine.h either.
+# its components' service accessors, so it does not include platform/engine.h either; and since
+# the game library is built without the content, game code includes nothing of content/.
 #
 #   cmake -DROOT=<source root> -P check_game_includes.cmake
 # EXPECT=<n> turns the check on itself: it passes when exactly n includes are refused.
 
-set(GAME_DIRS core bike hazards enemies frontend shop widgets controller content)
+set(GAME_DIRS core bike hazards enemies frontend shop widgets layout effects demo controller content)
 # Angle includes are allowed for the C++ standard library only.
 set(STANDARD_HEADERS
     algorithm any array atomic bitset cassert cctype cerrno cfloat charconv chrono cinttypes
@@ -33,6 +34,8 @@ foreach(dir ${GAME_DIRS})
       if(line MATCHES "#[ \t]*include[ \t]*\"([^\"]*)\"")
         set(name "${CMAKE_MATCH_1}")
         if(name STREQUAL "platform/engine.h" AND NOT dir STREQUAL "content")
+          set(bad "${name}")
+        elseif(name MATCHES "^content/" AND NOT dir STREQUAL "content")
           set(bad "${name}")
         elseif(name MATCHES "^platform/[^/]+$")
           # the engine's API

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "bike_fixture.h"
-#include "content/guide_layout.h"
+#include "layout/guide_layout.h"
 #include "platform/render.h"
 
 using bike_test::World;

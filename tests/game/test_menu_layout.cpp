@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "content/menu_fit.h"
-#include "content/row_caption.h"
 #include "frontend/menu_focus.h"
+#include "layout/menu_fit.h"
+#include "layout/row_caption.h"
 #include "tests/game/window_fixture.h"
 
 namespace {
@@ -232,6 +232,31 @@ TEST(MenuLayout, RideOverlaysAreWiredInTheWindowFingerSizedAndApart) {
     EXPECT_NE(quit->get_component<gw::Collider>(), nullptr);
     expect_pressable_and_apart(m, {quit}, {"quit"});
   }
+}
+
+// What stands against a window edge keeps its distance from it on every window shape, both in
+// the menus' holder and on the ride's display before the camera: the title's shade hangs from
+// the top edge, and the pause button stands as far from the right edge, in window heights.
+TEST(MenuLayout, WhatStandsAgainstAnEdgeKeepsToItOnEveryWindow) {
+  std::vector<float> pause_from_right;
+  for (const Window& w : kWindows) {
+    SCOPED_TRACE(w.name);
+    Menus m(w);
+    ASSERT_TRUE(m.game && m.game->menu3 && m.game->skelet_counter);
+    gw::GameObject* title = m.game->menu3->find_child("content");
+    ASSERT_NE(title, nullptr);
+    gw::GameObject* shade = title->find_child("shade_top");
+    ASSERT_NE(shade, nullptr);
+    EXPECT_NEAR(m.on_screen(*shade, {0, 0, 0}).y, 1, 1e-3);
+
+    m.frame(true, {w.width * 0.75f, w.height * 0.5f});  // starts the ride: the display shows
+    m.frames(2);
+    gw::GameObject* pause = m.game->skelet_counter->parent()->child(1);
+    ASSERT_NE(pause, nullptr);
+    gw::Vec3 at = m.on_screen(*pause, {0, 0, 0});
+    pause_from_right.push_back((1 - at.x) * w.width / w.height);
+  }
+  for (float d : pause_from_right) EXPECT_NEAR(d, pause_from_right[0], 1e-3);
 }
 
 // The hint under the bike says the left half starts from the first zone only while a saved

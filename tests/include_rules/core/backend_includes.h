@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/runner.h"
+#include "content/content.h"
 #include "controller/game.h"
 #include "platform/bullet/bullet_world.h"
 #include "platform/component.h"

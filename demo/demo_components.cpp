@@ -1,4 +1,4 @@
-#include "content/demo_components.h"
+#include "demo/demo_components.h"
 
 #include <cmath>
 #include <string>

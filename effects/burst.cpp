@@ -1,4 +1,4 @@
-#include "content/burst.h"
+#include "effects/burst.h"
 
 #include "platform/render.h"
 #include "platform/scene.h"

@@ -1,4 +1,4 @@
-#include "content/view_fit.h"
+#include "layout/view_fit.h"
 
 #include <algorithm>
 

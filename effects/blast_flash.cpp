@@ -1,4 +1,4 @@
-#include "content/blast_flash.h"
+#include "effects/blast_flash.h"
 
 #include <algorithm>
 

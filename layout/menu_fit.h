@@ -1,7 +1,7 @@
 // Keeps the menus the same size on every window shape. The menus are laid out in "menu units" on
 // one plane; the holder that carries them stands in front of the camera and is scaled every frame
-// so that a square safe box of menu units fills the window's shorter side. Anchors
-// (menu_anchor.h) place groups of a panel against the window's edges, so a tall phone uses its
+// so that a square safe box of menu units fills the window's shorter side. View edges
+// (view_edge.h) place groups of a panel against the window's edges, so a tall phone uses its
 // height and a wide window its width; slots (panel_slot.h) hide the panels that wait beside the
 // one in view, however wide the window.
 #pragma once

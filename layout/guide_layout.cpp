@@ -1,9 +1,9 @@
-#include "content/guide_layout.h"
+#include "layout/guide_layout.h"
 
 #include <cmath>
 
 #include "bike/motobike.h"
-#include "controller/game.h"
+#include "core/game_core.h"
 #include "platform/render.h"
 #include "platform/scene.h"
 
@@ -20,7 +20,7 @@ gw::Vec3 heading(float degrees) {
 }  // namespace
 
 void guide_layout::on_first_run() {
-  game_ = game::find_game(scene());
+  game_ = game::find_game_core(scene());
   // The layout as built, seen at the first start's yaw: what stays put on the ground.
   const gw::Quat first = gw::Quat::euler(90, 45, 0);
   const gw::Vec3 centre = transform().position();

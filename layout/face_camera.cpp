@@ -1,4 +1,4 @@
-#include "content/face_camera.h"
+#include "layout/face_camera.h"
 
 #include "platform/render.h"
 

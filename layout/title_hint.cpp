@@ -1,6 +1,6 @@
-#include "content/title_hint.h"
+#include "layout/title_hint.h"
 
-#include "controller/game.h"
+#include "core/game_core.h"
 #include "platform/render.h"
 #include "platform/scene.h"
 
@@ -19,7 +19,7 @@ const char* title_hint::text_for(int checkpoint_zone) {
 }
 
 void title_hint::on_first_run() {
-  game_ = game::find_game(scene());
+  game_ = game::find_game_core(scene());
   on_late_frame();
 }
 

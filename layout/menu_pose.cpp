@@ -1,9 +1,9 @@
-#include "content/menu_pose.h"
+#include "layout/menu_pose.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "content/menu_fit.h"
+#include "layout/menu_fit.h"
 #include "platform/input.h"
 
 namespace content {

@@ -1,12 +1,13 @@
-#include "content/row_caption.h"
+#include "layout/row_caption.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "content/menu_kit.h"
-#include "controller/game.h"
+#include "core/game_core.h"
 #include "frontend/menu_focus.h"
+#include "layout/flat_shapes.h"
 #include "platform/input.h"
+#include "platform/meshes.h"
 #include "platform/render.h"
 #include "platform/scene.h"
 #include "platform/time.h"
@@ -31,7 +32,7 @@ void row_caption::visit_fields(gw::FieldVisitor& v) {
 }
 
 void row_caption::on_first_run() {
-  game_ = game::find_game(scene());
+  game_ = game::find_game_core(scene());
   split_.clear();
   size_t from = 0;
   while (from <= labels.size()) {
@@ -101,8 +102,8 @@ void row_caption::show(int index) {
   // The pill round the letters, made again for each label (every 2 s at most: cheap).
   if (gw::GameObject* pill = object().find_child("pill"))
     if (auto* r = pill->get_component<gw::MeshRenderer>()) {
-      menu_kit::Parts parts;
-      menu_kit::round_rect(parts, {}, width, pill_height, pill_height / 2, pill_color);
+      std::vector<gw::meshes::MeshPart> parts(1);
+      parts[0].mesh = menu_kit::rounded_box(width, pill_height, pill_height / 2, pill_color);
       r->mesh = gw::meshes::merge(parts);
     }
 }

@@ -1,4 +1,4 @@
-#include "content/boss_look.h"
+#include "enemies/boss_look.h"
 
 #include "bike/motobike.h"
 #include "platform/object.h"

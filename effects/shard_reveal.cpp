@@ -1,4 +1,4 @@
-#include "content/shard_reveal.h"
+#include "effects/shard_reveal.h"
 
 #include "hazards/ice.h"
 #include "platform/render.h"

@@ -1,4 +1,4 @@
-#include "content/menu_fit.h"
+#include "layout/menu_fit.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "content/panel_slot.h"
+#include "layout/panel_slot.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 // units that part them.
 #pragma once
 
-#include "content/menu_fit.h"
+#include "layout/menu_fit.h"
 #include "platform/component.h"
 #include "platform/ref.h"
 #include "platform/scene.h"

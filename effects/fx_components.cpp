@@ -1,4 +1,4 @@
-#include "content/fx_components.h"
+#include "effects/fx_components.h"
 
 #include <algorithm>
 #include <cmath>

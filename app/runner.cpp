@@ -27,6 +27,7 @@
 #include "platform/bullet/bullet_physics.h"
 #include "platform/engine.h"
 #include "platform/files.h"
+#include "platform/scripted/scripted_services.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/sqlite/sqlite_settings.h"
 
@@ -108,6 +109,8 @@ struct Session {
   InputScript script;
   std::vector<FieldOverride> overrides;
   std::unique_ptr<gw::Engine> engine;
+  // The engine's scripted services, which take the script's answers; null on the desktop ones.
+  gw::ScriptedServices* scripted = nullptr;
   std::unique_ptr<Autoplay> autoplay;
   std::unique_ptr<AttractDemo> attract;  // the title menu's demo, unless the built-in player plays
   DumpFile dump;
@@ -151,7 +154,8 @@ struct Session {
     cfg.open_settings = gw::open_sqlite_settings;
     cfg.headless = headless;
     // A script that answers the services needs the scripted ones, in a window too.
-    cfg.scripted_services = headless || !script.services().empty();
+    if (headless || !script.services().empty())
+      cfg.make_services = gw::scripted_service_maker(&scripted);
     engine = std::make_unique<gw::Engine>(cfg);
     engine->log().set_verbose(opts.verbose);
     // The player's choice is kept before the scene starts, so this run already follows it.
@@ -181,7 +185,7 @@ struct Session {
   void feed(uint64_t frame) {
     script.apply(frame, engine->input(),
                  [this](bool focused) { engine->scene().notify_focus(focused); });
-    if (auto* services = engine->scripted_services()) script.services().deliver(frame, *services);
+    if (scripted) script.services().deliver(frame, *scripted);
     if (attract) attract->feed(*engine);  // sees the player's input of the frame, then adds its own
     if (autoplay) autoplay->feed(*engine);
   }

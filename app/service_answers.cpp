@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/headless/scripted_services.h"
+#include "platform/scripted/scripted_services.h"
 
 namespace app {
 

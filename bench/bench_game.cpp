@@ -15,6 +15,7 @@
 #include "controller/game.h"
 #include "platform/bullet/bullet_physics.h"
 #include "platform/engine.h"
+#include "platform/scripted/scripted_services.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ struct Sim {
   game::GAME* game = nullptr;
 
   explicit Sim(bool bosses = false) {
-    gw::EngineConfig cfg;
+    gw::EngineConfig cfg = gw::scripted_config();
     cfg.seed = 11;  // settings stay in memory: no data folder
     engine = std::make_unique<gw::Engine>(cfg);
     engine->log().set_quiet(true);

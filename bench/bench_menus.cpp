@@ -26,6 +26,7 @@
 #include "platform/bullet/bullet_physics.h"
 #include "platform/engine.h"
 #include "platform/gl/gl_renderer.h"
+#include "platform/scripted/scripted_services.h"
 #include "platform/sdl/sdl_window.h"
 
 namespace {
@@ -78,7 +79,7 @@ int main() {
   }
   const double window_ms = ms_since(launch);
 
-  gw::EngineConfig cfg;
+  gw::EngineConfig cfg = gw::scripted_config();
   cfg.seed = 3;  // settings in memory: no data folder
   cfg.width = window->drawable_width();
   cfg.height = window->drawable_height();

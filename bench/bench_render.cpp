@@ -25,6 +25,7 @@
 #include "platform/engine.h"
 #include "platform/gl/gl_renderer.h"
 #include "platform/meshes.h"
+#include "platform/scripted/scripted_services.h"
 #include "platform/sdl/sdl_window.h"
 
 namespace {
@@ -81,7 +82,7 @@ std::vector<gw::Renderer*> laid_renderers(gw::Scene& scene, const std::set<gw::G
 // riding (the track laid with content), `frames` frames are each drawn as they are and again
 // with the laid content hidden.
 void bench_game_scene(gw::WindowBackend& window, int frames) {
-  gw::EngineConfig cfg;
+  gw::EngineConfig cfg = gw::scripted_config();
   cfg.seed = 3;  // settings in memory: no data folder
   cfg.width = window.drawable_width();
   cfg.height = window.drawable_height();

@@ -12,14 +12,12 @@
 #include "platform/app.h"
 #include "platform/game_service.h"
 #include "platform/links.h"
+#include "platform/outside_services.h"
 #include "platform/rewarded_video.h"
 #include "platform/service_queue.h"
 #include "platform/share_sheet.h"
 
 namespace gw {
-
-// The engine's unscaled clock, read when a stand-in schedules a result.
-using ServiceClock = std::function<double()>;
 
 class DesktopRewardedVideo : public RewardedVideo {
  public:

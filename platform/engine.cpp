@@ -33,19 +33,21 @@ Engine::Engine(const EngineConfig& config)
     settings_ = config.open_settings(config.data_dir, app_.log());
   if (!settings_) settings_ = std::make_unique<MemorySettingsStore>();
   physics_ = create_null_physics();
-  if (config.scripted_services) {
-    scripted_ = std::make_unique<ScriptedServices>(service_queue_);
-    video_ = &scripted_->video;
-    game_service_ = &scripted_->game;
-    share_ = &scripted_->share;
-    links_ = &scripted_->links;
-  } else {
-    desktop_ = std::make_unique<DesktopServices>(service_queue_, app_,
-                                                 [this] { return double(time_.unscaled_time()); });
-    video_ = &desktop_->video;
-    game_service_ = &desktop_->game;
-    share_ = &desktop_->share;
-    links_ = &desktop_->links;
+  ServiceClock clock = [this] { return double(time_.unscaled_time()); };
+  OutsideServices given;
+  if (config.make_services)
+    given = config.make_services(ServiceContext{service_queue_, app_, clock});
+  services_owner_ = std::move(given.owner);
+  video_ = given.rewarded_video;
+  game_service_ = given.game_service;
+  share_ = given.share_sheet;
+  links_ = given.links;
+  if (!video_ || !game_service_ || !share_ || !links_) {
+    desktop_ = std::make_unique<DesktopServices>(service_queue_, app_, clock);
+    if (!video_) video_ = &desktop_->video;
+    if (!game_service_) game_service_ = &desktop_->game;
+    if (!share_) share_ = &desktop_->share;
+    if (!links_) links_ = &desktop_->links;
   }
   scene_ = std::make_unique<Scene>(*this);
 }

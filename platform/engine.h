@@ -13,8 +13,8 @@
 #include "platform/component_types.h"
 #include "platform/desktop_services.h"
 #include "platform/game_service.h"
-#include "platform/headless/scripted_services.h"
 #include "platform/input.h"
+#include "platform/outside_services.h"
 #include "platform/physics.h"
 #include "platform/random.h"
 #include "platform/render.h"
@@ -33,9 +33,10 @@ struct EngineConfig {
   // Opens the settings store in data_dir; without one the settings stay in memory.
   SettingsOpener open_settings;
   bool headless = true;
-  // The outside services answer as the script or test says (scripted_services()), or as the
-  // desktop stand-ins do.
-  bool scripted_services = true;
+  // Builds the outside services the game is handed, once, on the engine's queue, application
+  // services and clock; a headless run or a test hands scripted ones here and keeps its own
+  // handle on them. Empty, or for any service it leaves null: the desktop stand-ins.
+  ServiceMaker make_services;
   std::string version = "1.0";
 };
 
@@ -69,8 +70,6 @@ class Engine {
   ShareSheet& share_sheet() { return *share_; }
   Links& links() { return *links_; }
   ServiceQueue& service_queue() { return service_queue_; }
-  // The scripted services of a scripted run, for the script's answers; null otherwise.
-  ScriptedServices* scripted_services() { return scripted_.get(); }
 
   // Backends. Without one set, dummies stand in: physics moves dynamic bodies by their velocity
   // and reports no overlaps, nothing is drawn or heard.
@@ -104,7 +103,8 @@ class Engine {
   std::unique_ptr<RenderBackend> renderer_;
   std::unique_ptr<AudioBackend> audio_;
   ServiceQueue service_queue_;
-  std::unique_ptr<ScriptedServices> scripted_;
+  // The caller's services (whatever keeps them) and the desktop stand-ins for the rest.
+  std::shared_ptr<void> services_owner_;
   std::unique_ptr<DesktopServices> desktop_;
   RewardedVideo* video_ = nullptr;
   GameService* game_service_ = nullptr;

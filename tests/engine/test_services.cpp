@@ -1,5 +1,6 @@
-// Outside services: results delivered between frames in posting order, the scripted services'
-// pairing of requests and answers, the input script's answer lines, and the desktop stand-ins.
+// Outside services: results delivered between frames in posting order, the set the engine's
+// caller hands it, the scripted services' pairing of requests and answers, the input script's
+// answer lines, and the desktop stand-ins.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -14,8 +15,8 @@
 #include "app/input_script.h"
 #include "platform/desktop_services.h"
 #include "platform/engine.h"
-#include "platform/headless/scripted_services.h"
 #include "platform/picture_copy.h"
+#include "platform/scripted/scripted_services.h"
 
 namespace {
 
@@ -58,16 +59,80 @@ TEST(ServiceQueue, RunsDueResultsInPostingOrderAndDefersWhatTheyPost) {
 }
 
 TEST(ServiceQueue, EngineRunsResultsBeforeTheNextFramesClockAndFrameSteps) {
-  gw::Engine engine(gw::EngineConfig{});
+  gw::ScriptedServices* services = nullptr;
+  gw::Engine engine(gw::scripted_config(&services));
   std::vector<std::string> journal;
   engine.scene().create("probe")->add_component<SignInProbe>()->journal = &journal;
-  engine.scripted_services()->game.answer_sign_in(true);  // given before the request: it waits
+  services->game.answer_sign_in(true);  // given before the request: it waits
   engine.step(1 / 60.0f);
   // The answer was there already, yet the callback did not run inside the asking call.
   EXPECT_EQ(journal, (std::vector<std::string>{"frame 1", "asked"}));
   engine.step(1 / 60.0f);
   EXPECT_EQ(journal, (std::vector<std::string>{"frame 1", "asked", "signed in ok at clock frame 1",
                                                "frame 2"}));
+}
+
+// A links stand-in that notes its own end, to show how long the engine keeps the caller's set.
+struct OwnLinks : gw::Links {
+  bool open_address(const std::string&) override { return true; }
+};
+
+TEST(EngineServices, GameGetsTheCallersServicesAndDesktopStandInsForWhatItLeavesOut) {
+  // No maker: all four are the desktop stand-ins.
+  {
+    gw::Engine engine(gw::EngineConfig{});
+    EXPECT_NE(dynamic_cast<gw::DesktopRewardedVideo*>(&engine.rewarded_video()), nullptr);
+    EXPECT_NE(dynamic_cast<gw::LocalGameService*>(&engine.game_service()), nullptr);
+    EXPECT_NE(dynamic_cast<gw::PicturesShareSheet*>(&engine.share_sheet()), nullptr);
+    EXPECT_NE(dynamic_cast<gw::OpenerLinks*>(&engine.links()), nullptr);
+  }
+  // A maker that gives links only: it is built once, on the engine's own queue, app services and
+  // clock, its set lives exactly as long as the engine, and the rest are desktop stand-ins.
+  {
+    int made = 0;
+    gw::ServiceQueue* queue = nullptr;
+    gw::AppServices* app = nullptr;
+    gw::ServiceClock clock;
+    std::weak_ptr<OwnLinks> kept;
+    gw::EngineConfig cfg;
+    cfg.make_services = [&](const gw::ServiceContext& context) {
+      ++made;
+      queue = &context.queue;
+      app = &context.app;
+      clock = context.clock;
+      auto links = std::make_shared<OwnLinks>();
+      kept = links;
+      gw::OutsideServices set;
+      set.links = links.get();
+      set.owner = links;
+      return set;
+    };
+    {
+      gw::Engine engine(cfg);
+      EXPECT_EQ(made, 1);
+      EXPECT_EQ(queue, &engine.service_queue());
+      EXPECT_EQ(app, &engine.app());
+      EXPECT_EQ(&engine.links(), kept.lock().get());
+      EXPECT_NE(dynamic_cast<gw::DesktopRewardedVideo*>(&engine.rewarded_video()), nullptr);
+      EXPECT_NE(dynamic_cast<gw::LocalGameService*>(&engine.game_service()), nullptr);
+      EXPECT_NE(dynamic_cast<gw::PicturesShareSheet*>(&engine.share_sheet()), nullptr);
+      engine.time().set_time_scale(0);  // the services' clock is the unscaled one
+      engine.step(0.5f);
+      EXPECT_EQ(clock(), 0.5);
+      EXPECT_FALSE(kept.expired());
+    }
+    EXPECT_TRUE(kept.expired());
+  }
+  // Scripted services: the caller's handle names the four the game is handed.
+  {
+    gw::ScriptedServices* services = nullptr;
+    gw::Engine engine(gw::scripted_config(&services));
+    ASSERT_NE(services, nullptr);
+    EXPECT_EQ(&engine.rewarded_video(), &services->video);
+    EXPECT_EQ(&engine.game_service(), &services->game);
+    EXPECT_EQ(&engine.share_sheet(), &services->share);
+    EXPECT_EQ(&engine.links(), &services->links);
+  }
 }
 
 TEST(ScriptedServices, RequestsAndAnswersPairInOrderWhicheverComesFirst) {
@@ -284,14 +349,8 @@ TEST(PictureCopy, PicturesFolderComesFromUserDirsOrDefaultsToHomePictures) {
   }
 }
 
-gw::EngineConfig desktop_config() {
-  gw::EngineConfig cfg;
-  cfg.scripted_services = false;
-  return cfg;
-}
-
 TEST(DesktopServices, VideoFinishesAfterItsWaitAndASecondShowFails) {
-  gw::Engine engine(desktop_config());
+  gw::Engine engine(gw::EngineConfig{});  // the desktop stand-ins
   engine.log().set_quiet(true);
   gw::RewardedVideo& video = engine.rewarded_video();
   EXPECT_FALSE(video.is_ready("p"));  // not before it is initialised
@@ -315,7 +374,7 @@ TEST(DesktopServices, VideoFinishesAfterItsWaitAndASecondShowFails) {
 }
 
 TEST(DesktopServices, LocalBoardKeepsTheBestReportedScoreAfterSignIn) {
-  gw::Engine engine(desktop_config());
+  gw::Engine engine(gw::EngineConfig{});  // the desktop stand-ins
   engine.log().set_quiet(true);
   gw::GameService& service = engine.game_service();
   std::vector<std::string> got;

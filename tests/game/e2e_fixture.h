@@ -25,6 +25,7 @@
 #include "platform/physics.h"
 #include "platform/render.h"
 #include "platform/scene.h"
+#include "platform/scripted/scripted_services.h"
 #include "platform/sqlite/sqlite_settings.h"
 
 namespace game_test {
@@ -56,7 +57,7 @@ struct E2eSetup {
 class E2eGame {
  public:
   explicit E2eGame(const E2eSetup& setup = {}) {
-    gw::EngineConfig cfg;
+    gw::EngineConfig cfg = gw::scripted_config(&services_);
     cfg.seed = setup.seed;
     cfg.data_dir = setup.data_dir;
     if (!setup.data_dir.empty()) cfg.open_settings = gw::open_sqlite_settings;
@@ -86,7 +87,7 @@ class E2eGame {
       engine_->input().begin_frame();
       script_.apply(frame_, engine_->input(),
                     [this](bool focused) { engine_->scene().notify_focus(focused); });
-      script_.services().deliver(frame_, *engine_->scripted_services());
+      script_.services().deliver(frame_, *services_);
       if (attract_demo_) attract_demo_->feed(*engine_);  // sees the script's input of the frame
       engine_->step(1.0f / 60.0f);
     }
@@ -133,10 +134,11 @@ class E2eGame {
     return *g;
   }
   game::motobike& bike() { return *game::player_bike(game()); }
-  gw::ScriptedServices& services() { return *engine_->scripted_services(); }
+  gw::ScriptedServices& services() { return *services_; }
 
  private:
   std::unique_ptr<gw::Engine> engine_;
+  gw::ScriptedServices* services_ = nullptr;  // the engine's
   std::unique_ptr<app::AttractDemo> attract_demo_;
   app::InputScript script_;
   uint64_t frame_ = 0;

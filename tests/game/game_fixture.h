@@ -1,8 +1,8 @@
 // A game scene for controller tests, built by the game's content builders (track, lava, camera
 // rig, effects and the first skin), overriding only what the tests read: zone colours of pure
 // hues, three effect voices with four stand-in clips, and the opening fade already gone.
-// Headless, settings in memory, and no physics backend unless asked for: the tap test of buttons
-// casts its ray through the real one (Bullet).
+// Headless, settings in memory, scripted outside services, and no physics backend unless asked
+// for: the tap test of buttons casts its ray through the real one (Bullet).
 //
 // Use: GameScene s; (optionally write s.store() first) s.launch(); then s.frame() / s.tap().
 #pragma once
@@ -17,6 +17,7 @@
 #include "controller/game.h"
 #include "platform/bullet/bullet_physics.h"
 #include "platform/engine.h"
+#include "platform/scripted/scripted_services.h"
 
 namespace game_test {
 
@@ -36,7 +37,7 @@ class GameScene {
  public:
   explicit GameScene(uint64_t seed = 3, const std::string& data_dir = "",
                      bool real_physics = false) {
-    gw::EngineConfig cfg;
+    gw::EngineConfig cfg = gw::scripted_config(&services_);
     cfg.seed = seed;
     cfg.data_dir = data_dir;
     engine_ = std::make_unique<gw::Engine>(cfg);
@@ -48,6 +49,8 @@ class GameScene {
   }
 
   gw::Engine& engine() { return *engine_; }
+  // The engine's outside services: answers and what the game asked.
+  gw::ScriptedServices& services() { return *services_; }
   gw::Scene& scene() { return engine_->scene(); }
   gw::SettingsStore& store() { return engine_->settings(); }
   game::GAME& game() { return *game_; }
@@ -150,6 +153,7 @@ class GameScene {
  private:
   static std::shared_ptr<gw::AudioClip> clip(const char* name) { return silent_clip(name); }
   std::unique_ptr<gw::Engine> engine_;
+  gw::ScriptedServices* services_ = nullptr;
   game::GAME* game_ = nullptr;
   bool release_pending_ = false;
   int key_ = 0;

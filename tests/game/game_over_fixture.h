@@ -34,8 +34,8 @@ class GameOverScene : public GameScene {
     ads_->G = &game();
   }
 
-  gw::ScriptedRewardedVideo& video() { return engine().scripted_services()->video; }
-  gw::RecordingLinks& links() { return engine().scripted_services()->links; }
+  gw::ScriptedRewardedVideo& video() { return services().video; }
+  gw::RecordingLinks& links() { return services().links; }
 
   static gw::TextMesh& text_mesh(gw::GameObject* o) { return *o->get_component<gw::TextMesh>(); }
   static std::string text(const gw::ObjRef& o) { return text_mesh(o.get()).text; }

@@ -16,6 +16,7 @@
 #include "platform/app.h"
 #include "platform/bullet/bullet_physics.h"
 #include "platform/engine.h"
+#include "platform/scripted/scripted_services.h"
 #include "platform/settings.h"
 
 namespace {
@@ -36,7 +37,7 @@ class WatchedStore : public gw::SettingsStore {
 class Demo : public ::testing::Test {
  protected:
   void SetUp() override {
-    gw::EngineConfig cfg;
+    gw::EngineConfig cfg = gw::scripted_config();
     cfg.seed = 5;
     cfg.data_dir = "unused";
     cfg.open_settings = [this](const std::string&, gw::Log&) {

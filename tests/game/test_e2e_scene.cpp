@@ -15,13 +15,14 @@
 #include "core/effects.h"
 #include "platform/bullet/bullet_physics.h"
 #include "platform/engine.h"
+#include "platform/scripted/scripted_services.h"
 
 namespace {
 
 class GameScene : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine_ = std::make_unique<gw::Engine>(gw::EngineConfig{});
+    engine_ = std::make_unique<gw::Engine>(gw::scripted_config());
     engine_->log().set_quiet(true);
     engine_->set_physics_backend(gw::create_bullet_physics());
     content::build_game_scene(*engine_);

@@ -11,13 +11,14 @@
 #include "controller/game.h"
 #include "platform/bullet/bullet_physics.h"
 #include "platform/engine.h"
+#include "platform/scripted/scripted_services.h"
 
 namespace {
 
 class AutoplayRide {
  public:
   explicit AutoplayRide(uint64_t seed) : player_(seed) {
-    gw::EngineConfig cfg;
+    gw::EngineConfig cfg = gw::scripted_config();
     cfg.seed = seed;
     engine_ = std::make_unique<gw::Engine>(cfg);
     engine_->log().set_quiet(true);

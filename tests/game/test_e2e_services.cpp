@@ -16,6 +16,7 @@
 #include "controller/game.h"
 #include "frontend/web_links_controller.h"
 #include "platform/engine.h"
+#include "platform/scripted/scripted_services.h"
 #include "shop/AdsInitializer.h"
 
 namespace {
@@ -24,7 +25,7 @@ namespace {
 class ScriptedGame {
  public:
   explicit ScriptedGame(const std::string& script_text) {
-    engine_ = std::make_unique<gw::Engine>(gw::EngineConfig{});
+    engine_ = std::make_unique<gw::Engine>(gw::scripted_config(&services_));
     engine_->log().set_quiet(true);
     engine_->log().set_sink([this](gw::LogLevel level, const std::string& line) {
       if (level != gw::LogLevel::Info || line == "REWARD!") log.push_back(line);
@@ -41,17 +42,18 @@ class ScriptedGame {
       ++frame_;
       engine_->input().begin_frame();
       script_.apply(frame_, engine_->input());
-      script_.services().deliver(frame_, *engine_->scripted_services());
+      script_.services().deliver(frame_, *services_);
       engine_->step(1.0f / 60.0f);
     }
   }
   gw::Engine& engine() { return *engine_; }
   game::GAME& game() { return *game_; }
-  gw::ScriptedServices& services() { return *engine_->scripted_services(); }
+  gw::ScriptedServices& services() { return *services_; }
   std::vector<std::string> log;  // warnings, errors and the reward line
 
  private:
   std::unique_ptr<gw::Engine> engine_;
+  gw::ScriptedServices* services_ = nullptr;  // the engine's
   app::InputScript script_;
   game::GAME* game_ = nullptr;
   uint64_t frame_ = 0;

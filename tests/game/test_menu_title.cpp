@@ -45,7 +45,7 @@ TEST(MenuForm, FollowsTheStateOfTheRun) {
     Title t;
     GAME& g = t.game();
     g.sign_left->set_active(true);
-    t.s.engine().scripted_services()->video.set_ready(c.video_ready);
+    t.s.services().video.set_ready(c.video_ready);
     g.stat_max_score = 100;
     g.stat_cur_score = c.score;
     t.s.bike().rides = c.rides;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/stored_settings.h"
-#include "platform/headless/scripted_services.h"
 #include "platform/input.h"
+#include "platform/scripted/scripted_services.h"
 #include "platform/settings.h"
 #include "tests/game/overlay_fixture.h"
 
@@ -126,7 +126,7 @@ TEST(Promotion, GrowsInTakesATapOnEitherButtonAndCountsTheLaunch) {
     EXPECT_EQ(g.promo_show_limit, 1);
     EXPECT_EQ(p.s.store().get_int(p.key()), 1);
     EXPECT_FALSE(p.s.store().dirty()) << "the count is saved at once";
-    const std::vector<std::string> opened = p.s.engine().scripted_services()->links.opened;
+    const std::vector<std::string> opened = p.s.services().links.opened;
     EXPECT_EQ(opened, c.opens_the_sequel ? std::vector<std::string>{"https://sequel.example"}
                                          : std::vector<std::string>{});
     EXPECT_EQ(g.sound_on, c.sound_stored_on);

@@ -14,7 +14,6 @@
 
 #include "content/content.h"
 #include "game_fixture.h"
-#include "platform/headless/scripted_services.h"
 #include "platform/physics.h"
 #include "platform/render.h"
 #include "platform/scene.h"
@@ -113,8 +112,8 @@ class Title {
   // The voice of the last effect played.
   gw::AudioSource& last_voice() { return *game().audio_src[game().cur_audio_src].get(); }
   bool ride_started() { return !s.bike().stay; }
-  std::vector<std::string>& opened() { return s.engine().scripted_services()->links.opened; }
-  int leaderboard_screens() { return s.engine().scripted_services()->game.leaderboard_screens; }
+  std::vector<std::string>& opened() { return s.services().links.opened; }
+  int leaderboard_screens() { return s.services().game.leaderboard_screens; }
 
   game_test::GameScene s;
   gw::GameObject *camera = nullptr, *menu = nullptr, *menu1 = nullptr, *menu2 = nullptr,

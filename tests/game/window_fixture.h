@@ -15,6 +15,7 @@
 #include "platform/engine.h"
 #include "platform/physics.h"
 #include "platform/render.h"
+#include "platform/scripted/scripted_services.h"
 
 namespace game_test {
 
@@ -46,7 +47,7 @@ class WindowedGame {
   // `promotion_seen` the player has closed the sequel's promotion on this version and the title
   // menu shows at once.
   WindowedGame(const Window& w, bool real_physics, bool promotion_seen) : window(w) {
-    engine_ = std::make_unique<gw::Engine>(gw::EngineConfig{});
+    engine_ = std::make_unique<gw::Engine>(gw::scripted_config());
     engine_->log().set_quiet(true);
     if (real_physics) engine_->set_physics_backend(gw::create_bullet_physics());
     engine_->input().set_screen_size(w.width, w.height);

@@ -1,4 +1,4 @@
-#include "platform/headless/scripted_services.h"
+#include "platform/scripted/scripted_services.h"
 
 namespace gw {
 
@@ -63,6 +63,26 @@ void ScriptedShareSheet::share(const std::string& file, const std::string& subje
   closes_.request([cb = std::move(on_done)](const bool& shared) {
     if (cb) cb(shared);
   });
+}
+
+ServiceMaker scripted_service_maker(ScriptedServices** handle) {
+  return [handle](const ServiceContext& context) {
+    auto services = std::make_shared<ScriptedServices>(context.queue);
+    if (handle) *handle = services.get();
+    OutsideServices set;
+    set.rewarded_video = &services->video;
+    set.game_service = &services->game;
+    set.share_sheet = &services->share;
+    set.links = &services->links;
+    set.owner = std::move(services);
+    return set;
+  };
+}
+
+EngineConfig scripted_config(ScriptedServices** handle) {
+  EngineConfig config;
+  config.make_services = scripted_service_maker(handle);
+  return config;
 }
 
 }  // namespace gw

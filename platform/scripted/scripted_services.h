@@ -3,6 +3,8 @@
 // through the engine's service queue, between frames. A request answers nothing by itself: it
 // waits for its answer (as a real service that never answers grants nothing), and an answer
 // given before any request waits for the next one.
+// Only the program and the tests link them: the engine gets them from its caller, through
+// EngineConfig::make_services, and knows them only as services.
 #pragma once
 
 #include <cstdint>
@@ -13,8 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine.h"
 #include "platform/game_service.h"
 #include "platform/links.h"
+#include "platform/outside_services.h"
 #include "platform/rewarded_video.h"
 #include "platform/service_queue.h"
 #include "platform/share_sheet.h"
@@ -152,7 +156,7 @@ class RecordingLinks : public Links {
   bool opens_succeed = true;
 };
 
-// The four together, as the engine keeps them for a scripted run.
+// The four together, as a scripted run hands them to its engine.
 struct ScriptedServices {
   explicit ScriptedServices(ServiceQueue& queue) : video(queue), game(queue), share(queue) {}
   ScriptedRewardedVideo video;
@@ -160,5 +164,14 @@ struct ScriptedServices {
   ScriptedShareSheet share;
   RecordingLinks links;
 };
+
+// Builds scripted services for an engine (EngineConfig::make_services). The engine owns them;
+// `*handle`, when given, points at them from the engine's construction for as long as it lives,
+// for the answers and for what the game asked.
+ServiceMaker scripted_service_maker(ScriptedServices** handle = nullptr);
+
+// Default engine settings with scripted services: a game that asks for anything gets only the
+// answers its caller gives, as in a headless run.
+EngineConfig scripted_config(ScriptedServices** handle = nullptr);
 
 }  // namespace gw

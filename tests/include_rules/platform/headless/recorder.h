@@ -1,0 +1,2 @@
+// A backend's header, which game code must not reach (never compiled).
+#pragma once

@@ -3,7 +3,6 @@
 // between library versions.
 #include "platform/random.h"
 
-#include <utility>
 
 namespace gw {
 
@@ -39,7 +38,7 @@ uint32_t Rng::next_u32() {
 }
 
 int Rng::int_from_to(int a, int b) {
-  if (b < a) std::swap(a, b);
+  if (b < a) return a;
   uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(b) - a) + 1;  // 1 .. 2^32
   if (span > 0xFFFFFFFFULL) return static_cast<int>(static_cast<int64_t>(a) + next_u32());
   uint32_t range = static_cast<uint32_t>(span);

@@ -11,7 +11,8 @@ class Rng {
   void reseed(uint64_t seed);
   uint64_t seed() const { return seed_; }
 
-  // A random integer from a to b, both ends included (b < a swaps them).
+  // A random integer from a to b, both ends included; a, without a draw, when b < a (an empty
+  // range has only its lower end to give).
   int int_from_to(int a, int b);
   // A random integer in [a, b): b excluded; returns a when b <= a.
   int int_in(int a, int b);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <utility>
 
 #include "platform/random.h"
 
@@ -34,9 +35,12 @@ TEST(Random, DegenerateAndExtremeIntegerRanges) {
   EXPECT_EQ(rng.int_in(5, 5), 5);
   EXPECT_EQ(rng.int_in(5, 2), 5);
   EXPECT_EQ(rng.int_from_to(9, 9), 9);
-  for (int i = 0; i < 100; ++i) {
-    int v = rng.int_from_to(4, 1);  // reversed ends are swapped
-    EXPECT_TRUE(v >= 1 && v <= 4);
+  // An empty range, its upper end below its lower, has one answer: the lower end, without a draw.
+  const std::pair<int, int> empty[] = {{1, 0}, {4, 1}, {0, -1}, {INT_MAX, INT_MIN}};
+  for (auto [lo, hi] : empty) {
+    Rng drawn(3), untouched(3);
+    EXPECT_EQ(drawn.int_from_to(lo, hi), lo) << lo << " to " << hi;
+    EXPECT_EQ(drawn.next_u32(), untouched.next_u32()) << "the empty range drew a number";
   }
   // The full int range does not overflow.
   bool negative = false, positive = false;

@@ -76,12 +76,13 @@ TEST(GameRestart, TestBossModeStartsEveryRunInABossZone) {
 }
 
 // The draws of the start-up and the rebuilds, over many seeds: each reaches both ends of its
-// range and nothing outside it.
+// range and nothing outside it. With a heart every zone the range of the first heart's distance
+// is empty and its lower end, 1, is the only answer.
 TEST(GameRestart, StartAndRebuildDrawsCoverTheirRanges) {
   struct Case {
     int heart_dist;
     std::set<int> to_heart;
-  } cases[] = {{2, {1}}, {4, {1, 2, 3}}};
+  } cases[] = {{1, {1}}, {2, {1}}, {4, {1, 2, 3}}};
   for (const auto& c : cases) {
     std::set<int> hearts, next_steps, rebuilt_hearts;
     std::set<float> yaw_steps;

@@ -70,4 +70,20 @@ TEST(E2eMenus, TitleHelpAndBackRideCrashGameOverAndTheNextRun) {
   EXPECT_TRUE(run.bike().rides);
 }
 
+// While the sequel's promotion covers a first launch, effects are muted and the title's sound
+// switch is set to its off face; the switch stands in the title row, which the overlay keeps
+// hidden, so it shows only once the overlay has gone and the stored choice is back.
+TEST(E2eMenus, ThePromotionTurnsTheSoundSwitchOffUnderTheHiddenTitle) {
+  game_test::E2eSetup first_launch;
+  first_launch.promotion_seen = false;
+  game_test::E2eGame run(first_launch);
+  run.run_to(3);
+  game::GAME& g = run.game();
+  ASSERT_TRUE(game_test::E2eGame::shown(g.btn_gw2_promo));
+  EXPECT_FALSE(g.sound_on);
+  EXPECT_TRUE(g.btns.btn_nosound->active_self());
+  EXPECT_FALSE(g.btns.btn_sound->active_self());
+  EXPECT_FALSE(g.menu3->active_self()) << "the title row stays hidden behind the overlay";
+}
+
 }  // namespace

@@ -1,8 +1,10 @@
-// Bike templates: a low-poly motorbike (two wheels, frame, tank, seat, engine, exhaust, fork,
-// lights), its rider, the trail it carries, an oil spray, blob shadows and the engine sound.
+// Bike templates: a low-poly motorbike of the skin's shape (body, wheels, lamps: bike_bodies.h),
+// its rider, the trail it carries, an oil spray, blob shadows and the engine sound. What rides
+// (the bike component, bodies, colliders, tag, the wheels' places) is the same for every skin.
 // The bike faces +z in its own frame; the wheels spin about x.
 #include "bike/motobike.h"
 #include "bike/shadow.h"
+#include "content/bike_bodies.h"
 #include "content/kit.h"
 #include "content/layers.h"
 #include "content/palette.h"
@@ -18,85 +20,15 @@ using gw::ShaderKind;
 using gw::Vec3;
 namespace meshes = gw::meshes;
 namespace textures = gw::textures;
+using skin_parts::kFrontAxle;
+using skin_parts::kRearAxle;
+using skin_parts::Parts;
 
 namespace {
 
-constexpr float kWheelRadius = 0.27f;
-const Vec3 kFrontAxle{0, kWheelRadius, 0.55f};
-const Vec3 kRearAxle{0, kWheelRadius, -0.5f};
-
-// A wheel around its own origin: tyre, rim, hub and spokes, axis along x.
-std::shared_ptr<gw::Mesh> wheel_mesh(const SkinLook& look) {
-  std::vector<meshes::MeshPart> p;
-  const Vec3 axis_x{0, 0, 90};  // turns y-aligned shapes onto the x axis
-  p.push_back(
-      kit::part(meshes::torus(kWheelRadius - 0.07f, 0.075f, 20, 8), {}, palette::kInk, axis_x));
-  p.push_back(kit::part(meshes::torus(kWheelRadius - 0.12f, 0.02f, 20, 5), {}, look.metal, axis_x));
-  p.push_back(kit::part(meshes::cylinder(0.06f, 0.16f, 10), {}, look.frame, axis_x));
-  for (int i = 0; i < 3; ++i)
-    p.push_back(
-        kit::part(meshes::box(), {}, look.metal, {i * 60.0f, 0, 0}, {0.025f, 0.3f, 0.025f}));
-  return meshes::merge(p);
-}
-
-// Frame, tank, seat, engine, exhaust, fenders and fork, in the bike's frame.
-std::shared_ptr<gw::Mesh> body_mesh(const SkinLook& look) {
-  std::vector<meshes::MeshPart> p;
-  auto box = meshes::box();
-  auto tube = meshes::cylinder(0.5f, 1.0f, 8);
-  auto ball = meshes::sphere(0.5f, 12, 8);
-  // Backbone from the steering head down to the rear axle, and the down tube to the engine.
-  p.push_back(kit::part(tube, {0, 0.56f, 0.02f}, look.frame, {-72, 0, 0}, {0.07f, 0.92f, 0.07f}));
-  p.push_back(kit::part(tube, {0, 0.5f, 0.34f}, look.frame, {-25, 0, 0}, {0.07f, 0.5f, 0.07f}));
-  // Swing arm to the rear wheel.
-  for (float s : {-1.0f, 1.0f})
-    p.push_back(
-        kit::part(box, {s * 0.08f, 0.32f, -0.3f}, look.metal, {-8, 0, 0}, {0.03f, 0.04f, 0.42f}));
-  // Engine block with cooling fins.
-  p.push_back(kit::part(box, {0, 0.36f, 0.08f}, {0.26f, 0.24f, 0.27f, 1}, {10, 0, 0},
-                        {0.24f, 0.22f, 0.3f}));
-  for (int i = 0; i < 3; ++i)
-    p.push_back(kit::part(box, {0, 0.45f + i * 0.035f, 0.1f}, look.metal, {10, 0, 0},
-                          {0.27f, 0.012f, 0.26f}));
-  // Tank, with a stripe along its top.
-  p.push_back(kit::part(ball, {0, 0.7f, 0.17f}, look.tank, {-8, 0, 0}, {0.3f, 0.22f, 0.46f}));
-  p.push_back(kit::part(ball, {0, 0.715f, 0.17f}, look.stripe, {-8, 0, 0}, {0.08f, 0.22f, 0.47f}));
-  // Seat and tail.
-  p.push_back(kit::part(box, {0, 0.66f, -0.2f}, look.seat, {-4, 0, 0}, {0.22f, 0.07f, 0.34f}));
-  p.push_back(kit::part(box, {0, 0.66f, -0.47f}, look.tank, {-14, 0, 0}, {0.2f, 0.08f, 0.22f}));
-  // Fenders over both wheels.
-  p.push_back(
-      kit::part(box, {0, kWheelRadius + 0.3f, 0.56f}, look.tank, {8, 0, 0}, {0.12f, 0.03f, 0.34f}));
-  p.push_back(kit::part(box, {0, kWheelRadius + 0.28f, -0.58f}, look.tank, {-20, 0, 0},
-                        {0.13f, 0.03f, 0.3f}));
-  // Front fork from the axle up to the handlebar, and the bar itself.
-  for (float s : {-1.0f, 1.0f})
-    p.push_back(kit::part(tube, {s * 0.07f, 0.58f, 0.47f}, look.metal, {-22, 0, 0},
-                          {0.035f, 0.66f, 0.035f}));
-  p.push_back(kit::part(tube, {0, 0.9f, 0.36f}, palette::kInk, {0, 0, 90}, {0.03f, 0.56f, 0.03f}));
-  for (float s : {-1.0f, 1.0f})
-    p.push_back(kit::part(tube, {s * 0.27f, 0.9f, 0.36f}, palette::kInk, {0, 0, 90},
-                          {0.045f, 0.1f, 0.045f}));
-  // Headlight housing, exhaust pipe with its tip.
-  p.push_back(kit::part(ball, {0, 0.78f, 0.48f}, look.frame, {}, {0.2f, 0.2f, 0.16f}));
-  p.push_back(
-      kit::part(tube, {0.17f, 0.3f, -0.25f}, look.metal, {-80, 0, 0}, {0.07f, 0.62f, 0.07f}));
-  p.push_back(
-      kit::part(tube, {0.17f, 0.35f, -0.57f}, palette::kInk, {-80, 0, 0}, {0.08f, 0.06f, 0.08f}));
-  // Foot pegs.
-  for (float s : {-1.0f, 1.0f})
-    p.push_back(kit::part(box, {s * 0.16f, 0.3f, 0.0f}, palette::kInk, {}, {0.1f, 0.03f, 0.04f}));
-  return meshes::merge(p);
-}
-
-void add_lights(gw::Scene& scene, gw::GameObject* bike, const SkinLook& look) {
+void add_lights(gw::Scene& scene, gw::GameObject* bike, const SkinLook& look, const Parts& lamps) {
   auto lamp = kit::material("lamp", ShaderKind::Unlit, Color::white());
-  std::vector<meshes::MeshPart> p;
-  auto ball = meshes::sphere(0.5f, 10, 6);
-  p.push_back(kit::part(ball, {0, 0.78f, 0.555f}, look.light, {}, {0.13f, 0.13f, 0.06f}));
-  p.push_back(
-      kit::part(ball, {0, 0.69f, -0.585f}, {1.0f, 0.2f, 0.15f, 1}, {}, {0.1f, 0.06f, 0.04f}));
-  kit::mesh_object(scene, "lights", bike, meshes::merge(p), lamp);
+  kit::mesh_object(scene, "lights", bike, meshes::merge(lamps), lamp);
   // A faint pool of light on the ground ahead of the bike, in a deeper shade of the head light
   // (each channel squared).
   const Color l = look.light;
@@ -120,41 +52,6 @@ void add_shadow(gw::Scene& scene, gw::GameObject* bike, const std::string& name,
 
 }  // namespace
 
-gw::GameObject* build_trail_template(gw::Scene& scene, const std::string& name, Color streak) {
-  auto spot = textures::soft_spot(32);
-  auto* trails = scene.create_template(name);
-  // The copy is parented to the bike, so these local positions are in the bike's frame. After
-  // a crash both pieces are left behind in the world and fade out.
-  auto* track = scene.create("trail1", trails);
-  track->transform().set_local_position({0, 0.03f, kRearAxle.z - 0.02f});
-  auto* tr1 =
-      kit::emitter(track, kit::material("tyre_track", ShaderKind::Particle, Color::white(), spot));
-  tr1->emission_rate = 55;
-  tr1->lifetime = 1.1f;
-  tr1->start_speed = 0;
-  tr1->speed_spread = 0;
-  tr1->start_size = 0.16f;
-  tr1->end_size_factor = 0.7f;
-  tr1->start_color = {0.12f, 0.08f, 0.1f, 0.35f};
-  tr1->max_particles = 80;
-  track->add_component<trail_fade>();
-
-  auto* tail = scene.create("trail2", trails);
-  tail->transform().set_local_position({0, 0.69f, -0.62f});
-  auto* tr2 =
-      kit::emitter(tail, kit::material("tail_streak", ShaderKind::Additive, Color::white(), spot));
-  tr2->emission_rate = 70;
-  tr2->lifetime = 0.32f;
-  tr2->start_speed = 0;
-  tr2->speed_spread = 0;
-  tr2->start_size = 0.16f;
-  tr2->end_size_factor = 0.15f;
-  tr2->start_color = streak;
-  tr2->max_particles = 40;
-  tail->add_component<trail_fade>();
-  return trails;
-}
-
 gw::GameObject* build_bike_template(gw::Scene& scene, const SkinLook& look,
                                     std::shared_ptr<gw::AudioClip> engine_loop) {
   auto* bike = scene.create_template(look.name);
@@ -162,11 +59,12 @@ gw::GameObject* build_bike_template(gw::Scene& scene, const SkinLook& look,
   bike->set_layer(layers::kBike);  // the one layer whose colliders reach a zombie's trigger
   auto paint = kit::material("bike", ShaderKind::Lit, Color::white());
 
-  kit::mesh_object(scene, "body", bike, body_mesh(look), paint);
-  auto wheel = wheel_mesh(look);
+  bike_bodies::BodyParts parts = bike_bodies::body_parts(look);
+  kit::mesh_object(scene, "body", bike, meshes::merge(parts.body), paint);
+  auto wheel = bike_bodies::wheel_mesh(look);
   auto* wheel1 = kit::mesh_object(scene, "wheel1", bike, wheel, paint, kFrontAxle);
   auto* wheel2 = kit::mesh_object(scene, "wheel2", bike, wheel, paint, kRearAxle);
-  add_lights(scene, bike, look);
+  add_lights(scene, bike, look, parts.lamps);
   auto* rider = build_rider(scene, bike, look);
 
   auto* oil = scene.create("oil", bike);
@@ -224,7 +122,7 @@ gw::GameObject* build_bike_template(gw::Scene& scene, const SkinLook& look,
   engine->pitch = 0;
 
   auto* moto = bike->add_component<game::motobike>();
-  moto->trails_source = build_trail_template(scene, look.name + "_trails", look.streak);
+  moto->trails_source = build_trail_template(scene, look.name + "_trails", look);
   moto->rider = rider;
   moto->wheel1 = wheel1;
   moto->wheel2 = wheel2;

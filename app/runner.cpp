@@ -147,7 +147,14 @@ struct Session {
     cfg.seed = opts.seed;
     cfg.width = opts.width;
     cfg.height = opts.height;
-    cfg.data_dir = opts.data_dir.empty() ? gw::default_data_dir() : opts.data_dir;
+    // Only a played game keeps to the player's data folder by default. A headless or screenshot
+    // run without --data-dir starts from a fresh store in memory, so that it repeats exactly and
+    // never changes a player's saved game.
+    const bool played = !opts.headless && opts.screenshot.empty();
+    if (!opts.data_dir.empty())
+      cfg.data_dir = opts.data_dir;
+    else if (played)
+      cfg.data_dir = gw::default_data_dir();
     cfg.open_settings = gw::open_sqlite_settings;
     cfg.headless = headless;
     // A script that answers the services needs the scripted ones, in a window too.

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -321,6 +322,56 @@ TEST(Cli, OutputFilesReplaceOnlyRegularFilesAndReportFailedWrites) {
   expected.push_back("dump.jsonl");
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(names_in(folder), expected);
+}
+
+// Every file in a folder with its bytes, to tell whether anything in it changed.
+std::map<std::string, std::string> contents_of(const std::string& folder) {
+  std::map<std::string, std::string> out;
+  for (const std::string& name : names_in(folder)) out[name] = read_file(folder + "/" + name);
+  return out;
+}
+
+// Where two texts part, for a short failure message instead of two whole dumps.
+std::string first_difference(const std::string& a, const std::string& b) {
+  size_t i = std::mismatch(a.begin(), a.begin() + std::min(a.size(), b.size()), b.begin()).first -
+             a.begin();
+  if (i == a.size() && i == b.size()) return "";
+  size_t from = i < 80 ? 0 : i - 80;
+  return "at byte " + std::to_string(i) + ": ..." + a.substr(from, 120) + "\n vs ..." +
+         b.substr(from, 120);
+}
+
+// A headless run without --data-dir neither reads nor writes the player's data folder: it starts
+// from nothing kept, so runs with the same seed, input and flags repeat, and a player's saved
+// game stays as it was. Before, each run counted a showing of the promotion into the player's
+// database, and the next run's promotion and score differed.
+TEST(Cli, HeadlessRunsWithoutADataFolderKeepNothingAndRepeat) {
+  const std::string home = fresh_folder("home"), xdg = fresh_folder("xdg");
+  const std::string saved = home + "/.local/share/grimwheel";
+  const std::string ride = "--headless --seed 7 --autoplay --frames 600 --dump-every 1000 ";
+  // The player's saved game, made by a run that is told to use that folder.
+  ASSERT_EQ(run(ride + "--data-dir " + saved + " --dump " + temp_path("saved.jsonl")).status, 0);
+  const auto before = contents_of(saved);
+  const std::vector<std::string> saved_names = names_in(saved);
+  ASSERT_FALSE(saved_names.empty());
+  for (const std::string& env : {"env -u XDG_DATA_HOME HOME=" + home, "env XDG_DATA_HOME=" + xdg}) {
+    SCOPED_TRACE(env);
+    std::vector<std::string> dumps;
+    for (int i = 0; i < 3; ++i) {
+      const std::string dump = temp_path("repeat" + std::to_string(i) + ".jsonl");
+      Result r = run(ride + "--dump " + dump, env);
+      ASSERT_EQ(r.status, 0) << r.err;
+      dumps.push_back(read_file(dump));
+    }
+    ASSERT_FALSE(dumps[0].empty());
+    for (int i : {1, 2}) {
+      const std::string difference = first_difference(dumps[0], dumps[i]);
+      EXPECT_TRUE(difference.empty()) << "run " << i + 1 << " differs " << difference;
+    }
+  }
+  EXPECT_EQ(names_in(saved), saved_names);
+  EXPECT_TRUE(contents_of(saved) == before) << "the saved game's files changed";
+  EXPECT_TRUE(names_in(xdg).empty());
 }
 
 // The player's choice whether losing the focus pauses a ride is kept with the settings: a run

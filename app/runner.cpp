@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -316,6 +317,10 @@ int run_screenshot(Session& s) {
 }  // namespace
 
 int main_entry(int argc, char** argv) {
+  // A write into a closed pipe (the dump on standard output read by `head`) fails with EPIPE and
+  // is reported as any failed write is, with the save at exit still done, instead of ending the
+  // program on the spot.
+  std::signal(SIGPIPE, SIG_IGN);
   std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + (argc > 0 ? argc : 0));
   Session s;
   std::string error;

@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -18,6 +20,8 @@
 
 #include "app/input_script.h"
 #include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/sqlite/sqlite_settings.h"
 
 namespace {
 
@@ -372,6 +376,30 @@ TEST(Cli, HeadlessRunsWithoutADataFolderKeepNothingAndRepeat) {
   EXPECT_EQ(names_in(saved), saved_names);
   EXPECT_TRUE(contents_of(saved) == before) << "the saved game's files changed";
   EXPECT_TRUE(names_in(xdg).empty());
+}
+
+// The dump streamed into a pipe whose reader stops early (`| head -c 100`): the failed write is
+// reported as for any file, with exit status 2, and the settings are still saved at exit. Before,
+// the program died of SIGPIPE (status 141) without a word and without the save.
+TEST(Cli, ADumpIntoAClosedPipeIsReportedAndTheSettingsAreStillSaved) {
+  const std::string data = temp_path("pipe_data"), status = temp_path("pipe_status"),
+                    err = temp_path("pipe_stderr");
+  std::filesystem::remove_all(data);
+  const std::string cmd = std::string("{ ") + GW_BINARY + " --headless --frames 100 --data-dir " +
+                          data + " --dump - 2>" + err + "; echo $? >" + status +
+                          "; } | head -c 100 >/dev/null";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  EXPECT_EQ(read_file(status), "2\n");
+  const std::string message = read_file(err);
+  EXPECT_NE(
+      message.find("grimwheel: --dump: standard output: " + std::string(std::strerror(EPIPE))),
+      std::string::npos)
+      << message;
+  EXPECT_EQ(lines_of(message).size(), 1u) << message;
+  // The first start marks that no checkpoint is kept; nothing saves it before the exit.
+  gw::Log log;
+  log.set_quiet(true);
+  EXPECT_TRUE(gw::open_sqlite_settings(data, log)->has("checkpoint_type"));
 }
 
 // The player's choice whether losing the focus pauses a ride is kept with the settings: a run

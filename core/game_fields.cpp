@@ -35,10 +35,10 @@ void GAME::visit_fields(gw::FieldVisitor& v) {
   v.field("isExiting", isExiting);
   v.field("fon", fon);
   v.field("fon_timer", fon_timer);
-  v.field("checkpoint_zone", checkpoint_zone);
+  v.field("checkpoint_zone", checkpoint_zone, kZoneCount);
   v.field("checkpoint_type", checkpoint_type);
   v.field("start_from_start_mode", start_from_start_mode);
-  v.field("started_zone", started_zone);
+  v.field("started_zone", started_zone, kZoneCount);
   v.field("rfst", rfst);
   v.field("life4late_ad", life4late_ad);
   v.field("attract_demo", attract_demo);
@@ -52,17 +52,17 @@ void GAME::visit_fields(gw::FieldVisitor& v) {
   v.field("_old_zone", _old_zone, kZoneIndex);
   v.field("_next_zone", _next_zone, kZoneIndex);
   v.field("_cur_zone_part", _cur_zone_part, kZonePart);
-  v.field("to_boss", to_boss);
+  v.field("to_boss", to_boss, kCountdown);
   v.field("boss_dist", boss_dist, kZonesApart);
-  v.field("to_heart", to_heart);
+  v.field("to_heart", to_heart, kZoneCount);
   v.field("heart_dist", heart_dist, kZonesApart);
   v.field("gr_number", gr_number);
   v.field("GO_obj", GO_obj);
-  v.field("GO_timer", GO_timer);
+  v.field("GO_timer", GO_timer, kFrameCount);
   // Path.
   v.field("path", path);
   v.field("paths", paths);
-  v.field("path_cur", path_cur);
+  v.field("path_cur", path_cur, {0, kPathPieces - 1});
   v.field("path_z", path_z);
   v.field("path_minus", path_minus);
   v.field("path_minus_go", path_minus_go);
@@ -104,14 +104,14 @@ void GAME::visit_fields(gw::FieldVisitor& v) {
   v.field("player_take_bomb", player_take_bomb);
   v.field("bomb_arrow", bomb_arrow);
   // Score.
-  v.field("stat_cur_score", stat_cur_score);
-  v.field("stat_cur_skeletons", stat_cur_skeletons);
-  v.field("stat_cur_combo", stat_cur_combo);
-  v.field("stat_cur_zones", stat_cur_zones);
-  v.field("stat_cur_boss", stat_cur_boss);
+  v.field("stat_cur_score", stat_cur_score, kScoreCount);
+  v.field("stat_cur_skeletons", stat_cur_skeletons, kScoreCount);
+  v.field("stat_cur_combo", stat_cur_combo, kScoreCount);
+  v.field("stat_cur_zones", stat_cur_zones, kZoneCount);
+  v.field("stat_cur_boss", stat_cur_boss, kZoneCount);
   v.field("stat_max_score", stat_max_score);
   v.field("sc_kill_timet", sc_kill_timet);
-  v.field("kill_combo", kill_combo);
+  v.field("kill_combo", kill_combo, kStreakKills);
   v.field("skelet_counter", skelet_counter);
   v.field("boss_score", boss_score);
   visit_boss_fields(v);
@@ -124,7 +124,7 @@ void GAME::visit_fields(gw::FieldVisitor& v) {
   v.field("stat_go_score", stat_go_score);
   v.field("stat_go_new_score", stat_go_new_score);
   v.field("stat_go_old_score", stat_go_old_score);
-  v.field("show_game_rate", show_game_rate);
+  v.field("show_game_rate", show_game_rate, kCountdown);
   v.field("game_rated4", game_rated4);
   v.field("life4late_GO", life4late_GO);
   v.field("adv_hold", adv_hold);

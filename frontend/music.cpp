@@ -1,6 +1,7 @@
 // The music: the playlist on the controller's own audio source, played one tune after another,
 // forever. The frame step is the last of the frame. Switching music off silences the player but
 // never stops it, so the playlist keeps moving on as the tunes end.
+#include "core/field_lists.h"
 #include "core/game.h"
 #include "core/stored_settings.h"
 
@@ -8,7 +9,7 @@ namespace game {
 
 void GAME::visit_music_fields(gw::FieldVisitor& v) {
   v.field("music", music);
-  v.field("cur_music", cur_music);
+  v.field("cur_music", cur_music, kListIndex);
 }
 
 void GAME::control_music() {

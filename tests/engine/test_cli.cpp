@@ -113,6 +113,26 @@ TEST(Cli, BadArgumentsExitWithTwoAndOneLineNamingTheFlag) {
   }
 }
 
+// Integer fields that the game adds to refuse values past their range: at 2147483647 the next
+// tune, kill or combo overflowed them (undefined behaviour, which the sanitizer build reports).
+// From the top of its range, each runs a ride of the built-in player with its kills and combos.
+TEST(Cli, CountersTheGameAddsToRefuseValuesPastTheirRange) {
+  struct Case {
+    std::string field, top;
+  };
+  for (const Case& c : {Case{"cur_music", "4096"}, Case{"kill_combo", "1000"},
+                        Case{"stat_cur_score", "1000000000"}}) {
+    SCOPED_TRACE(c.field);
+    Result refused = run(headless("--frames 600 --autoplay --set GAME." + c.field + "=2147483647"));
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find(c.field + " wants an integer from 0 to " + c.top), std::string::npos)
+        << refused.err;
+    EXPECT_EQ(lines_of(refused.err).size(), 1u) << refused.err;
+    Result top = run(headless("--frames 600 --autoplay --set GAME." + c.field + "=" + c.top));
+    EXPECT_EQ(top.status, 0) << top.err;
+  }
+}
+
 // The path piece set to the controller's own object, and the bike's trail set to the bike: the
 // copies are refused with one error line and the ride goes on (it used to overflow the stack, or
 // grow by a bike every frame).

@@ -167,18 +167,17 @@ struct Session {
       game::stored::save_switch(engine->settings(), game::stored::kPauseOnFocusLoss,
                                 opts.pause_on_focus_loss == "on");
     if (auto physics = gw::create_bullet_physics()) engine->set_physics_backend(std::move(physics));
+    // The creation steps of the objects the build copies wait for the overrides: the
+    // controller's own reads the skin and the game service switch.
+    engine->scene().hold_creation();
     if (!content::build_scene(*engine, opts.scene))
       return fail(kBadUsage, "--scene: unknown scene '" + opts.scene + "' (game or demo)");
-    for (const auto& o : overrides) {
-      std::string error;
-      if (!apply_override(engine->scene(), o, &error))
-        return fail(kBadUsage, "--set " + o.object + "." + o.field + "=" + o.value + ": " + error);
-    }
+    std::string error;
+    if (!apply_overrides(engine->scene(), overrides, &error)) return fail(kBadUsage, error);
     if (opts.autoplay)
       autoplay = std::make_unique<Autoplay>(opts.seed);
     else
       attract = std::make_unique<AttractDemo>(opts.seed);
-    std::string error;
     if (!opts.dump_file.empty() && !dump.open(opts.dump_file, opts.dump_every, &error))
       return fail(kBadUsage, "--dump: " + error);
     engine->log().info("grimwheel: scene " + opts.scene + ", seed " + std::to_string(opts.seed));

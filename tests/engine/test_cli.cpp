@@ -133,6 +133,19 @@ TEST(Cli, CountersTheGameAddsToRefuseValuesPastTheirRange) {
   }
 }
 
+// An override of a value the controller reads when it is created takes effect: the chosen
+// skin's bike rides, not the bike of skin 0 beside a dump that names skin 1.
+TEST(Cli, OverridesAreInPlaceBeforeTheControllerIsCreated) {
+  const std::string dump = temp_path("skin.jsonl");
+  Result r =
+      run(headless("--frames 2 --dump-every 100 --dump " + dump + " --set GAME.shop.cur_player=1"));
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string line = read_file(dump);
+  EXPECT_NE(line.find("\"shop.cur_player\":1,"), std::string::npos);
+  EXPECT_NE(line.find("\"player\":\"cinder(Clone)\""), std::string::npos);
+  EXPECT_EQ(line.find("rinchi(Clone)"), std::string::npos) << "no bike of skin 0";
+}
+
 // The path piece set to the controller's own object, and the bike's trail set to the bike: the
 // copies are refused with one error line and the ride goes on (it used to overflow the stack, or
 // grow by a bike every frame).

@@ -103,10 +103,8 @@ std::vector<gw::Component*> components_of(const gw::ComponentTypes& types,
   return out;
 }
 
-}  // namespace
-
-bool apply_override(gw::Scene& scene, const FieldOverride& given, std::string* error) {
-  FieldOverride o = given;
+// The object an override names, with `o` split again where the object's name holds dots.
+gw::GameObject* target_of(gw::Scene& scene, FieldOverride& o) {
   gw::GameObject* target = object_named(scene, o.object);
   // "v1.2.depth": no object "v1", so try "v1.2" with the field "depth".
   for (auto dot = o.field.find('.');
@@ -115,6 +113,14 @@ bool apply_override(gw::Scene& scene, const FieldOverride& given, std::string* e
     o.field = o.field.substr(dot + 1);
     target = object_named(scene, o.object);
   }
+  return target;
+}
+
+}  // namespace
+
+bool apply_override(gw::Scene& scene, const FieldOverride& given, std::string* error) {
+  FieldOverride o = given;
+  gw::GameObject* target = target_of(scene, o);
   if (!target) {
     *error = "no object named '" + given.object + "'";
     return false;
@@ -166,6 +172,28 @@ bool apply_override(gw::Scene& scene, const FieldOverride& given, std::string* e
              (why.empty() ? "" : ": " + why);
     return false;
   }
+  return true;
+}
+
+bool apply_overrides(gw::Scene& scene, const std::vector<FieldOverride>& overrides,
+                     std::string* error) {
+  auto apply = [&](const FieldOverride& o) {
+    std::string why;
+    if (apply_override(scene, o, &why)) return true;
+    *error = "--set " + o.object + "." + o.field + "=" + o.value + ": " + why;
+    return false;
+  };
+  std::vector<const FieldOverride*> after_creation;
+  for (const FieldOverride& o : overrides) {
+    FieldOverride split = o;
+    if (!target_of(scene, split))
+      after_creation.push_back(&o);
+    else if (!apply(o))
+      return false;
+  }
+  scene.release_creation();
+  for (const FieldOverride* o : after_creation)
+    if (!apply(*o)) return false;
   return true;
 }
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace gw {
 class Scene;
@@ -24,5 +25,13 @@ bool parse_override(const std::string& text, FieldOverride* out);
 
 // Returns false with a one-line message naming what was not found or did not fit.
 bool apply_override(gw::Scene& scene, const FieldOverride& o, std::string* error);
+
+// The overrides of a run, on a scene built with its creation steps held (Scene::hold_creation):
+// those naming an object that stands are set before the creation steps run, as a saved scene's
+// values are all read before its objects start; then the steps run (release_creation), then the
+// rest are set, whose objects a creation step may have made (the player's bike). Stops at the
+// first that fails, false with "--set OBJECT.FIELD=VALUE: " and why.
+bool apply_overrides(gw::Scene& scene, const std::vector<FieldOverride>& overrides,
+                     std::string* error);
 
 }  // namespace app

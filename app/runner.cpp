@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -150,7 +151,14 @@ struct Session {
     cfg.seed = opts.seed;
     cfg.width = opts.width;
     cfg.height = opts.height;
-    cfg.data_dir = opts.data_dir.empty() ? gw::default_data_dir() : opts.data_dir;
+    // Only a played game keeps to the player's data folder by default. A headless or screenshot
+    // run without --data-dir starts from a fresh store in memory, so that it repeats exactly and
+    // never changes a player's saved game.
+    const bool played = !opts.headless && opts.screenshot.empty();
+    if (!opts.data_dir.empty())
+      cfg.data_dir = opts.data_dir;
+    else if (played)
+      cfg.data_dir = gw::default_data_dir();
     cfg.open_settings = gw::open_sqlite_settings;
     cfg.headless = headless;
     // A script that answers the services needs the scripted ones, in a window too.
@@ -163,18 +171,17 @@ struct Session {
       game::stored::save_switch(engine->settings(), game::stored::kPauseOnFocusLoss,
                                 opts.pause_on_focus_loss == "on");
     if (auto physics = gw::create_bullet_physics()) engine->set_physics_backend(std::move(physics));
+    // The creation steps of the objects the build copies wait for the overrides: the
+    // controller's own reads the skin and the game service switch.
+    engine->scene().hold_creation();
     if (!content::build_scene(*engine, opts.scene))
       return fail(kBadUsage, "--scene: unknown scene '" + opts.scene + "' (game or demo)");
-    for (const auto& o : overrides) {
-      std::string error;
-      if (!apply_override(engine->scene(), o, &error))
-        return fail(kBadUsage, "--set " + o.object + "." + o.field + "=" + o.value + ": " + error);
-    }
+    std::string error;
+    if (!apply_overrides(engine->scene(), overrides, &error)) return fail(kBadUsage, error);
     if (opts.autoplay)
       autoplay = std::make_unique<Autoplay>(opts.seed);
     else
       attract = std::make_unique<AttractDemo>(opts.seed);
-    std::string error;
     if (!opts.dump_file.empty() && !dump.open(opts.dump_file, opts.dump_every, &error))
       return fail(kBadUsage, "--dump: " + error);
     engine->log().info("grimwheel: scene " + opts.scene + ", seed " + std::to_string(opts.seed));
@@ -313,6 +320,10 @@ int run_screenshot(Session& s) {
 }  // namespace
 
 int main_entry(int argc, char** argv) {
+  // A write into a closed pipe (the dump on standard output read by `head`) fails with EPIPE and
+  // is reported as any failed write is, with the save at exit still done, instead of ending the
+  // program on the spot.
+  std::signal(SIGPIPE, SIG_IGN);
   std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + (argc > 0 ? argc : 0));
   Session s;
   std::string error;

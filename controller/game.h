@@ -1,15 +1,14 @@
-// The game controller: the one component on the scene object "GAME", composed of every
-// feature's state. The ride's part (GameCore: run flow, zones and path, track content, lava,
-// camera, player, score, audio) is core's; each feature above it owns a state struct in its own
-// header and lists its own fields. This class adds the steps that join features: the frame step
-// and its order, creation and first run, the restarts, and the steps of the boss, the menus,
-// pause, game over, leaderboard, photo, promotion, shop and rewards, each in its feature's file.
-// ARCHITECTURE.md at the repository root has the map and the rules.
+// The game controller: the one component on the scene object "GAME". It is built up layer by
+// layer (GameCore, GameEnemies, GameShop, GameFrontend), each adding its features' state and
+// steps; this top layer joins them: the frame step and its order, creation and first run, the
+// two rebuilds of a run, and the fields kept for saved scenes. ARCHITECTURE.md at the repository
+// root has the map and the rules.
 //
 //   game_fields.cpp    the field list in its order (copying, state dump, --set)
-//   game_startup.cpp   creation and first-run steps, load_player
+//   game_startup.cpp   creation and first-run steps
 //   frame_loop.cpp     frame step, control_player, control_fon, GO_updater
 //   restart.cpp        game_restart, game_restart_checkpoint
+//   game_types.cpp     the game library's component types
 #pragma once
 
 #include "frontend/game_frontend.h"

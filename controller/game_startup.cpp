@@ -23,8 +23,9 @@ GAME* find_game(gw::Scene& scene) {
 void GAME::on_created() {
   activate_game_service();
   set_frame_pacing(60, 0.05f);
-  // The selected skin's bike.
-  shop.cur_player = stored::cur_player(settings());
+  // The selected skin's bike: the player's choice, or the designer's skin (0 unless set) for a
+  // player who has chosen none yet.
+  shop.cur_player = stored::cur_player(settings(), shop.cur_player);
   load_player();
   // The game service is on wherever this game runs, the headless runner included, so the
   // sign-in starts.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/field_lists.h"
 #include "core/game_core.h"
 #include "platform/random.h"
 #include "platform/render.h"
@@ -183,19 +184,19 @@ void ZoneState::visit_zone_fields(gw::FieldVisitor& v) {
   v.field("_old_zone", _old_zone, kZoneIndex);
   v.field("_next_zone", _next_zone, kZoneIndex);
   v.field("_cur_zone_part", _cur_zone_part, kZonePart);
-  v.field("to_boss", to_boss);
+  v.field("to_boss", to_boss, kCountdown);
   v.field("boss_dist", boss_dist, kZonesApart);
-  v.field("to_heart", to_heart);
+  v.field("to_heart", to_heart, kZoneCount);
   v.field("heart_dist", heart_dist, kZonesApart);
   v.field("gr_number", gr_number);
   v.field("GO_obj", GO_obj);
-  v.field("GO_timer", GO_timer);
+  v.field("GO_timer", GO_timer, kFrameCount);
 }
 
 void PathState::visit_path_fields(gw::FieldVisitor& v) {
   v.field("path", path);
   v.field("paths", paths);
-  v.field("path_cur", path_cur);
+  v.field("path_cur", path_cur, {0, kPathPieces - 1});
   v.field("path_z", path_z);
   v.field("path_minus", path_minus);
   v.field("path_minus_go", path_minus_go);

@@ -1,5 +1,6 @@
 #include "core/run_state.h"
 
+#include "core/field_lists.h"
 #include "core/game_core.h"
 #include "core/stored_settings.h"
 
@@ -16,10 +17,10 @@ void RunState::visit_run_fields(gw::FieldVisitor& v) {
   v.field("isExiting", isExiting);
   v.field("fon", fon);
   v.field("fon_timer", fon_timer);
-  v.field("checkpoint_zone", checkpoint_zone);
+  v.field("checkpoint_zone", checkpoint_zone, kZoneCount);
   v.field("checkpoint_type", checkpoint_type);
   v.field("start_from_start_mode", start_from_start_mode);
-  v.field("started_zone", started_zone);
+  v.field("started_zone", started_zone, kZoneCount);
   v.field("rfst", rfst);
   v.field("life4late_ad", life4late_ad);
   v.field("attract_demo", attract_demo);

@@ -60,7 +60,7 @@ void AudioState::visit_audio_fields(gw::FieldVisitor& v) {
   for (size_t i = 0; i < audio_src.size(); ++i) v.field(list_item("audio_src", i), audio_src[i]);
   v.field("cur_audio_src", cur_audio_src, kPoolIndex);
   v.field("music", music);
-  v.field("cur_music", cur_music);
+  v.field("cur_music", cur_music, kListIndex);
   v.field("volume", volume);
   v.field("sound_on", sound_on);
   v.field("music_on", music_on);

@@ -22,7 +22,7 @@ int clamp_read(int v, int lo, int hi, const char* key, gw::Log* log) {
 std::string player_on_key(int skin) { return kPlayerOn + std::to_string(skin); }
 std::string promo_key(const std::string& version) { return kPromoLimit + version; }
 
-int cur_player(const gw::SettingsStore& s) { return s.get_int(kCurPlayer); }
+int cur_player(const gw::SettingsStore& s, int unchosen) { return s.get_int(kCurPlayer, unchosen); }
 
 int spe_lifes(const gw::SettingsStore& s, gw::Log* log) {
   int v = s.get_int(kSpeLifes);

@@ -45,7 +45,8 @@ std::string promo_key(const std::string& version);
 // --- read at launch ---
 // Values beyond what the game can reach are clamped, with a warning to `log` (may be null); the
 // store keeps what it holds.
-int cur_player(const gw::SettingsStore& s);
+// The player's chosen skin; `unchosen` when the player has chosen none.
+int cur_player(const gw::SettingsStore& s, int unchosen);
 // At least one heart slot, whatever is stored.
 int spe_lifes(const gw::SettingsStore& s, gw::Log* log = nullptr);
 // Owned only for exactly 1.

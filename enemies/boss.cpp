@@ -25,9 +25,10 @@ constexpr float kMaxLead = 20;       // never further ahead than this
 constexpr float kBorderTurn = 2.5f;  // turned back this far inside either lava border
 constexpr float kBeatenReach = 5;    // the player draws this close to a crashed boss to win
 constexpr float kDropSpread = 1.5f;  // a bomb lands this far either side of the player's line
+constexpr int kLongestSeries = 10;   // bombs a boss drops in one series, at most
 
 // Bombs in a series, the last one unarmed, and the points for beating a boss, by bosses beaten.
-int boss_series_length(int bosses_beaten) { return std::min(bosses_beaten + 3, 10); }
+int boss_series_length(int bosses_beaten) { return std::min(bosses_beaten + 3, kLongestSeries); }
 int boss_points(int bosses_beaten) { return std::min(20 * bosses_beaten, 300); }
 }  // namespace
 
@@ -36,7 +37,7 @@ void BossState::visit_boss_fields(gw::FieldVisitor& v) {
   v.field("boss_source", boss_source);
   v.field("bomb_source", bomb_source);
   v.field("boss_b_timer", boss_b_timer);
-  v.field("boss_b_count", boss_b_count);
+  v.field("boss_b_count", boss_b_count, {0, kLongestSeries});
   v.field("boss_flag", boss_flag);
   v.field("test_boss_mode", test_boss_mode);
 }

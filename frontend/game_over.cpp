@@ -3,6 +3,7 @@
 // checkpoint offer, panels sliding in).
 #include <string>
 
+#include "core/field_lists.h"
 #include "core/stored_settings.h"
 #include "frontend/game_frontend.h"
 #include "frontend/menu_objects.h"
@@ -206,7 +207,7 @@ void GameOverState::visit_game_over_fields(gw::FieldVisitor& v) {
   v.field("stat_go_score", stat_go_score);
   v.field("stat_go_new_score", stat_go_new_score);
   v.field("stat_go_old_score", stat_go_old_score);
-  v.field("show_game_rate", show_game_rate);
+  v.field("show_game_rate", show_game_rate, kCountdown);
   v.field("game_rated4", game_rated4);
   v.field("life4late_GO", life4late_GO);
   v.field("adv_hold", adv_hold);

@@ -38,7 +38,7 @@ void PromotionState::visit_promotion_fields(gw::FieldVisitor& v) {
   v.field("btn_gw2_promo_content", btn_gw2_promo_content);
   v.field("promo_scale", promo_scale);
   v.field("promo_waiting_timer", promo_waiting_timer);
-  v.field("promo_show_limit", promo_show_limit);
+  v.field("promo_show_limit", promo_show_limit, {0, stored::kMaxPromoShowings});
 }
 
 void GameFrontend::count_promo_showing() {

@@ -2,8 +2,9 @@
 // one argument of an argument vector, so no shell ever parses them.
 #include "platform/app.h"
 
-#include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +12,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <system_error>
+#include <thread>
 
 namespace gw {
 
@@ -41,8 +44,8 @@ bool is_openable_link(const std::string& url) {
 }
 
 std::vector<std::string> AppServices::opener_arguments(const std::string& url) const {
-  if (!is_openable_link(url) || opener_command.empty() || opener_command[0].empty()) return {};
-  std::vector<std::string> args = opener_command;
+  if (!is_openable_link(url) || opener_command_.empty() || opener_command_[0].empty()) return {};
+  std::vector<std::string> args = opener_command_;
   args.push_back(url);
   return args;
 }
@@ -56,7 +59,7 @@ bool AppServices::open_url(const std::string& url) {
     return false;
   }
   opened_.push_back(url);
-  if (!launch_opener) return true;
+  if (!launch_opener_) return true;
   std::vector<std::string> args = opener_arguments(url);
   if (args.empty()) {
     log_.warning("no opener configured for links");
@@ -66,48 +69,40 @@ bool AppServices::open_url(const std::string& url) {
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
 
-  // A pipe closed on exec tells whether the opener started; the middle child exits at once so
-  // the opener is never left as a zombie of the game.
-  int fds[2];
-  if (pipe2(fds, O_CLOEXEC) != 0) {
-    log_.error(std::string("could not open link: ") + std::strerror(errno));
+  // posix_spawnp, not fork: a forked copy of the game holds its other threads' locks, so only a
+  // few calls are safe in it before exec; the spawn also reports a failed exec as its result.
+  // The opener starts as any program does: no signal blocked, and SIGPIPE, which the program
+  // ignores for its own writes, back to its default.
+  posix_spawnattr_t attr;
+  if (int err = posix_spawnattr_init(&attr)) {
+    log_.error(std::string("could not open link: ") + std::strerror(err));
     return false;
   }
-  pid_t pid = fork();
-  if (pid < 0) {
-    close(fds[0]);
-    close(fds[1]);
-    log_.error(std::string("could not open link: ") + std::strerror(errno));
+  sigset_t none, to_default;
+  sigemptyset(&none);
+  sigemptyset(&to_default);
+  sigaddset(&to_default, SIGPIPE);
+  posix_spawnattr_setsigmask(&attr, &none);
+  posix_spawnattr_setsigdefault(&attr, &to_default);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  pid_t pid = 0;
+  int err = posix_spawnp(&pid, argv[0], nullptr, &attr, argv.data(), environ);
+  posix_spawnattr_destroy(&attr);
+  if (err != 0) {
+    log_.error("could not start " + opener_command_[0] + ": " + std::strerror(err));
     return false;
   }
-  if (pid == 0) {
-    close(fds[0]);
-    pid_t grandchild = fork();
-    if (grandchild == 0) {
-      execvp(argv[0], argv.data());
-      int err = errno;
-      ssize_t n = write(fds[1], &err, sizeof err);
-      (void)n;
-      _exit(127);
-    }
-    _exit(grandchild < 0 ? 1 : 0);
-  }
-  close(fds[1]);
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
-  int err = 0;
-  ssize_t n;
-  do n = read(fds[0], &err, sizeof err);
-  while (n < 0 && errno == EINTR);
-  close(fds[0]);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    log_.error("could not start the link opener");
-    return false;
-  }
-  if (n > 0) {
-    log_.error("could not start " + opener_command[0] + ": " + std::strerror(err));
-    return false;
+  // The opener's end is collected on a thread of its own, so it never stays a zombie of the game
+  // and no frame waits for it (an opener may run as long as the browser it starts).
+  try {
+    std::thread([pid] {
+      int status = 0;
+      while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+      }
+    }).detach();
+  } catch (const std::system_error& e) {
+    // The link is open all the same; only the opener's end waits for the game's exit.
+    log_.warning(std::string("link opener started, its end not collected: ") + e.what());
   }
   return true;
 }

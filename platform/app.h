@@ -27,14 +27,13 @@ class AppServices {
   // could not be started.
   bool open_url(const std::string& url);
   const std::vector<std::string>& opened_urls() const { return opened_; }
-  // The opener's argument vector for `url`: opener_command, then the link; empty when refused.
+  // The opener's argument vector for `url`: opener_command(), then the link; empty when refused.
   std::vector<std::string> opener_arguments(const std::string& url) const;
-  // The opener and its words before the link; replaced by tests. An opener that reads "--" as
-  // the end of its options can take it as its last word. The desktop's xdg-open (1.1.3 on Debian
-  // 12) refuses "--" as an unexpected option, so the default has none: the link check alone
-  // keeps a link from being read as an option, as every accepted link starts with a letter.
-  std::vector<std::string> opener_command = {"xdg-open"};
-  bool launch_opener = true;
+  // The opener and its words before the link (Engine::set_link_opener), and whether open_url
+  // starts it at all (not headless). Only the engine sets them: game code may open links but
+  // never choose the program that runs them.
+  const std::vector<std::string>& opener_command() const { return opener_command_; }
+  bool launches_opener() const { return launch_opener_; }
 
   // Whether the mouse cursor shows over the window: the game hides it while the bike rides. The
   // window applies it; headless runs only keep it.
@@ -54,6 +53,13 @@ class AppServices {
   std::string version_ = "1.0";
   std::string data_dir_;
   std::vector<std::string> opened_;
+  friend class Engine;
+  // An opener that reads "--" as the end of its options can take it as its last word. The
+  // desktop's xdg-open (1.1.3 on Debian 12) refuses "--" as an unexpected option, so the default
+  // has none: the link check alone keeps a link from being read as an option, as every accepted
+  // link starts with a letter.
+  std::vector<std::string> opener_command_ = {"xdg-open"};
+  bool launch_opener_ = true;
   bool quit_requested_ = false;
   bool cursor_visible_ = true;
   Log log_;

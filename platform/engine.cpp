@@ -28,7 +28,7 @@ Engine::Engine(const EngineConfig& config)
   app_.set_version(config.version);
   app_.set_platform(config.headless ? PlatformKind::Headless : PlatformKind::LinuxPlayer);
   app_.set_data_dir(config.data_dir);
-  app_.launch_opener = !config.headless;
+  app_.launch_opener_ = !config.headless;
   if (!config.data_dir.empty() && config.open_settings)
     settings_ = config.open_settings(config.data_dir, app_.log());
   if (!settings_) settings_ = std::make_unique<MemorySettingsStore>();

@@ -69,6 +69,13 @@ class Engine {
   GameService& game_service() { return *game_service_; }
   ShareSheet& share_sheet() { return *share_; }
   Links& links() { return *links_; }
+  // The program that opens links and its words before the link, which follows as one more
+  // argument (xdg-open unless set); a headless engine only records the links it is asked to
+  // open. Game code may not include this header, so it can open links but not choose the
+  // program.
+  void set_link_opener(std::vector<std::string> command) {
+    app_.opener_command_ = std::move(command);
+  }
   ServiceQueue& service_queue() { return service_queue_; }
 
   // Backends. Without one set, dummies stand in: physics moves dynamic bodies by their velocity

@@ -281,6 +281,7 @@ void Scene::compact() {
       if (s->destroyed()) audio->source_removed(*s);
   drop_removed(components_);
   drop_removed(pending_start_);
+  for (auto& copies : held_copies_) drop_removed(copies);
   drop_removed(colliders_);
   drop_removed(bodies_);
   drop_removed(animators_);

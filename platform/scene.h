@@ -44,13 +44,21 @@ class Scene {
   // The copy is named after the original with "(Clone)" appended. References from the copied
   // components to objects and components inside the original point to the copy's; references
   // to anything outside stay. Every copied component gets on_created (and on_enabled when
-  // active) before this returns; first runs follow before their first frame step.
+  // active) before this returns, unless creation is held (below); first runs follow before
+  // their first frame step.
   // Refused with an error line and null: a copy into the original's own subtree (it would have
   // to contain itself), and a copy of an object asked for by a hook of a component on that
   // object or below it (the copy would ask for the same, without end).
   GameObject* instantiate(const GameObject& original, Vec3 position, Quat rotation,
                           GameObject* parent = nullptr);
   GameObject* instantiate(const GameObject& original, GameObject* parent = nullptr);
+  // Copies made from hold_creation() until release_creation() get their field values at once,
+  // but on_created and on_enabled wait for the release, which runs them copy by copy in the
+  // order the copies were made. So values set on them meanwhile (designer overrides) are what
+  // their creation steps see, as a scene read from a file has every value in place before its
+  // first object starts. Components added to an object directly still start at once.
+  void hold_creation();
+  void release_creation();
 
   // Takes effect at the end of the frame: the object, its subtree and their components go, and
   // every reference to them reads as missing from then on.
@@ -114,6 +122,8 @@ class Scene {
   void doom_object(GameObject* o);
   void doom_component(Component* c);
   void compact();
+  // on_created for every copy of one instantiate, then on_enabled where active.
+  void start_copies(const std::vector<Component*>& copies);
   void copy_components(const std::vector<std::pair<const GameObject*, GameObject*>>& pairs);
   GameObject* copy_tree(const GameObject& original, GameObject* parent, bool place, Vec3 position,
                         Quat rotation);
@@ -146,6 +156,8 @@ class Scene {
   std::unordered_map<std::string, std::vector<GameObject*>> by_name_;
   bool compact_needed_ = false;
   const GameObject* hook_object_ = nullptr;  // the object of the innermost running hook
+  bool holding_creation_ = false;
+  std::vector<std::vector<Component*>> held_copies_;  // one list per copy, in the order made
   size_t scene_object_count_ = 0;
   uint64_t next_serial_ = 1;
   std::vector<Collider*> colliders_;

@@ -140,14 +140,39 @@ void Scene::copy_components(const std::vector<std::pair<const GameObject*, GameO
     dst->copy_extra_from(*src);
   }
   if (pairs.empty() || pairs.front().second->template_) return;  // copied into a template
-  for (auto& m : made) register_component(m.second);
-  // Every copied component exists with its values before any of them hears a hook.
+  std::vector<Component*> copies;
+  copies.reserve(made.size());
   for (auto& m : made) {
-    HookScope hook(*this, m.second);
-    m.second->created_ = true;
-    m.second->on_created();
+    register_component(m.second);
+    copies.push_back(m.second);
   }
-  for (auto& m : made) component_activation_changed(m.second);
+  if (holding_creation_)
+    held_copies_.push_back(std::move(copies));
+  else
+    start_copies(copies);
+}
+
+void Scene::start_copies(const std::vector<Component*>& copies) {
+  // Every copied component exists with its values before any of them hears a hook.
+  for (Component* c : copies) {
+    HookScope hook(*this, c);
+    c->created_ = true;
+    c->on_created();
+  }
+  for (Component* c : copies) component_activation_changed(c);
+}
+
+void Scene::hold_creation() { holding_creation_ = true; }
+
+void Scene::release_creation() {
+  holding_creation_ = false;
+  // Copies made by these creation steps start at once, as usual. Each list leaves the held ones
+  // before it starts, so a removal meanwhile only ever trims lists still waiting.
+  while (!held_copies_.empty()) {
+    std::vector<Component*> copies = std::move(held_copies_.front());
+    held_copies_.erase(held_copies_.begin());
+    start_copies(copies);
+  }
 }
 
 }  // namespace gw

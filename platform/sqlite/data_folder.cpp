@@ -15,14 +15,21 @@ namespace {
 
 std::string errno_text() { return std::strerror(errno); }
 
-// Creates the folder and its parents; true when a folder stands there afterwards.
-bool make_dirs(const std::string& dir) {
-  if (dir.empty()) return true;
+// Creates the folder and its parents. Empty when a folder stands there afterwards (or something
+// the open that follows will judge), otherwise why not. Each reason is taken from the call that
+// failed: a path that exists but is no folder sets no errno at all.
+std::string make_dirs(const std::string& dir) {
+  if (dir.empty()) return "";
   struct stat st;
-  if (::stat(dir.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
+  if (::stat(dir.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? "" : dir + " is not a folder";
   size_t slash = dir.find_last_of('/');
-  if (slash != std::string::npos && slash > 0 && !make_dirs(dir.substr(0, slash))) return false;
-  return ::mkdir(dir.c_str(), 0755) == 0 || errno == EEXIST;
+  if (slash != std::string::npos && slash > 0) {
+    std::string why = make_dirs(dir.substr(0, slash));
+    if (!why.empty()) return why;
+  }
+  if (::mkdir(dir.c_str(), 0755) == 0 || errno == EEXIST) return "";
+  const std::string why = errno_text();
+  return dir + ": " + why;
 }
 
 std::string without_trailing_slashes(std::string p) {
@@ -33,14 +40,21 @@ std::string without_trailing_slashes(std::string p) {
 }  // namespace
 
 DataFolder::DataFolder(std::string path) : path_(without_trailing_slashes(std::move(path))) {
-  if (!make_dirs(path_)) {
-    error_ = "cannot create the folder: " + errno_text();
+  std::string why = make_dirs(path_);
+  if (!why.empty()) {
+    error_ = "cannot create the folder: " + why;
     return;
   }
   // O_NOFOLLOW refuses a link in the folder's own place; O_DIRECTORY anything but a folder.
   fd_ = ::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (fd_ < 0) {
-    error_ = errno == ELOOP ? std::string("the folder is a link") : "cannot open: " + errno_text();
+    // A link to a folder fails O_DIRECTORY before O_NOFOLLOW: ENOTDIR, not ELOOP, so the kind
+    // of the entry itself tells which it was.
+    const int err = errno;
+    struct stat st;
+    const bool link = err == ELOOP || (::lstat(path_.c_str(), &st) == 0 && S_ISLNK(st.st_mode));
+    error_ = link ? std::string("the folder is a link")
+                  : "cannot open: " + std::string(std::strerror(err));
     return;
   }
   // SQLite, told not to follow links, refuses a link anywhere in the path, also in the folders
@@ -98,7 +112,8 @@ std::string DataFolder::move_aside(const std::string& base,
           raced = true;  // someone took the name meanwhile: the next number
           break;
         }
-        error_ = "cannot move " + path_of(base + s) + " aside: " + errno_text();
+        const std::string why = errno_text();  // before any allocation below can touch errno
+        error_ = "cannot move " + path_of(base + s) + " aside: " + why;
         return "";
       }
       if (first.empty()) first = aside + s;

@@ -7,9 +7,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -17,6 +20,8 @@
 
 #include "app/input_script.h"
 #include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/sqlite/sqlite_settings.h"
 
 namespace {
 
@@ -106,6 +111,39 @@ TEST(Cli, BadArgumentsExitWithTwoAndOneLineNamingTheFlag) {
     EXPECT_NE(r.err.find(c.named), std::string::npos) << r.err;
     EXPECT_EQ(lines_of(r.err).size(), 1u) << r.err;
   }
+}
+
+// Integer fields that the game adds to refuse values past their range: at 2147483647 the next
+// tune, kill or combo overflowed them (undefined behaviour, which the sanitizer build reports).
+// From the top of its range, each runs a ride of the built-in player with its kills and combos.
+TEST(Cli, CountersTheGameAddsToRefuseValuesPastTheirRange) {
+  struct Case {
+    std::string field, top;
+  };
+  for (const Case& c : {Case{"cur_music", "4096"}, Case{"kill_combo", "1000"},
+                        Case{"stat_cur_score", "1000000000"}}) {
+    SCOPED_TRACE(c.field);
+    Result refused = run(headless("--frames 600 --autoplay --set GAME." + c.field + "=2147483647"));
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find(c.field + " wants an integer from 0 to " + c.top), std::string::npos)
+        << refused.err;
+    EXPECT_EQ(lines_of(refused.err).size(), 1u) << refused.err;
+    Result top = run(headless("--frames 600 --autoplay --set GAME." + c.field + "=" + c.top));
+    EXPECT_EQ(top.status, 0) << top.err;
+  }
+}
+
+// An override of a value the controller reads when it is created takes effect: the chosen
+// skin's bike rides, not the bike of skin 0 beside a dump that names skin 1.
+TEST(Cli, OverridesAreInPlaceBeforeTheControllerIsCreated) {
+  const std::string dump = temp_path("skin.jsonl");
+  Result r =
+      run(headless("--frames 2 --dump-every 100 --dump " + dump + " --set GAME.shop.cur_player=1"));
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string line = read_file(dump);
+  EXPECT_NE(line.find("\"shop.cur_player\":1,"), std::string::npos);
+  EXPECT_NE(line.find("\"player\":\"cinder(Clone)\""), std::string::npos);
+  EXPECT_EQ(line.find("rinchi(Clone)"), std::string::npos) << "no bike of skin 0";
 }
 
 // The path piece set to the controller's own object, and the bike's trail set to the bike: the
@@ -321,6 +359,80 @@ TEST(Cli, OutputFilesReplaceOnlyRegularFilesAndReportFailedWrites) {
   expected.push_back("dump.jsonl");
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(names_in(folder), expected);
+}
+
+// Every file in a folder with its bytes, to tell whether anything in it changed.
+std::map<std::string, std::string> contents_of(const std::string& folder) {
+  std::map<std::string, std::string> out;
+  for (const std::string& name : names_in(folder)) out[name] = read_file(folder + "/" + name);
+  return out;
+}
+
+// Where two texts part, for a short failure message instead of two whole dumps.
+std::string first_difference(const std::string& a, const std::string& b) {
+  size_t i = std::mismatch(a.begin(), a.begin() + std::min(a.size(), b.size()), b.begin()).first -
+             a.begin();
+  if (i == a.size() && i == b.size()) return "";
+  size_t from = i < 80 ? 0 : i - 80;
+  return "at byte " + std::to_string(i) + ": ..." + a.substr(from, 120) + "\n vs ..." +
+         b.substr(from, 120);
+}
+
+// A headless run without --data-dir neither reads nor writes the player's data folder: it starts
+// from nothing kept, so runs with the same seed, input and flags repeat, and a player's saved
+// game stays as it was. Before, each run counted a showing of the promotion into the player's
+// database, and the next run's promotion and score differed.
+TEST(Cli, HeadlessRunsWithoutADataFolderKeepNothingAndRepeat) {
+  const std::string home = fresh_folder("home"), xdg = fresh_folder("xdg");
+  const std::string saved = home + "/.local/share/grimwheel";
+  const std::string ride = "--headless --seed 7 --autoplay --frames 600 --dump-every 1000 ";
+  // The player's saved game, made by a run that is told to use that folder.
+  ASSERT_EQ(run(ride + "--data-dir " + saved + " --dump " + temp_path("saved.jsonl")).status, 0);
+  const auto before = contents_of(saved);
+  const std::vector<std::string> saved_names = names_in(saved);
+  ASSERT_FALSE(saved_names.empty());
+  for (const std::string& env : {"env -u XDG_DATA_HOME HOME=" + home, "env XDG_DATA_HOME=" + xdg}) {
+    SCOPED_TRACE(env);
+    std::vector<std::string> dumps;
+    for (int i = 0; i < 3; ++i) {
+      const std::string dump = temp_path("repeat" + std::to_string(i) + ".jsonl");
+      Result r = run(ride + "--dump " + dump, env);
+      ASSERT_EQ(r.status, 0) << r.err;
+      dumps.push_back(read_file(dump));
+    }
+    ASSERT_FALSE(dumps[0].empty());
+    for (int i : {1, 2}) {
+      const std::string difference = first_difference(dumps[0], dumps[i]);
+      EXPECT_TRUE(difference.empty()) << "run " << i + 1 << " differs " << difference;
+    }
+  }
+  EXPECT_EQ(names_in(saved), saved_names);
+  EXPECT_TRUE(contents_of(saved) == before) << "the saved game's files changed";
+  EXPECT_TRUE(names_in(xdg).empty());
+}
+
+// The dump streamed into a pipe whose reader stops early (`| head -c 100`): the failed write is
+// reported as for any file, with exit status 2, and the settings are still saved at exit. Before,
+// the program died of SIGPIPE (status 141) without a word and without the save.
+TEST(Cli, ADumpIntoAClosedPipeIsReportedAndTheSettingsAreStillSaved) {
+  const std::string data = temp_path("pipe_data"), status = temp_path("pipe_status"),
+                    err = temp_path("pipe_stderr");
+  std::filesystem::remove_all(data);
+  const std::string cmd = std::string("{ ") + GW_BINARY + " --headless --frames 100 --data-dir " +
+                          data + " --dump - 2>" + err + "; echo $? >" + status +
+                          "; } | head -c 100 >/dev/null";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  EXPECT_EQ(read_file(status), "2\n");
+  const std::string message = read_file(err);
+  EXPECT_NE(
+      message.find("grimwheel: --dump: standard output: " + std::string(std::strerror(EPIPE))),
+      std::string::npos)
+      << message;
+  EXPECT_EQ(lines_of(message).size(), 1u) << message;
+  // The first start marks that no checkpoint is kept; nothing saves it before the exit.
+  gw::Log log;
+  log.set_quiet(true);
+  EXPECT_TRUE(gw::open_sqlite_settings(data, log)->has("checkpoint_type"));
 }
 
 // The player's choice whether losing the focus pauses a ride is kept with the settings: a run

@@ -60,6 +60,31 @@ TEST(Lifecycle, CopyCreatesEverythingBeforeAnyFirstRun) {
   }
 }
 
+// While creation is held, copies wait with their creation steps and see the values set on them
+// meanwhile; a copy destroyed before the release never starts, and components added directly
+// start at once as always.
+TEST(Lifecycle, HeldCopiesStartAtTheReleaseWithTheValuesSetMeanwhile) {
+  Engine e(quiet_config());
+  Journal j;
+  GameObject* t = e.scene().create_template("t");
+  add_probe(t, &j, "template");
+  e.scene().hold_creation();
+  GameObject* first = e.scene().instantiate(*t);
+  GameObject* second = e.scene().instantiate(*t);
+  GameObject* gone = e.scene().instantiate(*t);
+  add_probe(e.scene().create("direct"), &j, "direct");
+  EXPECT_EQ(j, (Journal{"direct:created", "direct:enabled"}));
+  first->get_component<Probe>()->label = "first";
+  second->get_component<Probe>()->label = "second";
+  e.scene().destroy_immediate(gone);
+  e.scene().release_creation();
+  EXPECT_EQ(j, (Journal{"direct:created", "direct:enabled", "first:created", "first:enabled",
+                        "second:created", "second:enabled"}));
+  e.step(kDt);
+  for (const char* who : {"first", "second"})
+    EXPECT_EQ(count_of(j, std::string(who) + ":frame"), 1);
+}
+
 TEST(Lifecycle, LateStepsFollowEveryFrameStep) {
   Engine e(quiet_config());
   Journal j;

@@ -293,11 +293,22 @@ TEST_F(SettingsDb, AFolderThatCannotHoldADatabaseKeepsValuesInMemory) {
   const std::string link = dir + "/link_to_folder";
   fs::create_directories(dir + "/real");
   ASSERT_EQ(symlink((dir + "/real").c_str(), link.c_str()), 0);
-  for (const std::string& folder : {file + "/data", file, link}) {
-    SCOPED_TRACE(folder);
+  // Each warning names the real cause; a path that exists but is no folder used to be reported
+  // with whatever errno an earlier call had left ("Success").
+  struct Case {
+    std::string folder, says;
+  };
+  const std::string no_folder = "cannot create the folder: ";
+  for (const Case& c : {Case{file + "/data", no_folder + file + " is not a folder"},
+                        Case{file, no_folder + file + " is not a folder"},
+                        Case{"/dev/null", no_folder + "/dev/null is not a folder"},
+                        Case{link, "the folder is a link"}}) {
+    SCOPED_TRACE(c.folder);
     clear_log();
-    auto s = open(folder);
-    EXPECT_EQ(warnings.size(), 1u);
+    auto s = open(c.folder);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("(" + c.says + ")"), std::string::npos) << warnings[0];
+    EXPECT_EQ(warnings[0].find("Success"), std::string::npos) << warnings[0];
     s->set_int("k", 7);
     EXPECT_EQ(s->get_int("k"), 7);
     EXPECT_FALSE(s->save());

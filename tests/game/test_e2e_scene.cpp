@@ -5,7 +5,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "app/field_override.h"
 #include "bike/bike_template.h"
 #include "bike/motobike.h"
 #include "bike/rider_ridja.h"
@@ -34,6 +36,49 @@ class GameScene : public ::testing::Test {
   std::unique_ptr<gw::Engine> engine_;
   game::GAME* game_ = nullptr;
 };
+
+// --set as the program applies it: the build's copies wait with their creation steps until the
+// overrides are in, so the controller loads the chosen skin's bike and leaves the game service
+// off throughout; an override of the bike itself, made by that step, follows it. Before, the
+// override landed after the creation step: the dump named skin 1 beside the bike of skin 0, and
+// the game service was half off (the reset button already hidden for it).
+TEST(GameSceneOverrides, CreationStepsSeeTheValuesSetOnTheCommandLine) {
+  struct Case {
+    std::vector<std::string> sets;
+    std::string bike;
+    bool reset_button;  // shown only without the game service
+  };
+  const Case cases[] = {
+      {{}, "rinchi(Clone)", false},
+      {{"GAME.shop.cur_player=2"}, "frostbite(Clone)", false},
+      {{"GAME.shop.cur_player=1", "GAME.GC_on=false", "cinder(Clone).motobike.god=true"},
+       "cinder(Clone)",
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bike);
+    gw::Engine engine{gw::EngineConfig{}};
+    engine.log().set_quiet(true);
+    engine.scene().hold_creation();
+    content::build_game_scene(engine);
+    std::vector<app::FieldOverride> overrides(c.sets.size());
+    for (size_t i = 0; i < c.sets.size(); ++i)
+      ASSERT_TRUE(app::parse_override(c.sets[i], &overrides[i]));
+    std::string error;
+    ASSERT_TRUE(app::apply_overrides(engine.scene(), overrides, &error)) << error;
+    engine.step(1.0f / 60.0f);
+    game::GAME* game = game::find_game(engine.scene());
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(game->player);
+    EXPECT_EQ(game->player->name(), c.bike);
+    EXPECT_EQ(engine.scene().find_all_with_tag("bike").size(), 1u) << "one player bike";
+    ASSERT_TRUE(game->btns.btn_reset_score);
+    EXPECT_EQ(game->btns.btn_reset_score->active_self(), c.reset_button);
+    if (c.sets.size() == 3) {
+      EXPECT_TRUE(game::player_bike(*game)->god);
+    }
+  }
+}
 
 TEST_F(GameScene, ControllerObjectsCarryTheNamesAndChildrenItsCodeFinds) {
   auto& g = *game_;

@@ -257,6 +257,12 @@ TEST(GameFields, CountersRefuseValuesSetByHandOutsideWhatTheGameReaches) {
       {"boss_dist", "1", "1000000", "-2147483648", "1000001"},
       {"heart_dist", "1", "1000000", "0", "2147483647"},
       {"cur_audio_src", "0", "4096", "-1", "2147483647"},
+      // Counters the game adds to or counts down, with room left for its own steps.
+      {"stat_cur_boss", "0", "1000000", "-1", "1000001"},  // multiplied into bonus points
+      {"to_boss", "-1000000", "1000000", "-2147483648", "1000001"},
+      {"show_game_rate", "-1000000", "1000000", "-2147483648", "1000001"},
+      {"path_cur", "0", "39", "-1", "40"},  // 16 pieces behind it is a skeleton's slot
+      {"boss_b_count", "0", "10", "-2147483648", "11"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.field);

@@ -142,7 +142,13 @@ TEST(Cli, OverridesAreInPlaceBeforeTheControllerIsCreated) {
   ASSERT_EQ(r.status, 0) << r.err;
   const std::string line = read_file(dump);
   EXPECT_NE(line.find("\"shop.cur_player\":1,"), std::string::npos);
-  EXPECT_NE(line.find("\"player\":\"cinder(Clone)\""), std::string::npos);
+  // The bike is named after skin 1, as the dump's skin list names it.
+  const std::string key = "\"shop.skin[1].name\":\"";
+  const size_t at = line.find(key);
+  ASSERT_NE(at, std::string::npos);
+  const std::string skin1 =
+      line.substr(at + key.size(), line.find('"', at + key.size()) - at - key.size());
+  EXPECT_NE(line.find("\"player\":\"" + skin1 + "(Clone)\""), std::string::npos) << skin1;
   EXPECT_EQ(line.find("rinchi(Clone)"), std::string::npos) << "no bike of skin 0";
 }
 

@@ -13,6 +13,7 @@
 #include "bike/rider_ridja.h"
 #include "bike/shadow.h"
 #include "content/content.h"
+#include "content/skins.h"
 #include "controller/game.h"
 #include "core/effects.h"
 #include "platform/bullet/bullet_physics.h"
@@ -48,11 +49,12 @@ TEST(GameSceneOverrides, CreationStepsSeeTheValuesSetOnTheCommandLine) {
     std::string bike;
     bool reset_button;  // shown only without the game service
   };
+  const auto bike_of = [](int skin) { return content::skin_looks().at(skin).name + "(Clone)"; };
   const Case cases[] = {
-      {{}, "rinchi(Clone)", false},
-      {{"GAME.shop.cur_player=2"}, "frostbite(Clone)", false},
-      {{"GAME.shop.cur_player=1", "GAME.GC_on=false", "cinder(Clone).motobike.god=true"},
-       "cinder(Clone)",
+      {{}, bike_of(0), false},
+      {{"GAME.shop.cur_player=2"}, bike_of(2), false},
+      {{"GAME.shop.cur_player=1", "GAME.GC_on=false", bike_of(1) + ".motobike.god=true"},
+       bike_of(1),
        true},
   };
   for (const Case& c : cases) {

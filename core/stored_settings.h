@@ -80,8 +80,9 @@ void save_switch(gw::SettingsStore& s, const char* key, bool on);
 void save_cur_player(gw::SettingsStore& s, int skin);
 // The owned flag, then the selection; saved after both.
 void save_skin_reward(gw::SettingsStore& s, int skin);
-// Not saved. The mega bomb is written only when owned, never as 0.
-void write_specials(gw::SettingsStore& s, int lifes, bool megabomb);
+// Heart slots, then the mega bomb (written only when owned, never as 0); saved at once, so a
+// special paid for with a video outlives an abnormal end.
+void save_specials(gw::SettingsStore& s, int lifes, bool megabomb);
 // Not saved.
 void write_promo_limit(gw::SettingsStore& s, const std::string& version, int limit);
 // The title menu's reset: checkpoint, owned skins and best score, saved; then the specials,

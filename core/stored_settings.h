@@ -25,6 +25,9 @@ inline constexpr const char* kSound = "sound";
 inline constexpr const char* kPromoLimit = "promo_show_limit_";  // followed by the version
 // "on" or "off": whether losing the window's focus during a ride pauses it.
 inline constexpr const char* kPauseOnFocusLoss = "pause_on_focus_loss";
+// "on" or "off": whether the desktop stand-in for the rewarded videos has a video ready (a switch:
+// on unless "off"). Only the program reads it, to set up the stand-in.
+inline constexpr const char* kDesktopVideoReady = "desktop_video_ready";
 
 // Zone colour index of a run without a checkpoint.
 inline constexpr int kNoCheckpointType = 3;

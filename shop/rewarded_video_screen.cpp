@@ -106,8 +106,11 @@ void RewardedVideoScreen::on_frame() {
     if (open_) close();
     return;
   }
-  if (!open_) open(shop_game(G));
-  if (!skipped_ && skip_asked() && video->skip()) {
+  // The tap that asked for the video may lie where the skip button shows: skips count from the
+  // frame after the screen opened.
+  const bool just_opened = !open_;
+  if (just_opened) open(shop_game(G));
+  if (!just_opened && !skipped_ && skip_asked() && video->skip()) {
     skipped_ = true;
     if (auto* tune = get_component<gw::AudioSource>()) tune->stop();
     if (GameShop* g = shop_game(G)) g->click();

@@ -130,9 +130,15 @@ gw::GameObject* build_stage(gw::Scene& scene, gw::GameObject* screen) {
   stage->transform().set_local_euler_angles({-16, 0, 0});
   auto rock = kit::material("video_rock", gw::ShaderKind::Lit, {0.46f, 0.27f, 0.25f, 1});
   auto* base = kit::mesh_object(scene, "rock", stage, gw::meshes::cylinder(5.0f, 1.2f, 7), rock,
-                                {0, -0.6f, 0});
+                                {0, -0.7f, 0});
   kit::mesh_object(scene, "rock_foot", base, gw::meshes::cone(4.2f, 1.6f, 7), rock, {0, -1.4f, 0},
                    {180, 0, 0});
+  // Its top is a patch of the track's ground, where every run from the start begins.
+  const Color ground = palette::zone_colors()[3];
+  auto top = kit::material("video_ground", gw::ShaderKind::Lit, Color::white(),
+                           gw::textures::noise(ground, alpha(ground * 0.85f, 1), 64, 6, 0x70Bu));
+  kit::mesh_object(scene, "ground", stage, gw::meshes::cylinder(4.7f, 0.16f, 7), top,
+                   {0, -0.08f, 0});
   auto rim = kit::material("video_rim", gw::ShaderKind::Additive, palette::kLavaHot);
   kit::mesh_object(scene, "rim", stage, gw::meshes::torus(5.05f, 0.16f, 40, 6), rim,
                    {0, -0.05f, 0});

@@ -178,7 +178,7 @@ void RewardedVideoScreen::place_rider(GameShop& g, int skin) {
 }
 
 void RewardedVideoScreen::write_scene(int scene) {
-  // Three scenes: the rider, how to earn it, then the ride it is made for.
+  // Three scenes: the rider, how to earn it, then the game's name.
   std::string small, big;
   if (scene == 0) {
     small = reward_ == "skin" ? "YOUR NEXT RIDER" : rider_owned_ ? "IN YOUR GARAGE" : "A NEW RIDER";
@@ -192,8 +192,8 @@ void RewardedVideoScreen::write_scene(int scene) {
       small = "REACH ZONE " + std::to_string(rider_zone_) + " TO EARN IT";
     big = "OUTRUN THE LAVA";
   } else {
-    small = "GRIMWHEEL";
-    big = "RIDE ON!";
+    small = "THE LAVA WAITS";
+    big = "GRIM<color=#FF7A1A>WHEEL</color>";  // the title's own colours
   }
   write(headline, small);
   write(title, big);

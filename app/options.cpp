@@ -110,6 +110,15 @@ const std::map<std::string, ValueFlag>& value_flags() {
          o.pause_on_focus_loss = v;
          return true;
        }},
+      {"--video-ready",
+       [](Options& o, const std::string& v, std::string* why) {
+         if (v != "on" && v != "off") {
+           *why = "wants on or off, not '" + v + "'";
+           return false;
+         }
+         o.video_ready = v;
+         return true;
+       }},
       {"--input",
        [](Options& o, const std::string& v, std::string*) {
          o.input_file = v;
@@ -217,6 +226,9 @@ std::string usage_text() {
          "  --pause-on-focus-loss on|off\n"
          "                         whether a ride pauses when the window loses the focus\n"
          "                         (kept with the settings; on until changed)\n"
+         "  --video-ready on|off   whether the desktop stand-in has a rewarded video ready\n"
+         "                         (kept with the settings; on until changed; scripts with\n"
+         "                         service answers say it with 'ad ready')\n"
          "  --input FILE           input script: lines 'FRAME EVENT ARGS', '#' comments;\n"
          "                         events tap|press|move|release|rtap X Y (fractions of the\n"
          "                         screen, y from the bottom), key back|home|menu|\n"

@@ -22,8 +22,8 @@
 #include "app/options.h"
 #include "app/run_stats.h"
 #include "app/state_dump.h"
+#include "app/stored_choices.h"
 #include "content/content.h"
-#include "core/stored_settings.h"
 #include "platform/al/al_audio.h"
 #include "platform/bullet/bullet_physics.h"
 #include "platform/engine.h"
@@ -166,10 +166,8 @@ struct Session {
       cfg.make_services = gw::scripted_service_maker(&scripted);
     engine = std::make_unique<gw::Engine>(cfg);
     engine->log().set_verbose(opts.verbose);
-    // The player's choice is kept before the scene starts, so this run already follows it.
-    if (!opts.pause_on_focus_loss.empty())
-      game::stored::save_switch(engine->settings(), game::stored::kPauseOnFocusLoss,
-                                opts.pause_on_focus_loss == "on");
+    // The player's choices are kept before the scene starts, so this run already follows them.
+    apply_stored_choices(*engine, opts);
     if (auto physics = gw::create_bullet_physics()) engine->set_physics_backend(std::move(physics));
     // The creation steps of the objects the build copies wait for the overrides: the
     // controller's own reads the skin and the game service switch.

@@ -49,8 +49,11 @@ EffectParts build_effects(gw::Scene& scene);
 // The outbound links ("WEBLINKS") with the sequel's link promoted at launch and its picture, and
 // the build's link addresses kept by name in the engine's link service.
 game::web_links_controller* build_web_links(gw::Engine& engine);
-// The rewarded-video wrapper ("ADS") wired to the controller.
+// The rewarded-video wrapper ("ADS") wired to the controller, and the screen of a video that
+// plays in the game's own window when the engine's video service has such videos
+// (video_screen.cpp).
 void build_service_objects(gw::Engine& engine, game::GAME& game);
+void build_video_screen(gw::Engine& engine, game::GAME& game);
 // The spare-life heart lying on the track ("heart3d", tagged "heart").
 gw::GameObject* build_heart_template(gw::Scene& scene);
 

@@ -44,6 +44,9 @@ void build_service_objects(gw::Engine& engine, game::GAME& game) {
   auto* ads = engine.scene().create("ADS")->add_component<game::AdsInitializer>();
   ads->G = &game;
   game.ADS = ads;
+  // Only a service whose videos the game draws gets their screen: headless runs and their dumps
+  // keep the scene they had.
+  if (engine.rewarded_video().drawn_video()) build_video_screen(engine, game);
 }
 
 }  // namespace content

@@ -137,6 +137,9 @@ GW_EFFECT_SOUNDS(GW_SOUND_MAKER)
 Clip engine_loop();
 // Tune `index` of the playlist (0, 1, 2).
 Clip music(int index);
+// The rewarded video's jingle, `seconds` long (synth_video.cpp); made only where a video plays in
+// the game's window.
+Clip video_tune(float seconds);
 constexpr int kMusicTracks = 3;
 }  // namespace sounds
 

@@ -29,8 +29,13 @@ void GAME::on_late_frame() { control_camera(); }
 
 void GAME::on_frame() {
   gw::Input& in = input();
-  control_menu_focus(*this);  // keys that press menu buttons put the pointer on them first
-  app().set_cursor_visible(!cursor_hidden(*this));
+  // A video the game draws itself has the screen: its taps and keys are its own (a skip), so
+  // until its answer has come the game takes none of them and the screens under it wait, as
+  // under the promotion overlay.
+  const bool video = video_on_screen();
+  // Keys that press menu buttons put the pointer on them first.
+  if (!video) control_menu_focus(*this);
+  app().set_cursor_visible(video || !cursor_hidden(*this));
   // Pointer bookkeeping on the plane 25 units in front of the camera.
   if (gw::Camera* c = gw::main_camera(scene())) {
     gw::Vec2 p = in.pointer_position();
@@ -39,20 +44,20 @@ void GAME::on_frame() {
     OldCMP = world;
   }
   // A photo on the secondary button.
-  if (in.button_down(1) && photo_rig) photo_rig->timer = 0.05f;
-  busy = false;  // a new frame: no tap handled yet
+  if (in.button_down(1) && photo_rig && !video) photo_rig->timer = 0.05f;
+  busy = video;  // a new frame: no tap handled yet, unless the video takes them all
   const bool promo = active(btn_gw2_promo);
   // Device keys; nothing else runs while the game quits.
-  if (!promo) control_android();
+  if (!promo && !video) control_android();
   if (isExiting) return;
   // Pause, the screen fade and the lava.
-  if (!promo) control_pause();
+  if (!promo && !video) control_pause();
   control_fon();
   control_lava();
   // The menus run before the player step, so a tap a button takes never steers the bike.
   if (promo) {
     control_promo();
-  } else {
+  } else if (!video) {
     control_menu();
     control_player();
   }

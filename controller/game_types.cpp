@@ -38,6 +38,7 @@
 #include "layout/view_fit.h"
 #include "platform/component_types.h"
 #include "shop/AdsInitializer.h"
+#include "shop/rewarded_video_screen.h"
 #include "widgets/_sprite.h"
 #include "widgets/_sprite2.h"
 #include "widgets/button_offseter.h"
@@ -77,6 +78,7 @@ void register_game_types(gw::ComponentTypes& types) {
   types.add<web_links_controller>();
   // shop
   types.add<AdsInitializer>();
+  types.add<RewardedVideoScreen>();
   // widgets
   types.add<button_offseter>();
   types.add<button_scale>();

@@ -111,9 +111,10 @@ void save_skin_reward(gw::SettingsStore& s, int skin) {
   s.save();
 }
 
-void write_specials(gw::SettingsStore& s, int lifes, bool megabomb) {
+void save_specials(gw::SettingsStore& s, int lifes, bool megabomb) {
   s.set_int(kSpeLifes, lifes);
   if (megabomb) s.set_int(kSpeMegabomb, 1);
+  s.save();
 }
 
 void write_promo_limit(gw::SettingsStore& s, const std::string& version, int limit) {

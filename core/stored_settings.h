@@ -25,6 +25,9 @@ inline constexpr const char* kSound = "sound";
 inline constexpr const char* kPromoLimit = "promo_show_limit_";  // followed by the version
 // "on" or "off": whether losing the window's focus during a ride pauses it.
 inline constexpr const char* kPauseOnFocusLoss = "pause_on_focus_loss";
+// "on" or "off": whether the desktop stand-in for the rewarded videos has a video ready (a switch:
+// on unless "off"). Only the program reads it, to set up the stand-in.
+inline constexpr const char* kDesktopVideoReady = "desktop_video_ready";
 
 // Zone colour index of a run without a checkpoint.
 inline constexpr int kNoCheckpointType = 3;
@@ -81,8 +84,9 @@ void save_switch(gw::SettingsStore& s, const char* key, bool on);
 void save_cur_player(gw::SettingsStore& s, int skin);
 // The owned flag, then the selection; saved after both.
 void save_skin_reward(gw::SettingsStore& s, int skin);
-// Not saved. The mega bomb is written only when owned, never as 0.
-void write_specials(gw::SettingsStore& s, int lifes, bool megabomb);
+// Heart slots, then the mega bomb (written only when owned, never as 0); saved at once, so a
+// special paid for with a video outlives an abnormal end.
+void save_specials(gw::SettingsStore& s, int lifes, bool megabomb);
 // Not saved.
 void write_promo_limit(gw::SettingsStore& s, const std::string& version, int limit);
 // The title menu's reset: checkpoint, owned skins and best score, saved; then the specials,

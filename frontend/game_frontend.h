@@ -63,6 +63,9 @@ class GameFrontend : public GameShop,
   // (life_offer.cpp).
   void close_life_offer() override;
   void life_offer_video_unfinished() override;
+  // Whether the offers a video was asked for still stand (life_offer.cpp, game_over.cpp).
+  bool life_offer_stands() override;
+  bool checkpoint_offer_stands() override;
   // The music step (music.cpp).
   void control_music();
   // Leaderboard (leaderboard.cpp).

@@ -113,6 +113,13 @@ bool GameFrontend::checkpoint_offer_applies() {
   return checkpoint_zone >= stat_cur_zones || (ADS && ADS->isReady());
 }
 
+bool GameFrontend::checkpoint_offer_stands() {
+  // The screen stands from the crash until the player's tap starts the fade to the next run.
+  const bool moved_on = fon && fon->transform().local_position().y < 0;
+  return last_menu_form_ == MenuForm::GameOver && _moto && !_moto->rides && !moved_on &&
+         !attract_demo;
+}
+
 void GameFrontend::control_game_over() {
   const float dt = time().delta_time();
   if (restart > kCardDelay && FB_shot) {

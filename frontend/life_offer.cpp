@@ -51,6 +51,12 @@ void GameFrontend::life_offer_video_unfinished() {
   if (adv_hold > 0) end_life_offer_hold();
 }
 
+bool GameFrontend::life_offer_stands() {
+  // Once the hold is over, or the bike rides again, or the life is used up for this run, a late
+  // answer must not bring a bike back from the game-over screen or from the next run.
+  return adv_hold > 0 && life4late_ad == 0 && _moto && !_moto->rides && !attract_demo;
+}
+
 void GameFrontend::close_life_offer() {
   adv_hold = 0;
   deactivate(life4late_GO);

@@ -12,7 +12,8 @@ void GameFrontend::control_music() {
   if (!player) return;
   // The switch displays set the player's volume too; doing it here keeps the switch heard
   // in every state, with or without a screen that shows it.
-  player->volume = music_on ? 1.0f : 0.0f;
+  // A video the game draws has a sound of its own: the music keeps quiet under it.
+  player->volume = music_on && !video_on_screen() ? 1.0f : 0.0f;
   if (player->is_playing()) return;
   if (music.empty()) return;  // no playlist: nothing to index, the game plays without music
   cur_music += 1;

@@ -25,11 +25,38 @@ void DesktopRewardedVideo::show(const std::string& placement, ResultCallback on_
     return;
   }
   playing_ = true;
+  skipped_ = false;
+  placement_ = placement;
+  on_result_ = std::move(on_result);
+  started_ = clock_();
+  const uint64_t show = ++show_serial_;
   log_->info("rewarded video: playing " + placement);
-  queue_->post_at(clock_() + kVideoSeconds, [this, cb = std::move(on_result)] {
-    playing_ = false;
-    if (cb) cb(ShowResult::Finished);
+  queue_->post_at(started_ + kVideoSeconds, [this, show] {
+    if (!skipped_) end(show, ShowResult::Finished);
   });
+}
+
+double DesktopRewardedVideo::elapsed() const {
+  if (!playing_) return 0;
+  const double seen = (skipped_ ? skipped_at_ : clock_()) - started_;
+  return seen < 0 ? 0 : seen > kVideoSeconds ? kVideoSeconds : seen;
+}
+
+bool DesktopRewardedVideo::skip() {
+  if (!playing_ || skipped_) return false;
+  skipped_ = true;
+  skipped_at_ = clock_();
+  log_->info("rewarded video: skipped " + placement_);
+  queue_->post([this, show = show_serial_] { end(show, ShowResult::Skipped); });
+  return true;
+}
+
+void DesktopRewardedVideo::end(uint64_t show, ShowResult result) {
+  if (show != show_serial_ || !playing_) return;  // a result for a show that has ended already
+  playing_ = false;
+  ResultCallback cb = std::move(on_result_);
+  on_result_ = nullptr;
+  if (cb) cb(result);
 }
 
 void LocalGameService::authenticate(DoneCallback on_done) {

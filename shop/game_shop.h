@@ -1,7 +1,9 @@
 // The controller up to the shop: the ride, the enemies, and the shop of skins and specials with
 // the rewarded videos that pay for them. Its steps see nothing of the menus; what a reward must
-// change on a screen is a step the front end answers.
+// change on a screen, or know of one, is a step the front end answers.
 #pragma once
+
+#include <string>
 
 #include "enemies/game_enemies.h"
 #include "shop/shop_state.h"
@@ -26,11 +28,27 @@ class GameShop : public GameEnemies, public ShopState {
   void REWARD_megabomb();
   void REWARD_skin();
 
+  // The offer on screen that a reward's video would pay for (rewards.cpp), as a number that
+  // tells one offer from the next: the previewed skin ("skin"), the selected special
+  // ("megabomb"), 0 for the crash's extra life ("add4life") and for the game-over screen's
+  // checkpoint ("checkpoint"); kNoRewardOffer when that offer is not on screen. A video pays only
+  // while the offer it was asked for still stands.
+  static constexpr int kNoRewardOffer = -1;
+  int reward_offer(const std::string& reward);
+  // A video the game draws itself (the desktop stand-in's) has the screen: while it plays the
+  // game takes no tap and no key, and the music keeps quiet.
+  bool video_on_screen();
+
   // Answered by the front end, whose game-over screen shows the extra-life offer: the offer goes
   // once its life is granted; a video for it that ended unfinished ends the offer's hold and
   // counts the offer as declined for this run.
   virtual void close_life_offer() = 0;
   virtual void life_offer_video_unfinished() = 0;
+  // Also the front end's: the extra-life offer stands while the bike still lies crashed and the
+  // offer's hold runs; the checkpoint offer while the game-over screen of this crash shows and
+  // the player has not moved on from it.
+  virtual bool life_offer_stands() = 0;
+  virtual bool checkpoint_offer_stands() = 0;
 };
 
 // The controller behind a reference to its ride, for the shop's components (the rewarded videos

@@ -19,6 +19,8 @@
 #include <vector>
 
 #include "app/input_script.h"
+#include "app/options.h"
+#include "app/stored_choices.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/sqlite/sqlite_settings.h"
@@ -470,6 +472,30 @@ TEST(Cli, PauseOnFocusLossIsAStoredChoice) {
   Result bad = run(headless("--frames 1 --pause-on-focus-loss maybe"));
   EXPECT_EQ(bad.status, 2);
   EXPECT_NE(bad.err.find("--pause-on-focus-loss"), std::string::npos) << bad.err;
+}
+
+// Whether the desktop stand-in has a rewarded video ready is kept with the settings the same way:
+// a run given the flag follows it, later runs without it keep following it.
+TEST(Cli, TheDesktopVideoBeingReadyIsAStoredChoice) {
+  gw::Engine engine(gw::EngineConfig{});  // the desktop stand-ins, the settings in memory
+  engine.log().set_quiet(true);
+  engine.rewarded_video().initialize("id", false);
+  struct Case {
+    std::string flag;
+    bool ready;
+  };
+  for (const Case& c : {Case{"", true}, {"off", false}, {"", false}, {"on", true}}) {
+    SCOPED_TRACE(c.flag);
+    app::Options opts;
+    opts.video_ready = c.flag;
+    app::apply_stored_choices(engine, opts);
+    EXPECT_EQ(engine.rewarded_video().is_ready("newRewardedVideo"), c.ready);
+  }
+  EXPECT_EQ(engine.settings().get_string("desktop_video_ready"), "on");
+  EXPECT_FALSE(engine.settings().dirty()) << "saved";
+  Result bad = run(headless("--frames 1 --video-ready maybe"));
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.err.find("--video-ready"), std::string::npos) << bad.err;
 }
 
 TEST(Cli, PlayingWithoutADisplaySaysSoInOneLine) {

@@ -349,28 +349,76 @@ TEST(PictureCopy, PicturesFolderComesFromUserDirsOrDefaultsToHomePictures) {
   }
 }
 
-TEST(DesktopServices, VideoFinishesAfterItsWaitAndASecondShowFails) {
-  gw::Engine engine(gw::EngineConfig{});  // the desktop stand-ins
-  engine.log().set_quiet(true);
-  gw::RewardedVideo& video = engine.rewarded_video();
-  EXPECT_FALSE(video.is_ready("p"));  // not before it is initialised
-  video.initialize("id", false);
-  ASSERT_TRUE(video.is_ready("p"));
-  std::vector<std::string> got;
-  video.show("p", [&](ShowResult r) { got.push_back(std::string("1 ") + show_result_name(r)); });
-  video.show("p", [&](ShowResult r) { got.push_back(std::string("2 ") + show_result_name(r)); });
-  int frames = 0;
-  while (got.size() < 2 && frames < 1000) {
-    engine.step(0.25f);
-    ++frames;
+// The desktop stand-in plays its video for its length of the engine's unscaled clock: it
+// finishes then, unless skipped first (and a skip is never also a finish); a show while one plays
+// fails at once; with no video ready nothing plays and nothing answers. Every answer comes between
+// frames, and the video holds the screen until its answer has been handed on.
+TEST(DesktopServices, TheVideoFinishesAfterItsLengthASkipIsSkippedAndNotReadyIsSilent) {
+  const double length = gw::DesktopRewardedVideo::kVideoSeconds;
+  ASSERT_GE(length, 8.0);
+  ASSERT_LE(length, 10.0);
+  struct Case {
+    const char* what;
+    bool ready;
+    double skip_at;  // seconds into the video; below 0: never
+    bool paused;     // the game's time scale is 0 meanwhile
+    std::vector<std::string> answers;
+    int answer_frame;  // the frame (at 0.25 s a frame) whose start brings the failed show's answer
+  };
+  const int end_frame = static_cast<int>(length / 0.25) + 1;
+  const Case cases[] = {
+      {"watched", true, -1, false, {"2 failed", "1 finished"}, 1},
+      {"watched while the game is paused", true, -1, true, {"2 failed", "1 finished"}, 1},
+      {"skipped after 3 s", true, 3, false, {"2 failed", "1 skipped"}, 1},
+      {"no video ready", false, -1, false, {}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    gw::Engine engine(gw::EngineConfig{});  // the desktop stand-ins
+    engine.log().set_quiet(true);
+    gw::RewardedVideo& video = engine.rewarded_video();
+    auto* desktop = dynamic_cast<gw::DesktopRewardedVideo*>(&video);
+    ASSERT_NE(desktop, nullptr);
+    gw::DrawnVideo* drawn = video.drawn_video();
+    ASSERT_EQ(drawn, desktop);
+    EXPECT_FALSE(video.is_ready("p"));  // not before it is initialised
+    video.initialize("id", false);
+    desktop->set_ready(c.ready);
+    EXPECT_EQ(video.is_ready("p"), c.ready);
+    if (c.paused) engine.time().set_time_scale(0);
+    std::vector<std::string> got;
+    std::vector<int> at;
+    auto note = [&](const char* show) {
+      return [&, show](ShowResult r) {
+        got.push_back(std::string(show) + " " + show_result_name(r));
+        at.push_back(engine.time().frame_count() + 1);
+      };
+    };
+    video.show("p", note("1"));
+    EXPECT_EQ(drawn->playing(), c.ready);
+    video.show("p", note("2"));  // while the first plays
+    EXPECT_TRUE(got.empty()) << "never inside the call";
+    bool skipped = false;
+    for (int frame = 1; frame <= end_frame + 4; ++frame) {
+      if (!skipped && c.skip_at >= 0 && drawn->elapsed() >= c.skip_at) {
+        EXPECT_TRUE(drawn->skip());
+        EXPECT_FALSE(drawn->skip()) << "once";
+        skipped = true;
+        EXPECT_TRUE(drawn->playing()) << "until its answer has come";
+      }
+      if (drawn->playing()) {
+        EXPECT_GE(drawn->elapsed(), 0.0);
+        EXPECT_LE(drawn->elapsed(), length);
+      }
+      engine.step(0.25f);
+    }
+    EXPECT_EQ(got, c.answers);
+    EXPECT_FALSE(drawn->playing());
+    if (c.answers.empty()) continue;
+    EXPECT_EQ(at.front(), c.answer_frame) << "the failed show";
+    const int ends = c.skip_at >= 0 ? static_cast<int>(c.skip_at / 0.25) + 1 : end_frame;
+    EXPECT_EQ(at.back(), ends) << "the first show's answer opens the frame at its end";
   }
-  ASSERT_EQ(got, (std::vector<std::string>{"2 failed", "1 finished"}));
-  // Two seconds at 0.25 s a frame: the result comes at the start of frame 9.
-  EXPECT_EQ(frames, 9);
-  engine.time().set_time_scale(0);  // a paused game still gets its video's end
-  video.show("p", [&](ShowResult r) { got.push_back(show_result_name(r)); });
-  for (int i = 0; i < 9; ++i) engine.step(0.25f);
-  EXPECT_EQ(got.back(), "finished");
 }
 
 TEST(DesktopServices, LocalBoardKeepsTheBestReportedScoreAfterSignIn) {

@@ -21,6 +21,7 @@
 #include "controller/game.h"
 #include "core/stored_settings.h"
 #include "platform/bullet/bullet_physics.h"
+#include "platform/desktop_services.h"
 #include "platform/engine.h"
 #include "platform/physics.h"
 #include "platform/render.h"
@@ -52,12 +53,21 @@ struct E2eSetup {
   bool promotion_seen = true;
   // The title menu's attract demo, fed as the program feeds it.
   bool attract_demo = false;
+  // The desktop stand-in's rewarded video, which plays in the window with its own screen, in
+  // place of the scripted one (the other services stay scripted).
+  bool desktop_video = false;
 };
 
 class E2eGame {
  public:
   explicit E2eGame(const E2eSetup& setup = {}) {
     gw::EngineConfig cfg = gw::scripted_config(&services_);
+    if (setup.desktop_video)
+      cfg.make_services = [scripted = cfg.make_services](const gw::ServiceContext& context) {
+        gw::OutsideServices set = scripted(context);
+        set.rewarded_video = nullptr;  // the engine's desktop stand-in
+        return set;
+      };
     cfg.seed = setup.seed;
     cfg.data_dir = setup.data_dir;
     if (!setup.data_dir.empty()) cfg.open_settings = gw::open_sqlite_settings;
@@ -135,6 +145,10 @@ class E2eGame {
   }
   game::motobike& bike() { return *game::player_bike(game()); }
   gw::ScriptedServices& services() { return *services_; }
+  // The desktop stand-in's video, with desktop_video; else null.
+  gw::DesktopRewardedVideo* desktop_video() {
+    return dynamic_cast<gw::DesktopRewardedVideo*>(&engine_->rewarded_video());
+  }
 
  private:
   std::unique_ptr<gw::Engine> engine_;

@@ -1,7 +1,8 @@
 // A game scene for controller tests, built by the game's content builders (track, lava, camera
 // rig, effects and the first skin), overriding only what the tests read: zone colours of pure
 // hues, three effect voices with four stand-in clips, and the opening fade already gone.
-// Headless, settings in memory, scripted outside services, and no physics backend unless asked
+// Headless, settings in memory (or in the sqlite store of a data folder when given), scripted
+// outside services, and no physics backend unless asked
 // for: the tap test of buttons casts its ray through the real one (Bullet).
 //
 // Use: GameScene s; (optionally write s.store() first) s.launch(); then s.frame() / s.tap().
@@ -18,6 +19,7 @@
 #include "platform/bullet/bullet_physics.h"
 #include "platform/engine.h"
 #include "platform/scripted/scripted_services.h"
+#include "platform/sqlite/sqlite_settings.h"
 
 namespace game_test {
 
@@ -40,6 +42,7 @@ class GameScene {
     gw::EngineConfig cfg = gw::scripted_config(&services_);
     cfg.seed = seed;
     cfg.data_dir = data_dir;
+    if (!data_dir.empty()) cfg.open_settings = gw::open_sqlite_settings;  // as the program keeps it
     engine_ = std::make_unique<gw::Engine>(cfg);
     if (real_physics) engine_->set_physics_backend(gw::create_bullet_physics());
     engine_->log().set_quiet(true);

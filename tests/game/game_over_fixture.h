@@ -27,7 +27,9 @@ inline bool same_rotation(gw::Quat a, gw::Quat b) {
 
 class GameOverScene : public GameScene {
  public:
-  GameOverScene() : GameScene(3, "", /*real_physics=*/true) {}
+  // With a data folder, the settings are kept there as the program keeps them.
+  explicit GameOverScene(const std::string& data_dir = "")
+      : GameScene(3, data_dir, /*real_physics=*/true) {}
 
   void launch() {
     GameScene::launch([this](game::GAME& g) { build_screen(g); });

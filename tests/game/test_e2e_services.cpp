@@ -81,12 +81,13 @@ TEST(ServicesEndToEnd, RewardedVideoResultsReachTheWrapperInTheirFrame) {
   run.run_to(10);
   EXPECT_EQ(run.log, (std::vector<std::string>{"The player skipped the video - DO NOT REWARD!"}));
 
+  // Asked for with no skin on offer (the shop is closed): watched to the end, it pays nothing.
   run.log.clear();
   ads->Show_skin();
   run.run_to(19);
   EXPECT_TRUE(run.log.empty());
   run.run_to(20);
-  EXPECT_EQ(run.log, (std::vector<std::string>{"REWARD!"}));
+  EXPECT_EQ(run.log, (std::vector<std::string>{"The video's offer has ended - NO REWARD"}));
 
   run.run_to(26);
   EXPECT_FALSE(ads->isReady());
@@ -100,7 +101,7 @@ TEST(ServicesEndToEnd, RewardedVideoResultsReachTheWrapperInTheirFrame) {
   run.engine().scene().destroy(&ads->object());
   run.run_to(50);
   EXPECT_FALSE(run.game().ADS);
-  EXPECT_EQ(run.log, (std::vector<std::string>{"REWARD!"}));
+  EXPECT_EQ(run.log, (std::vector<std::string>{"The video's offer has ended - NO REWARD"}));
 }
 
 // Signs in at its first run, loads the board when signed in, reports its best plus one.

@@ -242,7 +242,7 @@ TEST_F(SavedStore, WritersAndTheirSaves) {
   game::stored::save_checkpoint(st, 12, 4);
   game::stored::save_switch(st, "sound", false);
   game::stored::save_skin_reward(st, 2);
-  game::stored::write_specials(st, 2, false);     // not saved; a mega bomb never written as 0
+  game::stored::save_specials(st, 2, false);      // a mega bomb never written as 0
   game::stored::write_promo_limit(st, "1.0", 2);  // not saved
   EXPECT_FALSE(st.has("Spe_megabomb"));
   auto disk = reopen();
@@ -251,11 +251,11 @@ TEST_F(SavedStore, WritersAndTheirSaves) {
   EXPECT_EQ(disk->get_string("sound"), "off");
   EXPECT_EQ(disk->get_int("shop.player_on2"), 1);
   EXPECT_EQ(disk->get_int("shop.cur_player"), 2);
-  EXPECT_FALSE(disk->has("Spe_lifes"));
+  EXPECT_EQ(disk->get_int("Spe_lifes"), 2);
+  EXPECT_FALSE(disk->has("Spe_megabomb"));
   EXPECT_FALSE(disk->has("promo_show_limit_1.0"));
   game::stored::save_max_score(st, 5);  // the next save takes the unsaved rows along
   disk = reopen();
-  EXPECT_EQ(disk->get_int("Spe_lifes"), 2);
   EXPECT_EQ(disk->get_int("promo_show_limit_1.0"), 2);
   EXPECT_EQ(disk->get_int("max_score"), 5);
 }

@@ -1,0 +1,21 @@
+#include "app/stored_choices.h"
+
+#include "core/stored_settings.h"
+#include "platform/desktop_services.h"
+#include "platform/engine.h"
+
+namespace app {
+
+void apply_stored_choices(gw::Engine& engine, const Options& opts) {
+  namespace stored = game::stored;
+  gw::SettingsStore& settings = engine.settings();
+  if (!opts.pause_on_focus_loss.empty())
+    stored::save_switch(settings, stored::kPauseOnFocusLoss, opts.pause_on_focus_loss == "on");
+  if (!opts.video_ready.empty())
+    stored::save_switch(settings, stored::kDesktopVideoReady, opts.video_ready == "on");
+  // Scripted services take their readiness from the script's answers instead.
+  if (auto* desktop = dynamic_cast<gw::DesktopRewardedVideo*>(&engine.rewarded_video()))
+    desktop->set_ready(stored::switch_on(settings, stored::kDesktopVideoReady));
+}
+
+}  // namespace app

@@ -63,6 +63,10 @@ class GameFrontend : public GameShop,
   // (life_offer.cpp).
   void close_life_offer() override;
   void life_offer_video_unfinished() override;
+  // The shop's panel is the title's side panel at 20; its badge is the second child of the shop
+  // button (menu_title.cpp).
+  bool shop_panel_open() const override { return menu3_offs > 0; }
+  void show_shop_badge(int count) override;
   // The music step (music.cpp).
   void control_music();
   // Leaderboard (leaderboard.cpp).

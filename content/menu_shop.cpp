@@ -29,16 +29,19 @@ namespace icons = menu_icons;
 namespace {
 
 // A list button, in list units (a skin stands 1.15 below the next).
-constexpr float kButtonW = 2.8f, kButtonH = 1.0f, kCorner = 0.2f;
-constexpr float kLabelX = -1.22f;      // the label's left edge
-constexpr float kMarkerX = 1.08f;      // lock and in-use marks, on the right end
-constexpr float kNameLine = 0.36f;     // the name's line; the zone line is 30/48 of it
+constexpr float kButtonW = 3.0f, kButtonH = 1.0f, kCorner = 0.2f;
+constexpr float kTouchH = 1.1f;
+constexpr float kLabelX = -1.32f;      // the label's left edge
+constexpr float kMarkerX = 1.2f;       // lock and in-use marks, on the right end
+constexpr float kNameLine = 0.4f;      // the name's line; the zone line is 30/48 of it
 constexpr int kLabelFont = 48;         // the zone line's <size=30> is relative to this
 constexpr float kColumnRestX = 23.5f;  // brings a button at rest to the column's middle
 constexpr float kListDepth = 0.2f;     // behind the header and the back strip, which cover it
 // The header: covers the list scrolled past the top of its window.
 constexpr float kHeaderDepth = -0.02f;
-constexpr float kHeaderHeight = 2.55f;  // from the window's top edge, just below the rule
+constexpr float kHeaderHeight = kShopHeaderHeight;  // just below the heading's rule
+constexpr float kBackStripShare = 0.175f;           // of the window's height, as the panel's
+const Color kStageLow{0.08f, 0.04f, 0.065f, 1}, kStageHigh{0.21f, 0.1f, 0.17f, 1};
 
 // A line of `thickness` along the edge of a w x h box with rounded corners (for a rim around
 // what is left to show through inside it).
@@ -126,7 +129,8 @@ gw::GameObject* button_template(gw::Scene& scene, const menu_kit::Look& look) {
                    outline(kButtonW, kButtonH, kCorner, 0.035f, alpha(palette::kBone, 0.4f)),
                    look.shapes, {0, 0, -0.01f});
   auto* box = b->add_component<gw::BoxCollider>();
-  box->size = {kButtonW, kButtonH, 0.2f};
+  // A little taller than its face, nearly to the next button: a finger's reach on a wide window.
+  box->size = {kButtonW, kTouchH, 0.02f};
   box->is_trigger = true;
   return b;
 }
@@ -134,20 +138,39 @@ gw::GameObject* button_template(gw::Scene& scene, const menu_kit::Look& look) {
 // The column of the list, against the left edge, and the holder the controller scrolls.
 void list_column(gw::Scene& scene, gw::GameObject* panel, game::GAME& g) {
   auto* column = scene.create("shop_list", panel);
-  pose(column, {-4.55f, 1.05f, kListDepth}, 2.3f, {-10.3f, 0.25f, kListDepth}, 1.3f);
+  pose(column, {-4.45f, 1.05f, kListDepth}, 2.3f, {-10.3f, 0.12f, kListDepth}, 1.32f);
   auto* frame = scene.create("list_frame", column);
   frame->transform().set_local_position({kColumnRestX, 0, 0});
   auto* place = scene.create("button_place", frame);
   g.shop.button_place = place;
 }
 
-// Opaque, so that a list button scrolled under it is gone; the heading stands in front.
+// The shop's own backdrop, in front of the panel's see-through one: a dusk gradient that hides the
+// track. Opaque and drawn before the ride, so the depth test turns away every pixel of the track
+// behind it before its shading runs: the open shop costs less to draw than the title.
+void stage_backdrop(gw::Scene& scene, gw::GameObject* panel) {
+  auto mat = kit::material("shop_stage", gw::ShaderKind::Unlit, Color::white());
+  mat->render_queue = -1;
+  menu_kit::Parts p;
+  menu_kit::shade(p, {0, 0, 0}, 60, 30, kStageLow, kStageHigh);
+  menu_kit::rect(p, {0, 22.5f, 0}, 60, 15, kStageHigh);
+  menu_kit::rect(p, {0, -22.5f, 0}, 60, 15, kStageLow);
+  kit::mesh_object(scene, "stage", panel, gw::meshes::merge(p), mat, {0, 0, 0.4f});
+}
+
+// Opaque, so that a list button scrolled under it is gone; the heading stands in front. The
+// back strip's see-through red lies over a footer of the backdrop's own colour for the same
+// reason.
 void header(gw::Scene& scene, gw::GameObject* panel) {
   auto mat = kit::material("shop_header", gw::ShaderKind::Unlit, Color::white());
   menu_kit::Parts p;
   menu_kit::rect(p, {0, 2.5f - kHeaderHeight / 2, 0}, 60, 5 + kHeaderHeight, palette::kSky);
   auto* bar = kit::mesh_object(scene, "header", panel, gw::meshes::merge(p), mat);
   anchor(bar, {0, 0, kHeaderDepth}, 0, 1);
+  menu_kit::Parts f;
+  menu_kit::rect(f, {0, -6, 0}, 60, 12, kStageLow);
+  auto* footer = kit::mesh_object(scene, "footer", panel, gw::meshes::merge(f), mat);
+  anchor(footer, {0, 0, kHeaderDepth}, 0, -1 + 2 * kBackStripShare);
 }
 
 // The rider looked at stands on a turntable, tipped toward the camera so it is seen from a
@@ -157,7 +180,7 @@ void preview(gw::Scene& scene, gw::GameObject* panel, game::GAME& g) {
   auto* stage = scene.create("shop_preview", panel);
   // In front of the panel's plane by more than the rider's length, so no turn of it reaches back
   // into the backdrop.
-  pose(stage, {3.1f, 4.1f, -4.0f}, 3.0f, {0.3f, -0.6f, -4.0f}, 2.3f);
+  pose(stage, {2.9f, 2.0f, -4.0f}, 3.0f, {0.3f, -0.6f, -4.0f}, 2.5f);
   auto* tilt = scene.create("tilt", stage);
   tilt->transform().set_local_euler_angles({-22, 0, 0});
   // The turntable: a dark disc with a glowing rim, lit as the ride is.
@@ -169,6 +192,12 @@ void preview(gw::Scene& scene, gw::GameObject* panel, game::GAME& g) {
   auto glow = kit::material("shop_table_glow", gw::ShaderKind::Unlit, palette::kLavaHot);
   kit::mesh_object(scene, "table_rim", tilt, gw::meshes::torus(1.0f, 0.03f, 40, 6), glow,
                    {0, -0.01f, 0});
+  // A warm glow on the backdrop behind it.
+  auto* glow_place = scene.create("shop_preview_glow", stage->parent());
+  pose(glow_place, {3.3f, 1.4f, 0.3f}, 1.1f, {0.3f, -1.4f, 0.3f}, 0.85f);
+  auto halo = kit::material("shop_halo", gw::ShaderKind::Additive, alpha(palette::kLavaHot, 0.35f),
+                            gw::textures::soft_spot(64));
+  kit::mesh_object(scene, "halo", glow_place, gw::meshes::quad(9, 6.5f), halo);
   auto* place = scene.create("player_place", tilt);
   place->transform().set_local_euler_angles({0, 215, 0});
   g.shop.player_place = place;
@@ -180,11 +209,12 @@ void build_shop_content(gw::Scene& scene, gw::GameObject* panel, game::GAME& g,
                         const menu_kit::Look& look) {
   g.shop.button = button_template(scene, look);
   g.shop.spec_buttons.assign(2, gw::ObjRef());  // one more heart slot, and the mega bomb
+  stage_backdrop(scene, panel);
   list_column(scene, panel, g);
   header(scene, panel);
   preview(scene, panel, g);
   auto* column = scene.create("shop_info", panel);
-  pose(column, {3.55f, -3.3f, 0}, 1.0f, {9.7f, 0.2f, 0}, 0.92f);
+  pose(column, {3.85f, -4.6f, 0}, 0.94f, {9.7f, 0.2f, 0}, 0.92f);
   build_shop_info(scene, column, g, look);
 }
 

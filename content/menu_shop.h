@@ -12,6 +12,10 @@ class GAME;
 
 namespace content {
 
+// The panel's header, in menu units down from the window's top edge: it covers the list
+// scrolled past the top of its window.
+constexpr float kShopHeaderHeight = 2.55f;
+
 // Fills the shop panel's content group `panel` and wires the controller's shop fields.
 void build_shop_content(gw::Scene& scene, gw::GameObject* panel, game::GAME& g,
                         const menu_kit::Look& look);

@@ -138,7 +138,7 @@ gw::GameObject* button_template(gw::Scene& scene, const menu_kit::Look& look) {
 // The column of the list, against the left edge, and the holder the controller scrolls.
 void list_column(gw::Scene& scene, gw::GameObject* panel, game::GAME& g) {
   auto* column = scene.create("shop_list", panel);
-  pose(column, {-4.45f, 1.05f, kListDepth}, 2.3f, {-10.3f, 0.12f, kListDepth}, 1.32f);
+  pose(column, {-4.3f, 1.05f, kListDepth}, 2.3f, {-10.3f, 0.12f, kListDepth}, 1.32f);
   auto* frame = scene.create("list_frame", column);
   frame->transform().set_local_position({kColumnRestX, 0, 0});
   auto* place = scene.create("button_place", frame);
@@ -192,12 +192,6 @@ void preview(gw::Scene& scene, gw::GameObject* panel, game::GAME& g) {
   auto glow = kit::material("shop_table_glow", gw::ShaderKind::Unlit, palette::kLavaHot);
   kit::mesh_object(scene, "table_rim", tilt, gw::meshes::torus(1.0f, 0.03f, 40, 6), glow,
                    {0, -0.01f, 0});
-  // A warm glow on the backdrop behind it.
-  auto* glow_place = scene.create("shop_preview_glow", stage->parent());
-  pose(glow_place, {3.3f, 1.4f, 0.3f}, 1.1f, {0.3f, -1.4f, 0.3f}, 0.85f);
-  auto halo = kit::material("shop_halo", gw::ShaderKind::Additive, alpha(palette::kLavaHot, 0.35f),
-                            gw::textures::soft_spot(64));
-  kit::mesh_object(scene, "halo", glow_place, gw::meshes::quad(9, 6.5f), halo);
   auto* place = scene.create("player_place", tilt);
   place->transform().set_local_euler_angles({0, 215, 0});
   g.shop.player_place = place;
@@ -214,7 +208,7 @@ void build_shop_content(gw::Scene& scene, gw::GameObject* panel, game::GAME& g,
   header(scene, panel);
   preview(scene, panel, g);
   auto* column = scene.create("shop_info", panel);
-  pose(column, {3.85f, -4.6f, 0}, 0.94f, {9.7f, 0.2f, 0}, 0.92f);
+  pose(column, {4.1f, -4.6f, 0}, 0.88f, {9.7f, 0.2f, 0}, 0.92f);
   build_shop_info(scene, column, g, look);
 }
 

@@ -116,7 +116,7 @@ void no_video_notice(gw::Scene& scene, gw::GameObject* column, game::GAME& g,
                            {-2.55f, 0, -0.02f}, Color::white()));
   menu_kit::stroke(mark, {-3.0f, -0.45f, -0.03f}, {-2.1f, 0.45f, -0.03f}, 0.1f, palette::kAlarm);
   menu_kit::shapes(scene, "mark", notice, mark, look);
-  line(scene, notice, "title", "NO VIDEO RIGHT NOW", {0.55f, 0.33f, kTextZ}, 0.55f, palette::kBone,
+  line(scene, notice, "title", "NO VIDEO RIGHT NOW", {0.6f, 0.33f, kTextZ}, 0.5f, palette::kBone,
        look);
   line(scene, notice, "terms", "try again in a moment", {0.55f, -0.42f, kTextZ}, 0.45f,
        menu_kit::kDim, look, 64, false);

@@ -180,7 +180,7 @@ void preview(gw::Scene& scene, gw::GameObject* panel, game::GAME& g) {
   auto* stage = scene.create("shop_preview", panel);
   // In front of the panel's plane by more than the rider's length, so no turn of it reaches back
   // into the backdrop.
-  pose(stage, {2.9f, 2.0f, -4.0f}, 3.0f, {0.3f, -0.6f, -4.0f}, 2.5f);
+  pose(stage, {3.15f, 2.0f, -4.0f}, 3.0f, {0.3f, -0.6f, -4.0f}, 2.5f);
   auto* tilt = scene.create("tilt", stage);
   tilt->transform().set_local_euler_angles({-22, 0, 0});
   // The turntable: a dark disc with a glowing rim, lit as the ride is.

@@ -194,6 +194,13 @@ TEST(ShopChoose, AnOwnedRiderIsPutInUseAtOnceAndTheChoiceSaved) {
   EXPECT_TRUE(g.player->active_self());
   EXPECT_FALSE(g.shop.player_model);
   EXPECT_FALSE(g.shop.button_place->active_self());
+  // And rides off on the next tap.
+  t.s.frames(5);
+  t.s.tap(game_test::kFreeX, game_test::kFreeY);
+  t.s.frames(5);
+  EXPECT_FALSE(t.s.bike().stay);
+  EXPECT_TRUE(t.s.bike().rides);
+  EXPECT_EQ(&t.s.bike().object(), g.player.get());
 }
 
 // A stored choice past the end of the list (a damaged store, or fewer riders after an update)

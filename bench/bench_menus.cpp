@@ -6,8 +6,13 @@
 //   the same frames: each frame at the start line is drawn twice, once as it is and once with
 //   every renderer of the menus switched off (the two take turns at going first). A minute of
 //   riding in the same run is drawn for comparison.
-// Medians and 99th percentiles; the targets are the title at most 0.5 s after launch and the
-// menus at most 1 ms of the frame.
+// - the shop, opened from the title by a tap on its button, five times over: the frame of the tap
+//   (where the list is refreshed and the preview built) stepped and drawn, and the worst frame of
+//   the panel's slide that follows, which first draws the preview; then the open shop drawn as it
+//   is, without the preview of the rider, and without the menus (the shop's opaque backdrop
+//   hides the track, so the menus can cost less than the track they cover).
+// Medians and 99th percentiles; the targets are the title at most 0.5 s after launch, the menus
+// at most 1 ms of the frame, and the shop open within one frame of 16 ms.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -141,6 +146,91 @@ int main() {
   bare.print("the same frames, menus off");
   std::printf("  the menus cost %.2f ms of the median frame (target: at most 1 ms)\n",
               at(with_menus.ms, 0.5) - at(bare.ms, 0.5));
+
+  // The shop: a tap on its button opens it, a tap on the bottom strip closes it.
+  auto tap_at = [&](gw::Vec2 px) {
+    window->pump_events(engine);
+    engine.input().begin_frame();
+    engine.input().move_pointer(px);
+    engine.input().press(0);
+    engine.step(1.0f / 60);
+    engine.input().release(0);
+  };
+  gw::Vec2 shop_button;
+  if (gw::Camera* cam = gw::main_camera(engine.scene()); cam && g->btns.btn_awards) {
+    gw::Vec3 p = cam->world_to_screen_point(g->btns.btn_awards->transform().position());
+    shop_button = {p.x, p.y};
+  }
+  const gw::Vec2 back_strip{engine.input().screen_width() * 0.5f,
+                            engine.input().screen_height() * 0.05f};
+  std::vector<double> opening, slide_worst;
+  for (int round = 0; round < 5; ++round) {
+    Clock::time_point t = Clock::now();
+    tap_at(shop_button);
+    Frames tap_frame;
+    tap_frame.draw(*window, engine);
+    opening.push_back(ms_since(t));
+    double worst = 0;
+    for (int f = 0; f < 30; ++f) {  // the slide takes a fifth of a second
+      Clock::time_point t2 = Clock::now();
+      step();
+      Frames one;
+      one.draw(*window, engine);
+      worst = std::max(worst, ms_since(t2));
+    }
+    slide_worst.push_back(worst);
+    if (!g->shop.player_model) {
+      std::printf("bench_menus: the tap did not open the shop\n");
+      return 1;
+    }
+    if (round == 4) break;  // the last stays open for the frames below
+    tap_at(back_strip);
+    for (int f = 0; f < 30; ++f) step();
+  }
+  std::printf(
+      "  opening the shop: the frame of the tap %.2f ms (median of 5, worst %.2f), the worst "
+      "frame of the slide in %.2f ms (worst %.2f); target one frame of 16 ms\n",
+      at(opening, 0.5), at(opening, 1.0), at(slide_worst, 0.5), at(slide_worst, 1.0));
+  // Each frame drawn three ways, taking turns at going first: as it is, without the preview
+  // (the rider's bike, which stands in for the one on the track), and without the menus.
+  Frames shop_with, shop_panels, shop_bare;
+  auto is_preview = [](gw::Renderer* r) {
+    return r->object().path().find("/shop_preview") != std::string::npos;
+  };
+  for (int f = 0; f < kFrames; ++f) {
+    step();
+    std::vector<gw::Renderer*> menus = menu_renderers(engine.scene()), preview;
+    for (gw::Renderer* r : menus)
+      if (is_preview(r)) preview.push_back(r);
+    auto without = [&](const std::vector<gw::Renderer*>& off, Frames& into) {
+      for (gw::Renderer* r : off) r->set_enabled(false);
+      into.draw(*window, engine);
+      for (gw::Renderer* r : off) r->set_enabled(true);
+    };
+    for (int k = 0; k < 3; ++k) {
+      switch ((f + k) % 3) {
+        case 0:
+          shop_with.draw(*window, engine);
+          break;
+        case 1:
+          without(preview, shop_panels);
+          break;
+        default:
+          without(menus, shop_bare);
+      }
+    }
+  }
+  shop_with.print("the shop open");
+  shop_panels.print("the same frames, preview off");
+  shop_bare.print("the same frames, menus off");
+  std::printf(
+      "  the open shop's menus cost %.2f ms of the median frame, %.2f ms of it the panels and "
+      "%.2f ms the preview (target: at most 1 ms)\n",
+      at(shop_with.ms, 0.5) - at(shop_bare.ms, 0.5),
+      at(shop_panels.ms, 0.5) - at(shop_bare.ms, 0.5),
+      at(shop_with.ms, 0.5) - at(shop_panels.ms, 0.5));
+  tap_at(back_strip);
+  for (int f = 0; f < 30; ++f) step();
 
   // For comparison, the ride itself: the built-in player sets off and rides for a minute.
   app::Autoplay player(3);

@@ -1,6 +1,7 @@
 #include "content/menu_side_panels.h"
 
 #include "content/menu_build.h"
+#include "content/menu_shop.h"
 #include "content/palette.h"
 #include "controller/game.h"
 #include "layout/menu_fit.h"
@@ -108,31 +109,12 @@ void build_help_panel(gw::Scene& scene, gw::GameObject* title_panel, gw::GameObj
   back_strip(scene, panel, look);
 }
 
+// The riders and specials (menu_shop.cpp) between the heading and the back strip.
 void build_shop_panel(gw::Scene& scene, gw::GameObject* title_panel, gw::GameObject* frame,
-                      const menu_kit::Look& look) {
+                      game::GAME& g, const menu_kit::Look& look) {
   auto* panel = side_panel(scene, title_panel, frame, "shop_panel", kShopPanelX, look);
   heading(scene, panel, "RIDERS", look);
-  auto* body = scene.create("riders", panel);
-  anchor(body, {0, 0, -0.05f}, 0, 0.25f);
-  Parts helmets;
-  const Color looks[] = {
-      palette::kSignal, palette::kHeart, {0.45f, 0.8f, 0.95f, 1}, {0.6f, 0.9f, 0.45f, 1}};
-  for (int i = 0; i < 4; ++i) {
-    Vec3 at{-5.1f + 3.4f * i, 1.4f, 0};
-    menu_kit::plate(helmets, at, 1.4f);
-    icons::helmet(helmets, {at.x, at.y, -0.02f}, 1.8f, i == 0 ? looks[0] : alpha(looks[i], 0.35f),
-                  palette::kInk);
-    // The riders still to meet are locked.
-    if (i > 0)
-      icons::padlock(helmets, {at.x + 0.8f, at.y - 0.8f, -0.04f}, 1.3f, palette::kBone,
-                     palette::kInk);
-  }
-  menu_kit::shapes(scene, "helmets", body, helmets, look);
-  auto* t = menu_kit::text(scene, "text", body,
-                           "Every rider waits in a zone of its own.\nRide that far to meet the "
-                           "next one.",
-                           {0, -1.6f, -0.05f}, 0.72f, palette::kBone, look);
-  t->bold = false;
+  build_shop_content(scene, panel, g, look);
   back_strip(scene, panel, look);
 }
 

@@ -19,6 +19,6 @@ constexpr float kShopPanelX = -40;
 void build_help_panel(gw::Scene& scene, gw::GameObject* title_panel, gw::GameObject* frame,
                       game::GAME& g, const menu_kit::Look& look);
 void build_shop_panel(gw::Scene& scene, gw::GameObject* title_panel, gw::GameObject* frame,
-                      const menu_kit::Look& look);
+                      game::GAME& g, const menu_kit::Look& look);
 
 }  // namespace content

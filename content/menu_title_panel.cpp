@@ -5,6 +5,7 @@
 // starts the ride. The side panels (help, shop) hang beside it (menu_side_panels.cpp).
 #include "content/kit.h"
 #include "content/menu_build.h"
+#include "content/menu_shop.h"
 #include "content/menu_side_panels.h"
 #include "content/menus.h"
 #include "content/palette.h"
@@ -108,10 +109,14 @@ void button_row(gw::Scene& scene, gw::GameObject* panel, game::GAME& g,
   g.btns.btn_help = row_button(
       scene, row, "btn_help", 1,
       drawn([&](Parts& p) { icons::question(p, mid, kIconSize, menu_kit::kIcon); }), look);
-  g.btns.btn_awards = row_button(
-      scene, row, "btn_awards", 2,
-      drawn([&](Parts& p) { icons::helmet(p, mid, kIconSize, palette::kSignal, palette::kInk); }),
-      look);
+  // The shop's button: its icon is its first child and the badge counting what can be earned
+  // its second, which the controller writes.
+  g.btns.btn_awards = row_button(scene, row, "btn_awards", 2, {}, look);
+  menu_kit::shapes(scene, "icon", g.btns.btn_awards.get(), drawn([&](Parts& p) {
+                     icons::helmet(p, mid, kIconSize, palette::kSignal, palette::kInk);
+                   }),
+                   look);
+  build_shop_badge(scene, g.btns.btn_awards.get());
   g.btns.btn_rating = row_button(
       scene, row, "btn_rating", 3,
       drawn([&](Parts& p) { icons::podium(p, mid, kIconSize, menu_kit::kIcon, palette::kSignal); }),
@@ -185,7 +190,7 @@ void build_title_menu(gw::Scene& scene, const MenuRoot& root, game::GAME& g) {
   start_labels(scene, content, g, look);
   button_row(scene, content, g, look);
   build_help_panel(scene, panel, root.holder, g, look);
-  build_shop_panel(scene, panel, root.holder, look);
+  build_shop_panel(scene, panel, root.holder, g, look);
 }
 
 }  // namespace content

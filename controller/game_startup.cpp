@@ -10,6 +10,7 @@
 #include "platform/app.h"
 #include "platform/random.h"
 #include "platform/scene.h"
+#include "shop/shop_layout.h"
 
 namespace game {
 
@@ -49,7 +50,7 @@ void GAME::on_first_run() {
   // Screens and offers start hidden; the stored purchases, rating, checkpoint and skins are read
   // in between, in this order.
   deactivate(Queting);
-  shop.shop_offset_max = (static_cast<float>(shop.skin.size()) - 7) * 1.15f + 2.2f;
+  shop.shop_offset_max = shop_layout::offset_max(static_cast<int>(shop.skin.size()));
   deactivate(FB_share);
   deactivate(FB_shot);
   deactivate(life4late_GO);

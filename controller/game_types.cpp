@@ -39,6 +39,9 @@
 #include "platform/component_types.h"
 #include "shop/AdsInitializer.h"
 #include "shop/rewarded_video_screen.h"
+#include "shop/shop_bomb.h"
+#include "shop/shop_counter_rotate.h"
+#include "shop/shop_life.h"
 #include "widgets/_sprite.h"
 #include "widgets/_sprite2.h"
 #include "widgets/button_offseter.h"
@@ -79,6 +82,9 @@ void register_game_types(gw::ComponentTypes& types) {
   // shop
   types.add<AdsInitializer>();
   types.add<RewardedVideoScreen>();
+  types.add<shop_bomb>();
+  types.add<shop_life>();
+  types.add<shop_counter_rotate>();
   // widgets
   types.add<button_offseter>();
   types.add<button_scale>();

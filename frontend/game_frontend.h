@@ -66,6 +66,10 @@ class GameFrontend : public GameShop,
   // Whether the offers a video was asked for still stand (life_offer.cpp, game_over.cpp).
   bool life_offer_stands() override;
   bool checkpoint_offer_stands() override;
+  // The shop's panel is the title's side panel at 20; its badge is the second child of the shop
+  // button (menu_title.cpp).
+  bool shop_panel_open() const override { return menu3_offs > 0; }
+  void show_shop_badge(int count) override;
   // The music step (music.cpp).
   void control_music();
   // Leaderboard (leaderboard.cpp).

@@ -148,6 +148,17 @@ void GameFrontend::title_buttons() {
   if (act(btns.btn_story)) switch_music(true);
 }
 
+void GameFrontend::show_shop_badge(int count) {
+  gw::GameObject* badge = child_of(btns.btn_awards, 1);
+  if (!badge) return;
+  if (count >= 1) {
+    set_text(text_in(badge), std::to_string(count));
+    badge->set_active(true);
+  } else {
+    badge->set_active(false);
+  }
+}
+
 // Each switch shows the face of its current state; the music player follows the music switch.
 void GameFrontend::show_title_switches() {
   show_switches(btns.btn_sound, btns.btn_nosound, btns.btn_noadv, btns.btn_story);

@@ -14,7 +14,9 @@ class GameShop : public GameEnemies, public ShopState {
  public:
   // The player's bike of the skin in use, in place of the one before (shop.cpp).
   void load_player();
-  // The shop panel (shop.cpp).
+  // The shop panel: opening, closing and the preview (shop.cpp), the list (shop_list.cpp), the
+  // frame step (shop_control.cpp). control_shop runs every frame of the title menu: the badge
+  // always, the rest while the shop is open.
   void load_shop();
   void unload_shop();
   void load_shop_btns();
@@ -49,6 +51,31 @@ class GameShop : public GameEnemies, public ShopState {
   // the player has not moved on from it.
   virtual bool life_offer_stands() = 0;
   virtual bool checkpoint_offer_stands() = 0;
+
+  // Answered by the front end, whose title menu holds the shop's panel and its button: whether
+  // the title has slid over to the shop, and the count of things to earn on the shop button's
+  // badge (none: the badge hides).
+  virtual bool shop_panel_open() const = 0;
+  virtual void show_shop_badge(int count) = 0;
+
+ private:
+  // The steps of control_shop, in its order (shop_control.cpp).
+  void shop_track_scroll();
+  void shop_show_badge();
+  void shop_offer_specials();
+  void shop_scroll_limits();
+  void shop_special_buttons();
+  void shop_earn_special();
+  void shop_video_buttons();
+  void shop_move_list();
+  void shop_spin_preview();
+  void shop_skin_buttons();
+  void shop_choose_skin(int k);
+  // The skin at `i`, or null when the list has none there.
+  const _skin* shop_skin_at(int i) const;
+  // The special buttons shown now.
+  int shop_specials_shown() const;
+  bool shop_video_ready();
 };
 
 // The controller behind a reference to its ride, for the shop's components (the rewarded videos

@@ -1,12 +1,15 @@
-// The shop: the skins to ride and the specials to buy, shown on their own page. The player's bike
-// is loaded from the selected skin at start-up (load_player, core/game_startup.cpp); the shop's
-// own steps come with the shop page.
+// The shop: the skins to ride and the specials to buy, on a side panel of the title menu. The
+// player's bike is loaded from the skin in use at start-up and whenever the player changes skin;
+// the shop opens over it with a preview of the skin looked at, which stands in for the bike (the
+// bike is hidden) until the shop closes. The list is built in shop_list.cpp and worked frame by
+// frame in shop_control.cpp.
 #include "bike/bike_template.h"
 #include "bike/motobike.h"
 #include "core/field_lists.h"
 #include "platform/app.h"
 #include "platform/scene.h"
 #include "shop/game_shop.h"
+#include "shop/shop_layout.h"
 
 namespace game {
 
@@ -46,12 +49,56 @@ void ShopState::visit_shop_fields(gw::FieldVisitor& v) {
   v.field("Spelifes", Spelifes);
 }
 
-void GameShop::load_shop() {}
-void GameShop::unload_shop() {}
-void GameShop::load_shop_btns() {}
-void GameShop::update_shop_btns_color() {}
-void GameShop::shop_reload_player() {}
-void GameShop::control_shop() {}
+namespace {
+constexpr float kArrivalTwist = -12;  // each new preview arrives spinning
+}  // namespace
+
+const ShopState::_skin* GameShop::shop_skin_at(int i) const {
+  return i >= 0 && i < static_cast<int>(shop.skin.size()) ? &shop.skin[i] : nullptr;
+}
+
+void GameShop::load_shop() {
+  deactivate(shop.get_new_upgrade);
+  set_active(shop.button_place, true);
+  shop.shop_offset = shop.shop_offset_min;  // as the last open frame (or the start-up) left it
+  if (shop.button_place)
+    shop.button_place->transform().set_local_position({0, shop_layout::kOpeningY, 0});
+  shop.cur_shop_player = shop.cur_player;
+  deactivate(gr_number);
+  shop_reload_player();
+  shop.cur_spe = -1;
+  update_shop_btns_color();
+  app().log().info("load shop");
+}
+
+void GameShop::unload_shop() {
+  deactivate(shop.get_new_hero);
+  deactivate(shop.button_place);
+  deactivate(shop.special);
+  deactivate(shop.get_new_upgrade);
+  if (shop.player_model) scene().destroy(shop.player_model.get());
+  shop.player_model.reset();
+}
+
+void GameShop::shop_reload_player() {
+  deactivate(player);  // the preview stands in for the bike while the shop is open
+  deactivate(shop.no_zone);
+  if (shop.player_model) scene().destroy(shop.player_model.get());
+  shop.player_model.reset();
+  const _skin* s = shop_skin_at(shop.cur_shop_player);
+  if (!s || !s->go || !shop.player_place) return;
+  gw::GameObject* model = scene().instantiate(*s->go, {0, 0, 0}, gw::Quat::identity());
+  if (!model) return;  // refused, with the reason logged
+  // A copy to look at: it must not drive, steer or crash.
+  if (auto* moto = model->get_component<motobike>()) moto->set_enabled(false);
+  model->set_parent(shop.player_place.get(), false);
+  gw::Transform& t = model->transform();
+  t.set_local_position({0, 0, 0});
+  t.set_local_rotation(gw::Quat::identity());
+  t.set_local_scale(1.0f);
+  shop.player_model = model;
+  shop.twist = kArrivalTwist;
+}
 
 void GameShop::load_player() {
   const int count = static_cast<int>(shop.skin.size());

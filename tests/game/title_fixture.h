@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -88,6 +89,7 @@ class Title {
       g.stat_go_max_score2 = best2;
       g.object().add_component<gw::AudioSource>();  // the music player
       g.GC_on = false;                              // keeps the reset button shown; set again below
+      if (more) more(g);
     });
     game().GC_on = true;
     game().WEBLINKS = content::build_web_links(s.engine());  // the links and their addresses
@@ -116,6 +118,9 @@ class Title {
   int leaderboard_screens() { return s.services().game.leaderboard_screens; }
 
   game_test::GameScene s;
+  // More designer values, set after the title's own and before the controller is created (for a
+  // fixture built on this one).
+  std::function<void(game::GAME&)> more;
   gw::GameObject *camera = nullptr, *menu = nullptr, *menu1 = nullptr, *menu2 = nullptr,
                  *menu3 = nullptr, *label = nullptr, *display = nullptr;
   std::map<std::string, gw::GameObject*> buttons;

@@ -1,6 +1,8 @@
 // The device's own keys (Back or Escape, Home, Menu): the first step of the frame. Each opens or
 // closes the quit dialog, which freezes game time and hides the menus; a tap on its button quits
 // the game, a tap anywhere else closes it. While it is open, the frame step stops after this one.
+// With a side panel of the title open (help, shop), Back closes the panel instead, as the bottom
+// strip does, so a player on keys or a pad leaves it as a finger would.
 #include "frontend/game_frontend.h"
 #include "frontend/menu_objects.h"
 #include "platform/app.h"
@@ -11,9 +13,12 @@ namespace game {
 
 void GameFrontend::control_android() {
   const gw::Input& in = input();
-  if (in.key_down(gw::keys::kHome) || in.key_down(gw::keys::kEscape) ||
-      in.key_down(gw::keys::kMenu))
+  const bool back = in.key_down(gw::keys::kEscape);
+  if (back && !isExiting && side_panel_open()) {
+    close_side_panel();
+  } else if (in.key_down(gw::keys::kHome) || back || in.key_down(gw::keys::kMenu)) {
     isExiting = !isExiting;
+  }
   if (!isExiting) {
     deactivate(Queting);
     set_time_scale(1);

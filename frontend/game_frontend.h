@@ -53,6 +53,11 @@ class GameFrontend : public GameShop,
   bool menu_hidden();
   void control_title_menu();
   void title_buttons();
+  // A side panel (help, shop) shows on the title menu at the start line; closing it, as the
+  // bottom strip and the Back key do, slides the title back and, from the shop, brings the bike
+  // back with a click.
+  bool side_panel_open() const;
+  void close_side_panel();
   void show_title_switches();
   void control_life_offer();
   void game_over_setup();

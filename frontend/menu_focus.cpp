@@ -52,12 +52,14 @@ gw::Vec2 local_half_extent(const gw::Collider& c) {
   return {0.5f, 0.5f};
 }
 
-// The buttons under `root` whose centre is on screen, each once.
+// The buttons under `root` whose centre is on screen, each once; nothing under `skip` (an object
+// with colliders of its own that is no button).
 void add_buttons(gw::GameObject* root, const gw::Camera& camera, int w, int h,
-                 std::vector<Target>* out) {
+                 std::vector<Target>* out, const gw::GameObject* skip = nullptr) {
   for (gw::Collider* c : root->get_components_in_children<gw::Collider>()) {
     gw::GameObject* o = &c->object();
     if (!out->empty() && out->back().button == o) continue;  // a second collider of one button
+    if (skip && (o == skip || o->is_descendant_of(skip))) continue;
     const gw::Transform& t = o->transform();
     const gw::Vec2 e = local_half_extent(*c);
     gw::Vec3 mid = camera.world_to_screen_point(t.transform_point(c->center));
@@ -120,16 +122,18 @@ void add_labels(const MenuFocus& f, gw::GameObject* root, const gw::Camera& came
 }
 
 // Everything a player can press right now: the quit dialog alone while it is open, else the
-// promotion overlay alone, else the pause panel alone, else the menus, the extra-life offer and
-// the ride display's pause button; with each, its tap labels. With a side panel of the title
-// open, the bottom strip that closes it.
+// promotion overlay alone, else the pause panel alone, else the menus (without the shop's turning
+// preview), the extra-life offer and the ride display's pause button; with each, its tap labels.
+// With a side panel of the title open, the bottom strip that closes it.
 std::vector<Target> targets_now(GameFrontend& g, const MenuFocus& f, const gw::Camera& camera) {
   const gw::Input& in = g.input();
   const int w = in.screen_width(), h = in.screen_height();
   std::vector<Target> out;
+  // The shop's preview is a whole bike, colliders and all, that only turns under a finger.
+  const gw::GameObject* preview = g.shop.player_model.get();
   auto add = [&](const gw::ObjRef& root) {
     if (!shown(root)) return;
-    add_buttons(root.get(), camera, w, h, &out);
+    add_buttons(root.get(), camera, w, h, &out, preview);
     add_labels(f, root.get(), camera, w, h, &out);
   };
   if (shown(g.Queting)) {
@@ -143,7 +147,7 @@ std::vector<Target> targets_now(GameFrontend& g, const MenuFocus& f, const gw::C
     add(g.life4late_GO);
     gw::GameObject* display = g.skelet_counter ? g.skelet_counter->parent() : nullptr;
     if (display && display->active_in_hierarchy()) add_buttons(display, camera, w, h, &out);
-    if (shown(g.menu) && g.menu3_offs != 0 && g._moto && g._moto->rides) {
+    if (g.side_panel_open()) {
       float strip = kStripTop * h;
       out.push_back({nullptr, {w * 0.5f, strip * 0.5f}, {w * 0.46f, strip * 0.4f}, 0});
     }
@@ -205,6 +209,19 @@ void put_pointer(GameFrontend& g, const gw::Camera& camera, gw::Vec2 at) {
   g.OldCMP = camera.screen_to_world_point({at.x, at.y, kPointerDepth});
 }
 
+// A highlighted row of the shop's list scrolls whole into the list's window; pressed, the list
+// stands there at once, so the press lands on the row where the player sees it rather than on
+// the header or the back strip over it.
+void follow_shop_row(GameFrontend& g, const gw::Camera& camera, bool pressed, Target* row) {
+  g.shop_scroll_to_row(row->button.get());
+  if (!pressed) return;
+  g.shop_settle_list();
+  std::vector<Target> moved;
+  add_buttons(row->button.get(), camera, g.input().screen_width(), g.input().screen_height(),
+              &moved);
+  if (!moved.empty() && moved.front().button == row->button) *row = moved.front();
+}
+
 void hide_frame(MenuFocus& f) {
   if (f.frame && f.frame->active_self()) f.frame->set_active(false);
 }
@@ -261,8 +278,10 @@ void control_menu_focus(GameFrontend& g) {
     f->pointer_lent = false;
     f->drop();
   }
-  // Once the press made through a button is over, the pointer goes back to the player's place.
-  if (f->pointer_lent && !in.button_held(0)) {
+  // Once the press made through a button is over, the pointer goes back to the player's place;
+  // a row of the shop's list takes its tap as it is let go, so there it stays for the release.
+  const bool release_on_row = in.button_up(0) && g.shop_list_row(f->focused.get());
+  if (f->pointer_lent && !in.button_held(0) && !release_on_row) {
     f->pointer_lent = false;
     if (camera) put_pointer(g, *camera, f->players_pointer);
   }
@@ -280,10 +299,13 @@ void control_menu_focus(GameFrontend& g) {
     hide_frame(*f);
     return;
   }
-  const Target& t = targets[current];
+  Target t = targets[current];
   f->focused = t.button;
   f->strip_focused = !t.button;
-  if (in.key_down(gw::keys::kConfirm)) {
+  const bool confirm = in.key_down(gw::keys::kConfirm);
+  if (g.shop_panel_open() && g.shop_list_row(t.button.get()))
+    follow_shop_row(g, *camera, confirm, &t);
+  if (confirm) {
     if (!f->pointer_lent) f->players_pointer = in.pointer_position();
     f->pointer_lent = true;
     gw::Vec2 at = t.centre;

@@ -6,7 +6,9 @@
 // the keys tap where the pointer is, as before (the ride steers). Besides the buttons, the labels
 // that ask for a tap anywhere ("tap to play", "tap anywhere to resume") can be highlighted:
 // pressed, the tap lands on the label, where no button takes it. Any mouse motion or touch puts the
-// highlight away, and it goes when its button does.
+// highlight away, and it goes when its button does. In the shop, a highlighted row of the list
+// scrolls into the list's window (the shop's own operations), so the highlight reaches every rider
+// and special and a press lands on the row the player sees.
 //
 // The state is a component on the controller's object; its frame step runs first in the
 // controller's frame step.

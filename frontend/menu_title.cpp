@@ -112,14 +112,7 @@ void GameFrontend::title_buttons() {
     if (p.x < kShopScrollStrip * w && menu3_offs > 0) {
       shop.start_offset = true;
     } else if (p.y < h - kTopShare * h) {
-      // The bottom strip closes the panel; leaving the shop brings the bike back.
-      if (menu3_offs > 0) {
-        unload_shop();
-        set_active(player, true);
-        set_active(gr_number, true);
-      }
-      menu3_offs = 0;
-      click();
+      close_side_panel();
     } else {
       shop.start_twist = true;
     }
@@ -146,6 +139,21 @@ void GameFrontend::title_buttons() {
   if (act(btns.btn_nosound)) switch_sound(true);
   if (act(btns.btn_noadv)) switch_music(false);
   if (act(btns.btn_story)) switch_music(true);
+}
+
+bool GameFrontend::side_panel_open() const {
+  return menu3_offs != 0 && menu && menu->active_in_hierarchy() && _moto && _moto->rides;
+}
+
+// Leaving the shop brings the bike back.
+void GameFrontend::close_side_panel() {
+  if (menu3_offs > 0) {
+    unload_shop();
+    set_active(player, true);
+    set_active(gr_number, true);
+  }
+  menu3_offs = 0;
+  click();
 }
 
 void GameFrontend::show_shop_badge(int count) {

@@ -23,6 +23,13 @@ class GameShop : public GameEnemies, public ShopState {
   void update_shop_btns_color();
   void shop_reload_player();
   void control_shop();
+  // Keys and the pad on the list (shop_list_view.cpp): whether `o` is one of the list's buttons
+  // (a skin or a special); the list's target scroll set so that such a row comes whole into the
+  // list's window, as a drag would scroll it (the list eases there); and the list put at its
+  // target at once, for a press that must find its row where the player sees it.
+  bool shop_list_row(const gw::GameObject* o) const;
+  void shop_scroll_to_row(const gw::GameObject* row);
+  void shop_settle_list();
   // Rewards (rewards.cpp): whether the extra-life offer applies, and the grant of each video.
   bool life4late_ad_able();
   void REWARD_add4life();

@@ -32,6 +32,13 @@ float offset_min(float offset_max, int specials, int skins) {
   return std::min(lowest, offset_max);
 }
 
+float offset_showing(float row_y, float offset, float offset_min, float offset_max) {
+  const float reach = kWindowHalf - kRowHalf;
+  if (row_y + offset > reach) offset = reach - row_y;
+  if (row_y + offset < -reach) offset = -reach - row_y;
+  return std::clamp(offset, std::min(offset_min, offset_max), offset_max);
+}
+
 int badge_count(bool megabomb, int lifes, const std::vector<ShopState::_skin>& skins,
                 int checkpoint_zone) {
   int n = (megabomb ? kMaxHeartSlots : kMaxHeartSlots + 1) - lifes;

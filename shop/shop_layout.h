@@ -23,6 +23,10 @@ constexpr float kBuiltTop = 0.75f, kBuiltPitch = 1.2f;
 constexpr int kSkinsInView = 7;
 constexpr float kOffsetMaxBase = 2.2f;
 constexpr float kSpecialScroll = 1.25f;
+// The list's window, in its frame's units: the band between the header and the back strip, and
+// how far a row's centre must stay inside its edges for the whole row to show.
+constexpr float kWindowHalf = 4;
+constexpr float kRowHalf = 0.5f;
 // The list's holder starts below and eases up to its offset when the shop opens.
 constexpr float kOpeningY = -5;
 // Heart slots the shop sells up to.
@@ -39,6 +43,10 @@ float offset_max(int skins);
 // two clamps would then fight over every frame's press (each counting as a scroll, so nothing
 // could be tapped): it is never above the upper limit.
 float offset_min(float offset_max, int specials, int skins);
+
+// The scroll that shows a row standing at `row_y` in the list's holder: `offset` when the row
+// shows there already, else the nearest that shows it whole, kept within the two limits.
+float offset_showing(float row_y, float offset, float offset_min, float offset_max);
 
 // The things a player can still earn: heart slots up to three, the mega bomb, and every locked
 // skin whose zone is reached.

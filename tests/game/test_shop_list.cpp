@@ -1,6 +1,6 @@
 // The shop's list: where its buttons stand, how far it scrolls with 3, 7 and 10 skins and each
-// count of specials offered, a short list that stands still instead of locking every tap out,
-// and the line between a tap and a scroll.
+// count of specials offered, the scroll that shows a row, a short list that stands still instead of
+// locking every tap out, and the line between a tap and a scroll.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -53,6 +53,28 @@ TEST(ShopList, ScrollLimitsForEachListLength) {
     EXPECT_NEAR(shop.shop_offset, c.min, 1e-5) << "it opens at its lower limit";
     EXPECT_NEAR(shop.button_place->transform().local_position().y, c.min, 1e-3);
   }
+}
+
+// The scroll that brings a row (by its y in the list's holder) whole into the window, for the
+// keys' highlight: the least move either way, within the limits.
+TEST(ShopList, TheScrollThatShowsARowMovesLeastAndKeepsToTheLimits) {
+  struct Case {
+    const char* name;
+    float row_y, offset, min, max, expected;
+  };
+  const Case cases[] = {
+      {"in view: stays", 1.2f, 2.2f, -0.3f, 2.2f, 2.2f},
+      {"under the back strip: up to the bottom edge", -4.55f, -0.3f, -0.3f, 2.2f, 1.05f},
+      {"the lowest rider: the upper limit", -5.7f, -0.3f, -0.3f, 2.2f, 2.2f},
+      {"under the header: down to the top edge", 2.65f, 2.2f, -0.3f, 2.2f, 0.85f},
+      {"the topmost special: the lower limit", 3.8f, 2.2f, -0.3f, 2.2f, -0.3f},
+      {"past the top: held at the lower limit", 10, 0, -0.3f, 2.2f, -0.3f},
+      {"past the bottom: held at the upper limit", -10, 0, -0.3f, 2.2f, 2.2f},
+      {"a short list stands still", -5.7f, -2.4f, -2.4f, -2.4f, -2.4f},
+  };
+  for (const Case& c : cases)
+    EXPECT_NEAR(layout::offset_showing(c.row_y, c.offset, c.min, c.max), c.expected, 1e-5)
+        << c.name;
 }
 
 TEST(ShopList, ButtonsStandByTheTableAsBuiltAndEveryOpenFrame) {

@@ -1,0 +1,35 @@
+// The list's window seen from the keys and the pad: the menus' highlight may go to any row of
+// the list, and a row outside the window (under the header or the back strip) scrolls into it,
+// through the same target scroll the drag moves, so what the highlight frames is what the player
+// sees and what a press on it reaches.
+#include <algorithm>
+
+#include "shop/game_shop.h"
+#include "shop/shop_layout.h"
+
+namespace game {
+
+bool GameShop::shop_list_row(const gw::GameObject* o) const {
+  if (!o) return false;
+  auto is = [o](const gw::ObjRef& b) { return b.get() == o; };
+  return std::any_of(shop.buttons.begin(), shop.buttons.end(), is) ||
+         std::any_of(shop.spec_buttons.begin(), shop.spec_buttons.end(), is);
+}
+
+void GameShop::shop_scroll_to_row(const gw::GameObject* row) {
+  if (!shop_list_row(row) || !shop.button_place) return;
+  shop.shop_offset =
+      shop_layout::offset_showing(row->transform().local_position().y, shop.shop_offset,
+                                  shop.shop_offset_min, shop.shop_offset_max);
+}
+
+void GameShop::shop_settle_list() {
+  if (!shop.button_place) return;
+  gw::Transform& t = shop.button_place->transform();
+  const float lowest = std::min(shop.shop_offset_min, shop.shop_offset_max);
+  const float y = std::clamp(shop.shop_offset, lowest, shop.shop_offset_max);
+  const gw::Vec3 p = t.local_position();
+  t.set_local_position({p.x, y, p.z});
+}
+
+}  // namespace game

@@ -30,6 +30,10 @@ class GameShop : public GameEnemies, public ShopState {
   bool shop_list_row(const gw::GameObject* o) const;
   void shop_scroll_to_row(const gw::GameObject* row);
   void shop_settle_list();
+  // Whether a list row stands in the list's window (its middle between the header and the back
+  // strip). A row scrolled under either is hidden by it and takes no press: a tap on the back
+  // strip never picks the rider behind it.
+  bool shop_row_in_view(const gw::GameObject& row) const;
   // Rewards (rewards.cpp): whether the extra-life offer applies, and the grant of each video.
   bool life4late_ad_able();
   void REWARD_add4life();

@@ -115,7 +115,7 @@ void GameShop::shop_special_buttons() {
     const gw::ObjRef& b = shop.spec_buttons[i];
     if (!b || !b->active_self()) continue;
     const int k = static_cast<int>(i);
-    if (!busy && hit(b)) {
+    if (!busy && shop_row_in_view(*b) && hit(b)) {
       if (in.button_down(0)) shop.start_offset = true;
       if (in.button_up(0) && !shop.shop_tresshold_scrool) {
         busy = true;
@@ -224,7 +224,7 @@ void GameShop::shop_skin_buttons() {
     show_renderer(child_of(b, kLockMarker), !shop.skin[k].enable);
     b->transform().set_local_position(
         shop_layout::skin_position(k, count, shop.cur_shop_player == k));
-    if (busy || !hit(b)) continue;
+    if (busy || !shop_row_in_view(*b) || !hit(b)) continue;
     if (in.button_down(0)) shop.start_offset = true;
     if (in.button_up(0) && !shop.shop_tresshold_scrool) shop_choose_skin(k);
   }

@@ -3,6 +3,7 @@
 // through the same target scroll the drag moves, so what the highlight frames is what the player
 // sees and what a press on it reaches.
 #include <algorithm>
+#include <cmath>
 
 #include "shop/game_shop.h"
 #include "shop/shop_layout.h"
@@ -14,6 +15,13 @@ bool GameShop::shop_list_row(const gw::GameObject* o) const {
   auto is = [o](const gw::ObjRef& b) { return b.get() == o; };
   return std::any_of(shop.buttons.begin(), shop.buttons.end(), is) ||
          std::any_of(shop.spec_buttons.begin(), shop.spec_buttons.end(), is);
+}
+
+bool GameShop::shop_row_in_view(const gw::GameObject& row) const {
+  if (!shop.button_place) return true;
+  const float y =
+      shop.button_place->transform().local_position().y + row.transform().local_position().y;
+  return std::abs(y) <= shop_layout::kWindowHalf;
 }
 
 void GameShop::shop_scroll_to_row(const gw::GameObject* row) {

@@ -115,13 +115,15 @@ TEST(ShopEndToEnd, LookAtARiderWhoseZoneIsAheadAndLeave) {
   EXPECT_EQ(g.shop.player_model->name().rfind(g.shop.skin[0].go->name(), 0), 0u);
   EXPECT_FALSE(game_test::E2eGame::shown(g.player)) << "the preview stands in for the bike";
   EXPECT_FALSE(game_test::E2eGame::shown(g.gr_number));
+  // The last rider stands at the top of the opened list, in view, its zone far ahead.
   ASSERT_GE(g.shop.buttons.size(), 2u);
-  run.load(run.tap_on(g.shop.buttons[1], 110) + "150 tap 0.5 0.05\n");
+  const int last = static_cast<int>(g.shop.buttons.size()) - 1;
+  run.load(run.tap_on(g.shop.buttons[last], 110) + "150 tap 0.5 0.05\n");
   run.run_to(120);
-  EXPECT_EQ(g.shop.cur_shop_player, 1);
+  EXPECT_EQ(g.shop.cur_shop_player, last);
   EXPECT_TRUE(game_test::E2eGame::shown(g.shop.no_zone));
   EXPECT_EQ(g.shop.no_zone->child(0)->get_component<gw::TextMesh>()->text,
-            "<b>ZONE " + std::to_string(g.shop.skin[1].zone_offset) + "</b>");
+            "<b>ZONE " + std::to_string(g.shop.skin[last].zone_offset) + "</b>");
   EXPECT_EQ(g.shop.cur_player, 0);
   run.run_to(180);
   EXPECT_EQ(g.menu3_offs, 0) << "closed by the back strip";

@@ -123,6 +123,23 @@ TEST(ShopList, AShortListWithEverySpecialOwnedStillTakesTaps) {
 // A press on a button that moves the list by more than the threshold from where it began is a
 // scroll, even when it comes back before it is let go over the button; so is one that pushes the
 // list past a limit by more than a quarter of the threshold. Anything less is a tap.
+// A row scrolled under the header or the back strip is hidden there: a tap on it reaches the
+// strip's own rule, never the rider behind it. The opened list stands at its lower limit, where
+// the first two riders are under the back strip.
+TEST(ShopList, OnlyTheRowsInTheListsWindowTakeTaps) {
+  struct Case {
+    int skin;
+    bool taps;
+  };
+  for (const Case& c : {Case{1, false}, Case{6, true}}) {
+    SCOPED_TRACE(c.skin);
+    Shop t(7);
+    t.open();
+    t.tap_on(t.skin_button(c.skin));
+    EXPECT_EQ(t.game().shop.cur_shop_player == c.skin, c.taps);
+  }
+}
+
 TEST(ShopList, APressThatScrolledIsNotATap) {
   struct Case {
     const char* what;

@@ -34,6 +34,8 @@ class GameShop : public GameEnemies, public ShopState {
   // strip). A row scrolled under either is hidden by it and takes no press: a tap on the back
   // strip never picks the rider behind it.
   bool shop_row_in_view(const gw::GameObject& row) const;
+  // A row's face and label are drawn only while some of it shows in the list's window.
+  void shop_draw_row_if_shown(gw::GameObject& row) const;
   // Rewards (rewards.cpp): whether the extra-life offer applies, and the grant of each video.
   bool life4late_ad_able();
   void REWARD_add4life();

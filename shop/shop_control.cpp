@@ -135,6 +135,7 @@ void GameShop::shop_special_buttons() {
       }
     }
     b->transform().set_local_position(shop_layout::special_position(k, shop.cur_spe == k));
+    shop_draw_row_if_shown(*b);
   }
 }
 
@@ -224,6 +225,7 @@ void GameShop::shop_skin_buttons() {
     show_renderer(child_of(b, kLockMarker), !shop.skin[k].enable);
     b->transform().set_local_position(
         shop_layout::skin_position(k, count, shop.cur_shop_player == k));
+    shop_draw_row_if_shown(*b);
     if (busy || !shop_row_in_view(*b) || !hit(b)) continue;
     if (in.button_down(0)) shop.start_offset = true;
     if (in.button_up(0) && !shop.shop_tresshold_scrool) shop_choose_skin(k);

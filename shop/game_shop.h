@@ -86,6 +86,9 @@ class GameShop : public GameEnemies, public ShopState {
   void shop_choose_skin(int k);
   // The skin at `i`, or null when the list has none there.
   const _skin* shop_skin_at(int i) const;
+  // How far a list row stands from the middle of the list's window, in the window's units (the
+  // list's holder must be there).
+  float shop_row_off_middle(const gw::GameObject& row) const;
   // The special buttons shown now.
   int shop_specials_shown() const;
   bool shop_video_ready();

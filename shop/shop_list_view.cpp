@@ -18,20 +18,20 @@ bool GameShop::shop_list_row(const gw::GameObject* o) const {
          std::any_of(shop.spec_buttons.begin(), shop.spec_buttons.end(), is);
 }
 
+float GameShop::shop_row_off_middle(const gw::GameObject& row) const {
+  return std::abs(shop.button_place->transform().local_position().y +
+                  row.transform().local_position().y);
+}
+
 bool GameShop::shop_row_in_view(const gw::GameObject& row) const {
-  if (!shop.button_place) return true;
-  const float y =
-      shop.button_place->transform().local_position().y + row.transform().local_position().y;
-  return std::abs(y) <= shop_layout::kWindowHalf;
+  return !shop.button_place || shop_row_off_middle(row) <= shop_layout::kWindowHalf;
 }
 
 void GameShop::shop_draw_row_if_shown(gw::GameObject& row) const {
   if (!shop.button_place) return;
-  const float y =
-      shop.button_place->transform().local_position().y + row.transform().local_position().y;
   // A row wholly under the header or the back strip cannot be seen: its face and label are not
   // drawn (each is a draw of its own, the face's tint being the row's own material).
-  const bool seen = std::abs(y) < shop_layout::kWindowHalf + shop_layout::kRowHalf;
+  const bool seen = shop_row_off_middle(row) < shop_layout::kWindowHalf + shop_layout::kRowHalf;
   if (auto* face = row.get_component<gw::Renderer>()) face->set_enabled(seen);
   if (row.child_count() > 0)
     if (auto* label = row.child(0)->get_component<gw::Renderer>()) label->set_enabled(seen);

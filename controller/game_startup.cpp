@@ -16,10 +16,7 @@ namespace game {
 
 GAME::GAME() = default;
 
-GAME* find_game(gw::Scene& scene) {
-  gw::GameObject* o = scene.find("GAME");
-  return o ? o->get_component<GAME>() : nullptr;
-}
+GAME* find_game(gw::Scene& scene) { return dynamic_cast<GAME*>(find_game_core(scene)); }
 
 void GAME::on_created() {
   activate_game_service();

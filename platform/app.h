@@ -40,6 +40,12 @@ class AppServices {
   void set_cursor_visible(bool shown) { cursor_visible_ = shown; }
   bool cursor_visible() const { return cursor_visible_; }
 
+  // Asks for another scene ("intro", "game", "blocks"): the program unloads this one and
+  // builds that one between frames. The last ask of a frame wins.
+  void request_scene(std::string name) { requested_scene_ = std::move(name); }
+  const std::string& requested_scene() const { return requested_scene_; }
+  void clear_scene_request() { requested_scene_.clear(); }
+
   void quit() { quit_requested_ = true; }
   bool quit_requested() const { return quit_requested_; }
   bool splash_showing() const { return false; }
@@ -61,6 +67,7 @@ class AppServices {
   std::vector<std::string> opener_command_ = {"xdg-open"};
   bool launch_opener_ = true;
   bool quit_requested_ = false;
+  std::string requested_scene_;
   bool cursor_visible_ = true;
   Log log_;
 };

@@ -22,6 +22,9 @@ constexpr float kPitch = 60;     // degrees below the horizon
 constexpr float kDistance = 26;  // from the point looked at, on a 9:16 screen
 constexpr float kNearest = 16;   // on wide screens: the picture's height holds the corridor
 constexpr float kFov = 56;       // vertical, degrees
+// The turn and alarm signs hang this high in front of the camera (4 ahead): under the score and
+// the pause button in portrait, and still above the bike.
+constexpr float kSignHeight = 1.0f;
 
 gw::TextMesh* hud_text(gw::Scene& scene, gw::GameObject* parent, const std::string& text, Vec3 pos,
                        float size, Color color) {
@@ -41,7 +44,7 @@ gw::TextMesh* hud_text(gw::Scene& scene, gw::GameObject* parent, const std::stri
 gw::GameObject* turn_sign(gw::Scene& scene, gw::GameObject* camera, const std::string& name,
                           float dir) {
   auto* sign = scene.create(name, camera);
-  sign->transform().set_local_position({dir * 0.7f, 1.55f, 4.0f});
+  sign->transform().set_local_position({dir * 0.7f, kSignHeight, 4.0f});
   sign->transform().set_local_scale(0.62f);
   Color ink = palette::kInk;
   ink.a = 0.75f;
@@ -60,7 +63,7 @@ gw::GameObject* turn_sign(gw::Scene& scene, gw::GameObject* camera, const std::s
 // The alarm: the view has turned and the bike steers itself until the player taps.
 gw::GameObject* alarm_sign(gw::Scene& scene, gw::GameObject* camera) {
   auto* sign = scene.create("sign_alarm", camera);
-  sign->transform().set_local_position({0, 1.5f, 4.0f});
+  sign->transform().set_local_position({0, kSignHeight - 0.05f, 4.0f});
   sign->transform().set_local_scale(0.7f);
   auto bright = kit::transparent("alarm", ShaderKind::Unlit, Color::white());
   // A warning triangle from a three-sided cone seen from its apex.

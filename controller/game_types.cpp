@@ -22,6 +22,7 @@
 #include "enemies/boss_score.h"
 #include "enemies/zombe.h"
 #include "frontend/menu_focus.h"
+#include "frontend/offer_feedback.h"
 #include "frontend/web_links_controller.h"
 #include "hazards/ice.h"
 #include "hazards/meteorit.h"
@@ -79,6 +80,7 @@ void register_game_types(gw::ComponentTypes& types) {
   types.add<PhotoRig>();
   types.add<MenuFocus>();
   types.add<web_links_controller>();
+  types.add<offer_feedback>();
   // shop
   types.add<AdsInitializer>();
   types.add<RewardedVideoScreen>();

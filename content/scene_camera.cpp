@@ -105,8 +105,9 @@ gw::GameObject* fade_panel(gw::Scene& scene, gw::GameObject* camera) {
   auto* fon = kit::mesh_object(scene, "fon", camera, meshes::merge(parts),
                                kit::material("fade", ShaderKind::Unlit, Color::white()));
   fon->get_component<gw::MeshRenderer>()->shared_material->double_sided = true;
-  // It starts just past the middle and rises away: the first frames uncover the start line.
-  fon->transform().set_local_position({0, 4.1f, 1.5f});
+  // It starts risen out of view: the game opens on the start line itself. (Started lower, it
+  // would sweep off the screen in the first two frames, which reads as a flash.)
+  fon->transform().set_local_position({0, 25, 1.5f});
   return fon;
 }
 

@@ -277,8 +277,13 @@ TEST(Cli, SameSeedInputAndFlagsGiveIdenticalDumps) {
     SCOPED_TRACE(scene);
     std::string a = temp_path("a.jsonl"), b = temp_path("b.jsonl");
     std::string common = "--scene " + scene + " --seed 42 --frames 45 --dump ";
-    ASSERT_EQ(run(headless(common + a)).status, 0);
-    ASSERT_EQ(run(headless(common + b)).status, 0);
+    // Each run starts from a fresh data folder: what the first one stores (the promotion's
+    // showings, say) is the second one's input, not part of "the same flags".
+    for (const std::string& out : {a, b}) {
+      std::string data = temp_path("fresh_data");
+      std::filesystem::remove_all(data);
+      ASSERT_EQ(run("--headless --data-dir " + data + " " + common + out).status, 0);
+    }
     std::string first = read_file(a);
     EXPECT_EQ(first, read_file(b));
     auto lines = lines_of(first);

@@ -82,6 +82,9 @@ gw::GameObject* alarm_sign(gw::Scene& scene, gw::GameObject* camera) {
 
 // The screen fade: a tall panel 1.5 units in front of the camera. Centred anywhere between
 // heights -4 and 4 it covers the whole view; at -20 and at 20 it is out of sight.
+constexpr float kTail = 2.4f;  // the soft tails' height beyond the seams
+Color menu_clear(Color c) { return {c.r, c.g, c.b, 0}; }
+
 gw::GameObject* fade_panel(gw::Scene& scene, gw::GameObject* camera) {
   std::vector<meshes::MeshPart> parts;
   auto q = meshes::quad(1, 1);
@@ -105,6 +108,18 @@ gw::GameObject* fade_panel(gw::Scene& scene, gw::GameObject* camera) {
   auto* fon = kit::mesh_object(scene, "fon", camera, meshes::merge(parts),
                                kit::material("fade", ShaderKind::Unlit, Color::white()));
   fon->get_component<gw::MeshRenderer>()->shared_material->double_sided = true;
+  // Soft tails beyond both seams, each one and a half screens tall: the fade moves a large step
+  // each frame, so a hard edge jumps across the view in two frames and reads as a flicker; the
+  // tails dim the view over several frames before the seam arrives and after it has passed.
+  for (float s : {-1.0f, 1.0f}) {
+    auto tail_tex = textures::gradient(s > 0 ? palette::kSky : menu_clear(palette::kSky),
+                                       s > 0 ? menu_clear(palette::kSky) : palette::kSky, 4, 64);
+    auto tail = kit::transparent("fade_tail", ShaderKind::Unlit, Color::white(), tail_tex);
+    tail->double_sided = true;
+    tail->render_queue = 40;  // over the menus too, as the opaque curtain is
+    kit::mesh_object(scene, s > 0 ? "tail_top" : "tail_bottom", fon, meshes::quad(3.2f, kTail),
+                     tail, {0, s * (5.0f + kTail / 2), 0.001f});
+  }
   // It starts risen out of view: the game opens on the start line itself. (Started lower, it
   // would sweep off the screen in the first two frames, which reads as a flash.)
   fon->transform().set_local_position({0, 25, 1.5f});

@@ -82,7 +82,7 @@ TEST(EngineServices, GameGetsTheCallersServicesAndDesktopStandInsForWhatItLeaves
   {
     gw::Engine engine(gw::EngineConfig{});
     EXPECT_NE(dynamic_cast<gw::DesktopRewardedVideo*>(&engine.rewarded_video()), nullptr);
-    EXPECT_NE(dynamic_cast<gw::LocalGameService*>(&engine.game_service()), nullptr);
+    EXPECT_NE(dynamic_cast<gw::BoardGameService*>(&engine.game_service()), nullptr);
     EXPECT_NE(dynamic_cast<gw::PicturesShareSheet*>(&engine.share_sheet()), nullptr);
     EXPECT_NE(dynamic_cast<gw::OpenerLinks*>(&engine.links()), nullptr);
   }
@@ -114,7 +114,7 @@ TEST(EngineServices, GameGetsTheCallersServicesAndDesktopStandInsForWhatItLeaves
       EXPECT_EQ(app, &engine.app());
       EXPECT_EQ(&engine.links(), kept.lock().get());
       EXPECT_NE(dynamic_cast<gw::DesktopRewardedVideo*>(&engine.rewarded_video()), nullptr);
-      EXPECT_NE(dynamic_cast<gw::LocalGameService*>(&engine.game_service()), nullptr);
+      EXPECT_NE(dynamic_cast<gw::BoardGameService*>(&engine.game_service()), nullptr);
       EXPECT_NE(dynamic_cast<gw::PicturesShareSheet*>(&engine.share_sheet()), nullptr);
       engine.time().set_time_scale(0);  // the services' clock is the unscaled one
       engine.step(0.5f);
@@ -432,7 +432,7 @@ TEST(DesktopServices, LocalBoardKeepsTheBestReportedScoreAfterSignIn) {
   service.report_score(50, "lb", done("early report"));
   service.authenticate(done("sign-in"));
   engine.step(0.1f);
-  EXPECT_EQ(service.local_user_id(), gw::LocalGameService::kLocalUser);
+  EXPECT_EQ(service.local_user_id(), gw::identity_from_seed(0).user_id);
   service.report_score(120, "lb", done("report"));
   service.report_score(80, "lb", done("lower report"));
   std::vector<gw::ScoreEntry> board;
@@ -440,7 +440,7 @@ TEST(DesktopServices, LocalBoardKeepsTheBestReportedScoreAfterSignIn) {
   engine.step(0.1f);
   EXPECT_EQ(got, (std::vector<std::string>{"early report fail", "sign-in ok", "report ok",
                                            "lower report ok"}));
-  EXPECT_EQ(board, (std::vector<gw::ScoreEntry>{{"player", "120"}}));
+  EXPECT_EQ(board, (std::vector<gw::ScoreEntry>{{gw::identity_from_seed(0).user_id, "120"}}));
 }
 
 TEST(DesktopServices, ShareSheetCopiesThePictureAndAnswersNextFrame) {

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/input_script.h"
@@ -55,6 +56,45 @@ TEST(ServiceQueue, RunsDueResultsInPostingOrderAndDefersWhatTheyPost) {
   EXPECT_EQ(ran, (std::vector<std::string>{"a", "b", "posted by a"}));
   q.run_due(5.0);
   EXPECT_EQ(ran.back(), "late");
+  EXPECT_EQ(q.waiting(), 0u);
+}
+
+// Services that wait on the network hand their results over from threads of their own while
+// the frame thread runs the queue: each result runs once, on the frame thread, in its thread's
+// order, after the results already waiting.
+TEST(ServiceQueue, ResultsHandedOverFromOtherThreadsRunOnTheFrameThreadInTheirOrder) {
+  gw::ServiceQueue q;
+  const int kThreads = 4, kEach = 2000;
+  std::vector<std::vector<int>> seen(kThreads);
+  const auto frame_thread = std::this_thread::get_id();
+  bool elsewhere = false;
+  std::vector<std::string> first;
+  q.post([&] { first.push_back("posted here"); });
+  q.post_from_any_thread([&] { first.push_back("handed over"); });
+  q.run_due(0);
+  EXPECT_EQ(first, (std::vector<std::string>{"posted here", "handed over"}));
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t)
+    threads.emplace_back([&, t] {
+      for (int i = 0; i < kEach; ++i)
+        q.post_from_any_thread([&, t, i] {
+          elsewhere = elsewhere || std::this_thread::get_id() != frame_thread;
+          seen[t].push_back(i);
+        });
+    });
+  auto all_seen = [&] {
+    size_t n = 0;
+    for (const auto& s : seen) n += s.size();
+    return n == size_t{kThreads} * kEach;
+  };
+  while (!all_seen()) q.run_due(0);
+  for (auto& th : threads) th.join();
+  q.run_due(0);
+  EXPECT_FALSE(elsewhere);
+  for (const auto& s : seen) {
+    ASSERT_EQ(s.size(), size_t{kEach});
+    for (int i = 0; i < kEach; ++i) ASSERT_EQ(s[i], i);
+  }
   EXPECT_EQ(q.waiting(), 0u);
 }
 

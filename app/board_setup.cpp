@@ -26,8 +26,8 @@ void setup_board_service(gw::Engine& engine, bool played, unsigned long long see
   auto* board = dynamic_cast<gw::BoardGameService*>(&engine.game_service());
   if (!board) return;
   gw::Log& log = engine.log();
-  gw::IdentityMaker make = played ? gw::IdentityMaker(random_identity)
-                                  : [seed] { return gw::identity_from_seed(seed); };
+  gw::IdentityMaker make =
+      played ? gw::IdentityMaker(random_identity) : [seed] { return gw::identity_from_seed(seed); };
   std::unique_ptr<gw::BoardStore> local;
   const std::string& dir = engine.config().data_dir;
   if (!dir.empty()) {
@@ -50,8 +50,7 @@ void setup_board_service(gw::Engine& engine, bool played, unsigned long long see
     return;
   }
   const char* password = std::getenv(gw::kRedisPasswordVariable);
-  board->set_shared_store(
-      std::make_unique<gw::RedisBoardStore>(address, password ? password : ""));
+  board->set_shared_store(std::make_unique<gw::RedisBoardStore>(address, password ? password : ""));
   log.info("leaderboard: shared board " + address.label());
 }
 

@@ -91,14 +91,14 @@ void BoardGameService::on_shared(std::function<bool(BoardStore&)> job,
   Alive alive = alive_;
   worker_->run(std::move(job), [this, alive, done = std::move(done)](
                                    bool ok, std::string why, std::vector<std::string> notes) {
-    queue_->post_from_any_thread([this, alive, done, ok, why = std::move(why),
-                                  notes = std::move(notes)] {
-      auto still = alive.lock();
-      if (!still || !*still) return;
-      log_notes(notes);
-      if (!ok) shared_failed(why);
-      done(ok);
-    });
+    queue_->post_from_any_thread(
+        [this, alive, done, ok, why = std::move(why), notes = std::move(notes)] {
+          auto still = alive.lock();
+          if (!still || !*still) return;
+          log_notes(notes);
+          if (!ok) shared_failed(why);
+          done(ok);
+        });
   });
 }
 
@@ -158,14 +158,12 @@ void BoardGameService::load_scores(const std::string& leaderboard_id, ScoresCall
     });
     return;
   }
-  on_shared(
-      [leaderboard_id, id = me_.user_id, entries](BoardStore& s) {
-        return s.load_entries(leaderboard_id, id, entries.get());
-      },
-      [from_local, entries, cb = std::move(on_scores)](bool ok) {
-        if (!ok) from_local();
-        if (cb) cb(*entries);
-      });
+  on_shared([leaderboard_id, id = me_.user_id,
+             entries](BoardStore& s) { return s.load_entries(leaderboard_id, id, entries.get()); },
+            [from_local, entries, cb = std::move(on_scores)](bool ok) {
+              if (!ok) from_local();
+              if (cb) cb(*entries);
+            });
 }
 
 void BoardGameService::report_score(int64_t score, const std::string& leaderboard_id,
@@ -178,13 +176,11 @@ void BoardGameService::report_score(int64_t score, const std::string& leaderboar
     });
     return;
   }
-  on_shared(
-      [leaderboard_id, id = me_.user_id, score, skin = skin_](BoardStore& s) {
-        return s.report_score(leaderboard_id, id, score, skin);
-      },
-      [local_ok, cb = std::move(on_done)](bool ok) {
-        if (cb) cb(ok || local_ok);
-      });
+  on_shared([leaderboard_id, id = me_.user_id, score, skin = skin_](
+                BoardStore& s) { return s.report_score(leaderboard_id, id, score, skin); },
+            [local_ok, cb = std::move(on_done)](bool ok) {
+              if (cb) cb(ok || local_ok);
+            });
 }
 
 void BoardGameService::show_leaderboard() {
@@ -227,13 +223,11 @@ void BoardGameService::request_page() {
     return;
   }
   auto rows = std::make_shared<BoardPage>();
-  on_shared(
-      [board = board_, id = me_.user_id, rows](BoardStore& s) {
-        return s.load_page(board, id, rows.get());
-      },
-      [this, serial, rows](bool ok) {
-        if (serial == page_serial_) show_page(*rows, true, ok);
-      });
+  on_shared([board = board_, id = me_.user_id,
+             rows](BoardStore& s) { return s.load_page(board, id, rows.get()); },
+            [this, serial, rows](bool ok) {
+              if (serial == page_serial_) show_page(*rows, true, ok);
+            });
 }
 
 // The page from the shared board when it was read, else from the local one.

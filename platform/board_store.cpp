@@ -15,8 +15,11 @@ namespace {
 bool next_char(const std::string& s, size_t* i, uint32_t* cp) {
   const auto b = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
   const unsigned char c = b(*i);
-  int extra = c < 0x80 ? 0 : c >= 0xC2 && c <= 0xDF ? 1 : c >= 0xE0 && c <= 0xEF ? 2
-                       : c >= 0xF0 && c <= 0xF4 ? 3 : -1;
+  int extra = c < 0x80                 ? 0
+              : c >= 0xC2 && c <= 0xDF ? 1
+              : c >= 0xE0 && c <= 0xEF ? 2
+              : c >= 0xF0 && c <= 0xF4 ? 3
+                                       : -1;
   if (extra < 0 || (extra > 0 && *i + static_cast<size_t>(extra) >= s.size())) {
     ++*i;
     return false;
@@ -190,8 +193,8 @@ bool MemoryBoardStore::load_page(const std::string& board, const std::string& us
   for (size_t i = 0; i < rows.size(); ++i) {
     auto name = names_.find(rows[i].first);
     BoardRow row{static_cast<int>(i) + 1, rows[i].first,
-                 clean_player_name(name == names_.end() ? "" : name->second),
-                 rows[i].second.score, rows[i].second.skin};
+                 clean_player_name(name == names_.end() ? "" : name->second), rows[i].second.score,
+                 rows[i].second.skin};
     if (i < static_cast<size_t>(kPageRows)) out->top.push_back(row);
     if (rows[i].first == user_id) {
       out->has_own = true;

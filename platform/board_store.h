@@ -70,8 +70,7 @@ class BoardStore {
                             std::vector<ScoreEntry>* out) = 0;
   // The best kPageRows rows with names and skins, and `user_id`'s row wherever it lies. Fills
   // rows, ranks and has_own; the label and reachability are the service's.
-  virtual bool load_page(const std::string& board, const std::string& user_id,
-                         BoardPage* out) = 0;
+  virtual bool load_page(const std::string& board, const std::string& user_id, BoardPage* out) = 0;
   // The name must be valid already (valid_player_name).
   virtual bool rename_player(const std::string& user_id, const std::string& name) = 0;
 

@@ -1,7 +1,7 @@
 // Desktop stand-ins for the outside services, for a player at a computer: a rewarded video that
 // plays for a few seconds in the game's window (the game draws it, see DrawnVideo) and counts as
 // watched unless the player skips it, a game service that signs the player in at once and keeps
-// the leaderboards (platform/board_service.h), a share sheet that copies the picture into the pictures
+// the scores reported in this session, a share sheet that copies the picture into the pictures
 // folder, and links opened by the desktop's opener. None of them blocks.
 #pragma once
 
@@ -88,7 +88,7 @@ struct DesktopServices {
         share(queue, app.log()),
         links(app) {}
   DesktopRewardedVideo video;
-  BoardGameService game;
+  BoardGameService game;  // keeps the leaderboards between launches: see board_service.h
   PicturesShareSheet share;
   OpenerLinks links;
 };

@@ -79,10 +79,10 @@ bool parse_redis_address(const std::string& text, RedisAddress* out, std::string
   } else {
     host_end = rest.find_first_of(":/");
     a.host = rest.substr(0, host_end);
-    const bool dotted_digits = !a.host.empty() &&
-                               a.host.find_first_not_of("0123456789.") == std::string::npos;
-    const bool good = dotted_digits ? inet_pton(AF_INET, a.host.c_str(), buf) == 1
-                                    : host_name(a.host);
+    const bool dotted_digits =
+        !a.host.empty() && a.host.find_first_not_of("0123456789.") == std::string::npos;
+    const bool good =
+        dotted_digits ? inet_pton(AF_INET, a.host.c_str(), buf) == 1 : host_name(a.host);
     if (!good) {
       *why = "'" + a.host + "' is not a host name or an IP address" + form;
       return false;
@@ -93,7 +93,8 @@ bool parse_redis_address(const std::string& text, RedisAddress* out, std::string
     return false;
   }
   size_t slash = rest.find('/', host_end);
-  std::string port = rest.substr(host_end + 1, slash == std::string::npos ? slash : slash - host_end - 1);
+  std::string port =
+      rest.substr(host_end + 1, slash == std::string::npos ? slash : slash - host_end - 1);
   if (!digits_in(port, 5, 65535, 1, &a.port)) {
     *why = "port '" + port + "' is not 1 to 65535";
     return false;

@@ -36,8 +36,7 @@ std::string text_of(const redisReply* r) {
 
 void RedisBoardStore::ReplyFree::operator()(redisReply* r) const { freeReplyObject(r); }
 
-RedisBoardStore::RedisBoardStore(RedisAddress address, std::string password,
-                                 RedisTimeouts timeouts)
+RedisBoardStore::RedisBoardStore(RedisAddress address, std::string password, RedisTimeouts timeouts)
     : address_(std::move(address)), password_(std::move(password)), timeouts_(timeouts) {}
 
 RedisBoardStore::~RedisBoardStore() {
@@ -78,8 +77,7 @@ bool RedisBoardStore::connect() {
   return false;
 }
 
-bool RedisBoardStore::pipeline(const std::vector<Command>& commands,
-                               std::vector<Reply>* replies) {
+bool RedisBoardStore::pipeline(const std::vector<Command>& commands, std::vector<Reply>* replies) {
   replies->clear();
   if (!context_ && !connect()) return false;
   for (const Command& c : commands) {
@@ -89,8 +87,8 @@ bool RedisBoardStore::pipeline(const std::vector<Command>& commands,
       argv.push_back(a.data());
       lens.push_back(a.size());
     }
-    if (redisAppendCommandArgv(context_, static_cast<int>(argv.size()), argv.data(),
-                               lens.data()) != REDIS_OK)
+    if (redisAppendCommandArgv(context_, static_cast<int>(argv.size()), argv.data(), lens.data()) !=
+        REDIS_OK)
       break;
   }
   std::string refused;
@@ -149,8 +147,8 @@ bool RedisBoardStore::ranked_rows(const redisReply* reply, size_t max_rows,
 
 void RedisBoardStore::note_left_out(const std::string& board, int count) {
   if (count > 0)
-    note("left out " + std::to_string(count) + " row(s) of board " +
-         clean_player_name(board, "?") + " without a whole score or a good id");
+    note("left out " + std::to_string(count) + " row(s) of board " + clean_player_name(board, "?") +
+         " without a whole score or a good id");
 }
 
 bool RedisBoardStore::load_entries(const std::string& board, const std::string& user_id,
@@ -183,13 +181,13 @@ bool RedisBoardStore::load_page(const std::string& board, const std::string& use
   out->has_own = false;
   std::vector<Reply> r;
   // A few more rows than shown, so rows that cannot be shown leave no hole at the bottom.
-  if (!pipeline({{"ZREVRANGE", board_key(board), "0", std::to_string(kPageRows * 3 - 1),
-                  "WITHSCORES"},
-                 {"ZSCORE", board_key(board), user_id},
-                 {"ZREVRANK", board_key(board), user_id},
-                 {"HGET", kNamesKey, user_id},
-                 {"HGET", skins_key(board), user_id}},
-                &r))
+  if (!pipeline(
+          {{"ZREVRANGE", board_key(board), "0", std::to_string(kPageRows * 3 - 1), "WITHSCORES"},
+           {"ZSCORE", board_key(board), user_id},
+           {"ZREVRANK", board_key(board), user_id},
+           {"HGET", kNamesKey, user_id},
+           {"HGET", skins_key(board), user_id}},
+          &r))
     return false;
   std::vector<Ranked> rows;
   int left_out = 0;
@@ -198,8 +196,9 @@ bool RedisBoardStore::load_page(const std::string& board, const std::string& use
   int64_t own;
   if (parse_whole_score(text_of(r[1].get()), &own) && r[2]->type == REDIS_REPLY_INTEGER) {
     out->has_own = true;
-    out->own = {static_cast<int>(r[2]->integer) + 1, user_id, clean_player_name(text_of(r[3].get())),
-                own, clean_player_name(text_of(r[4].get()), "")};
+    out->own = {static_cast<int>(r[2]->integer) + 1, user_id,
+                clean_player_name(text_of(r[3].get())), own,
+                clean_player_name(text_of(r[4].get()), "")};
   }
   if (rows.empty()) return true;
   Command names = {"HMGET", kNamesKey}, skins = {"HMGET", skins_key(board)};

@@ -1,8 +1,9 @@
 // The player's database: one SQLite file in the data folder that keeps the settings, one row per
-// key, and the leaderboards kept on this computer (platform/sqlite/sqlite_board_store.h). Its schema carries a version number
-// (PRAGMA user_version); opening brings an older file up to the current version, one step at a
-// time, and leaves a newer one as it is. Writes run in WAL mode with full syncs, so a commit is
-// whole after a crash or a kill, and wait a while for a second instance that holds the lock.
+// key, and the leaderboards kept on this computer (platform/sqlite/sqlite_board_store.h). Its
+// schema carries a version number (PRAGMA user_version); opening brings an older file up to the
+// current version, one step at a time, and leaves a newer one as it is. Writes run in WAL mode with
+// full syncs, so a commit is whole after a crash or a kill, and wait a while for a second instance
+// that holds the lock.
 #pragma once
 
 #include <map>

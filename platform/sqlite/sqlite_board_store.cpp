@@ -199,8 +199,7 @@ class SqliteBoardStore : public BoardStore {
     if (!db()) return fail("the database is not open");
     if (sqlite3_exec(db(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
       return sql_failed();
-    if (body() && sqlite3_exec(db(), "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK)
-      return true;
+    if (body() && sqlite3_exec(db(), "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
     if (error_.empty()) sql_failed();
     sqlite3_exec(db(), "ROLLBACK", nullptr, nullptr, nullptr);
     return false;

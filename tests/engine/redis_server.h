@@ -61,9 +61,10 @@ class RedisServer {
       return false;
     }
     port_ = free_port();
-    std::vector<std::string> args = {binary,     "--port", std::to_string(port_), "--save", "",
-                                     "--appendonly", "no",  "--bind",  "127.0.0.1",
-                                     "--dir",    "/tmp",   "--logfile", ""};
+    std::vector<std::string> args = {
+        binary, "--port", std::to_string(port_), "--save", "",     "--appendonly",
+        "no",   "--bind", "127.0.0.1",           "--dir",  "/tmp", "--logfile",
+        ""};
     args.insert(args.end(), extra.begin(), extra.end());
     pid_ = fork();
     if (pid_ == 0) {

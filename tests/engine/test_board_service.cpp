@@ -120,8 +120,8 @@ TEST(BoardServiceShared, AServerOutOfReachLeavesTheLocalBoardWithOneWarning) {
     }
     ServiceRig rig;
     const auto label = address_of(port).label();
-    rig.service->set_shared_store(std::make_unique<gw::RedisBoardStore>(
-        address_of(port), "", gw::RedisTimeouts{300, 300}));
+    rig.service->set_shared_store(
+        std::make_unique<gw::RedisBoardStore>(address_of(port), "", gw::RedisTimeouts{300, 300}));
     EXPECT_TRUE(rig.sign_in()) << "the local board signs the player in";
     if (!at_start) {
       ASSERT_TRUE(rig.report(10));
@@ -170,9 +170,9 @@ TEST(BoardServiceShared, ThePasswordIsSentToTheServerAndNeverLogged) {
   // The right password's score is on the server, in database 3.
   redisContext* c = server.connect(password);
   freeReplyObject(redisCommand(c, "SELECT 3"));
-  auto* r = static_cast<redisReply*>(
-      redisCommand(c, "ZSCORE grimwheel:board:%s %s", BoardGameService::kDefaultBoard,
-                   gw::identity_from_seed(3).user_id.c_str()));
+  auto* r = static_cast<redisReply*>(redisCommand(c, "ZSCORE grimwheel:board:%s %s",
+                                                  BoardGameService::kDefaultBoard,
+                                                  gw::identity_from_seed(3).user_id.c_str()));
   ASSERT_TRUE(r && r->type == REDIS_REPLY_STRING);
   EXPECT_EQ(std::string(r->str, r->len), "33");
   freeReplyObject(r);
@@ -209,7 +209,8 @@ TEST(BoardDatabase, TheStepToTheBoardsKeepsEverySettingAndTheRowsLastAcrossLaunc
   gw::Log log;
   log.set_quiet(true);
   int warnings = 0;
-  log.set_sink([&](gw::LogLevel level, const std::string&) { warnings += level != gw::LogLevel::Info; });
+  log.set_sink(
+      [&](gw::LogLevel level, const std::string&) { warnings += level != gw::LogLevel::Info; });
   {
     auto settings = gw::open_sqlite_settings(dir.path, log);
     EXPECT_EQ(settings->get_int("max_score"), 512);
@@ -275,22 +276,38 @@ TEST(RedisAddress, TakesHostPortAndDatabaseAndRefusesEverythingElse) {
     const char* text;
     const char* label;
   };
-  for (const Good& g : {Good{"redis://localhost:6379", "redis://localhost:6379/0"},
-                        Good{"redis://10.0.0.7:1/15", "redis://10.0.0.7:1/15"},
-                        Good{"redis://[::1]:65535/2", "redis://[::1]:65535/2"},
-                        Good{"redis://board-1.example.org:7000/0", "redis://board-1.example.org:7000/0"}}) {
+  for (const Good& g :
+       {Good{"redis://localhost:6379", "redis://localhost:6379/0"},
+        Good{"redis://10.0.0.7:1/15", "redis://10.0.0.7:1/15"},
+        Good{"redis://[::1]:65535/2", "redis://[::1]:65535/2"},
+        Good{"redis://board-1.example.org:7000/0", "redis://board-1.example.org:7000/0"}}) {
     gw::RedisAddress a;
     std::string why;
     ASSERT_TRUE(gw::parse_redis_address(g.text, &a, &why)) << g.text << ": " << why;
     EXPECT_EQ(a.label(), g.label);
   }
-  for (const char* bad :
-       {"localhost:6379", "redis://", "redis://host", "redis://host:", "redis://host:0",
-        "redis://host:65536", "redis://host:+80", "redis://host:80/16", "redis://host:80/",
-        "redis://host:80/1/2", "redis://host:80?db=1", "redis://:pw@host:80",
-        "redis://user:pw@host:80", "redis://999.1.1.1:80", "redis://1.2.3:80", "redis://[::1:80",
-        "redis://[nothing]:80", "redis://-bad-.org:80", "redis://a..b:80", "redis://ho st:80",
-        "redis://host:80 ", "rediss://host:80"}) {
+  for (const char* bad : {"localhost:6379",
+                          "redis://",
+                          "redis://host",
+                          "redis://host:",
+                          "redis://host:0",
+                          "redis://host:65536",
+                          "redis://host:+80",
+                          "redis://host:80/16",
+                          "redis://host:80/",
+                          "redis://host:80/1/2",
+                          "redis://host:80?db=1",
+                          "redis://:pw@host:80",
+                          "redis://user:pw@host:80",
+                          "redis://999.1.1.1:80",
+                          "redis://1.2.3:80",
+                          "redis://[::1:80",
+                          "redis://[nothing]:80",
+                          "redis://-bad-.org:80",
+                          "redis://a..b:80",
+                          "redis://ho st:80",
+                          "redis://host:80 ",
+                          "rediss://host:80"}) {
     gw::RedisAddress a;
     std::string why;
     EXPECT_FALSE(gw::parse_redis_address(bad, &a, &why)) << bad;
@@ -303,8 +320,8 @@ TEST(RedisAddress, TakesHostPortAndDatabaseAndRefusesEverythingElse) {
 std::string run_program(const std::string& args, const std::string& env = "") {
   TempDir out;
   const std::string err = out.path + "/err";
-  const std::string cmd = env + " " + GW_BINARY + " --headless --frames 30 --verbose " + args +
-                          " >/dev/null 2>" + err;
+  const std::string cmd =
+      env + " " + GW_BINARY + " --headless --frames 30 --verbose " + args + " >/dev/null 2>" + err;
   int raw = std::system(cmd.c_str());
   EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << cmd;
   std::ifstream in(err);
@@ -338,8 +355,7 @@ TEST(BoardRuns, AHeadlessRunWithADataFolderOrALeaderboardKeepsTheBoards) {
     SCOPED_TRACE(runs[i]);
     std::string log = run_program("--data-dir " + shared.path + " " + runs[i], env);
     EXPECT_EQ(log.find(password), std::string::npos) << log;
-    EXPECT_EQ(log.find("leaderboard: shared board " + server) != std::string::npos,
-              uses_server[i])
+    EXPECT_EQ(log.find("leaderboard: shared board " + server) != std::string::npos, uses_server[i])
         << log;
   }
   // Without a data folder the choice holds for the run alone.

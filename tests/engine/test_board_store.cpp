@@ -152,17 +152,18 @@ class BoardService : public ::testing::TestWithParam<Backend> {
       redisContext* c = server->connect();
       const std::string key = "grimwheel:board:" + board;
       freeReplyObject(redisCommand(c, "ZADD %s %s %s", key.c_str(), score.c_str(), id.c_str()));
-      freeReplyObject(redisCommand(c, "HSET grimwheel:names %s %b", id.c_str(), name.data(),
-                                   name.size()));
+      freeReplyObject(
+          redisCommand(c, "HSET grimwheel:names %s %b", id.c_str(), name.data(), name.size()));
       redisFree(c);
       return;
     }
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open((dir + "/" + gw::kSettingsDatabase).c_str(), &db), SQLITE_OK);
     sqlite3_stmt* st = nullptr;
-    std::string sql = "INSERT INTO board_players(user_id, name) VALUES(?1, ?2);"
-                      "INSERT INTO board_scores(board, user_id, score) VALUES(?3, ?1, " +
-                      (score == "inf" ? std::string("9e999") : score) + ")";
+    std::string sql =
+        "INSERT INTO board_players(user_id, name) VALUES(?1, ?2);"
+        "INSERT INTO board_scores(board, user_id, score) VALUES(?3, ?1, " +
+        (score == "inf" ? std::string("9e999") : score) + ")";
     const char* tail = sql.c_str();
     while (*tail) {
       ASSERT_EQ(sqlite3_prepare_v2(db, tail, -1, &st, &tail), SQLITE_OK) << sqlite3_errmsg(db);
@@ -203,8 +204,8 @@ TEST_P(BoardService, SignInEntersThePlayerAndReportsKeepTheBestWithItsSkin) {
   const gw::BoardPage& p = page();
   EXPECT_TRUE(p.reachable);
   EXPECT_EQ(p.problem, "");
-  EXPECT_EQ(p.board_label, GetParam() == Backend::Redis ? local_address(server->port()).label()
-                                                        : "local");
+  EXPECT_EQ(p.board_label,
+            GetParam() == Backend::Redis ? local_address(server->port()).label() : "local");
   ASSERT_EQ(p.top.size(), 2u);
   EXPECT_EQ(p.top[0].user_id, "rival");
   EXPECT_EQ(p.top[0].skin, "sk-rival");
@@ -256,17 +257,20 @@ TEST_P(BoardService, RenamingTakesOneToTwentyPrintableCharactersAndRefusesTheRes
        {std::string(""), std::string("   "), std::string(21, 'x'), std::string("bell\x07"),
         std::string("tab\tname"), std::string("line\nbreak"), std::string("\xff\xfe"),
         std::string("over\xc0\xaflong"), std::string("cut\xe2\x82"),
-        std::string("turn\xe2\x80\xae" "around"), std::string("del\x7f")}) {
+        std::string("turn\xe2\x80\xae"
+                    "around"),
+        std::string("del\x7f")}) {
     EXPECT_FALSE(service->rename_player(bad)) << bad;
     EXPECT_FALSE(service->loading());
   }
   EXPECT_EQ(service->player_name(), before);
   struct Case {
     std::string asked, kept;
-  } cases[] = {{"Ana", "Ana"},
-               {"  Zo\xc3\xab the 2nd ", "Zo\xc3\xab the 2nd"},
-               {std::string(20, 'z'), std::string(20, 'z')},
-               {"\xf0\x9f\x8f\x8d \xe9\xa8\x8e\xe6\x89\x8b", "\xf0\x9f\x8f\x8d \xe9\xa8\x8e\xe6\x89\x8b"}};
+  } cases[] = {
+      {"Ana", "Ana"},
+      {"  Zo\xc3\xab the 2nd ", "Zo\xc3\xab the 2nd"},
+      {std::string(20, 'z'), std::string(20, 'z')},
+      {"\xf0\x9f\x8f\x8d \xe9\xa8\x8e\xe6\x89\x8b", "\xf0\x9f\x8f\x8d \xe9\xa8\x8e\xe6\x89\x8b"}};
   for (const Case& c : cases) {
     ASSERT_TRUE(service->rename_player(c.asked)) << c.asked;
     EXPECT_TRUE(service->loading()) << "the open screen reloads";
@@ -288,8 +292,8 @@ TEST_P(BoardService, HostileRowsAreCleanedOrLeftOutWithOneLogLine) {
   plant("endless", "Endless", "inf");
   plant(std::string(300, 'i'), "Long id", "700");
   warnings.clear();
-  EXPECT_EQ(entries(), (std::vector<ScoreEntry>{{"long", "900"}, {"ctrl", "800"},
-                                                {me.user_id, "0"}}));
+  EXPECT_EQ(entries(),
+            (std::vector<ScoreEntry>{{"long", "900"}, {"ctrl", "800"}, {me.user_id, "0"}}));
   ASSERT_EQ(warnings.size(), 1u);
   EXPECT_NE(warnings[0].find("left out 3 row(s)"), std::string::npos) << warnings[0];
   const gw::BoardPage& p = page();

@@ -105,6 +105,9 @@ TEST(Cli, BadArgumentsExitWithTwoAndOneLineNamingTheFlag) {
       {"--frames 1 --scene nowhere", "--scene"},
       {"--frames 1 --scene demo --set NoSuchThing.x=1", "NoSuchThing"},
       {"--frames 1 --set GAME._cur_zone=5", "_cur_zone wants an integer from 0 to 4"},
+      {"--leaderboard nowhere", "--leaderboard"},
+      {"--leaderboard redis://host:99999", "--leaderboard"},
+      {"--leaderboard redis://:pw@host:6379", "GRIMWHEEL_REDIS_PASSWORD"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args);

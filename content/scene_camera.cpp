@@ -6,6 +6,7 @@
 #include "content/palette.h"
 #include "content/scene_build.h"
 #include "effects/fx_components.h"
+#include "frontend/demo_banner.h"
 #include "layout/view_fit.h"
 
 namespace content {
@@ -58,6 +59,21 @@ gw::GameObject* turn_sign(gw::Scene& scene, gw::GameObject* camera, const std::s
                    {0, 0, -0.01f}, {0, 0, dir > 0 ? 0.0f : 180.0f});
   hud_text(scene, sign, "TURN", {0, -0.5f, 0}, 0.028f, palette::kSignal);
   return sign;
+}
+
+// At the foot of the view while the title's attract demo rides: what it is and how to play.
+void demo_banner(gw::Scene& scene, gw::GameObject* camera) {
+  auto* holder = scene.create("demo_banner", camera);
+  holder->transform().set_local_position({0, -1.45f, 4.0f});
+  holder->add_component<game::demo_banner>();
+  auto* banner = scene.create("banner", holder);
+  Color plate = palette::kInk;
+  plate.a = 0.7f;
+  kit::mesh_object(scene, "plate", banner, meshes::quad(1.5f, 0.42f),
+                   kit::transparent("demo_plate", ShaderKind::Unlit, plate), {0, -0.02f, 0.02f});
+  hud_text(scene, banner, "DEMO", {0, 0.07f, 0}, 0.032f, palette::kSignal);
+  hud_text(scene, banner, "tap to play", {0, -0.11f, 0}, 0.018f, palette::kBone);
+  banner->set_active(false);
 }
 
 // The alarm: the view has turned and the bike steers itself until the player taps.
@@ -189,6 +205,7 @@ CameraParts build_camera_rig(gw::Scene& scene) {
   c.sign_right = turn_sign(scene, c.camera, "sign_right", 1);
   c.sign_alarm = alarm_sign(scene, c.camera);
   c.fade = fade_panel(scene, c.camera);
+  demo_banner(scene, c.camera);
   return c;
 }
 

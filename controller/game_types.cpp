@@ -22,6 +22,7 @@
 #include "enemies/boss_score.h"
 #include "enemies/zombe.h"
 #include "frontend/menu_focus.h"
+#include "frontend/demo_banner.h"
 #include "frontend/offer_feedback.h"
 #include "frontend/web_links_controller.h"
 #include "hazards/ice.h"
@@ -81,6 +82,7 @@ void register_game_types(gw::ComponentTypes& types) {
   types.add<MenuFocus>();
   types.add<web_links_controller>();
   types.add<offer_feedback>();
+  types.add<demo_banner>();
   // shop
   types.add<AdsInitializer>();
   types.add<RewardedVideoScreen>();

@@ -117,7 +117,7 @@ int wave_check(const content::SoundBank& bank, const std::string& wav) {
       auto* fx = engine.scene().create("effect")->add_component<gw::AudioSource>();
       for (auto& [name, clip] : bank.all())
         if (clip.get() == blasts[i % 4]) fx->clip = clip;
-      fx->volume = 0.7f;  // an effect's loudness through the pool
+      fx->volume = game::kEffectLoudness;  // an effect's loudness through the pool
       fx->play();
     }
     const auto frame = std::chrono::microseconds(16667);

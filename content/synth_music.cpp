@@ -305,7 +305,7 @@ Sound render(const Song& song) {
   out.data.resize(out.frame_at(length));
   saturate(out, 1.2f);
   fade(out, 0.005f, 0.3f);
-  normalize(out, 0.7f);  // under the effects, which carry what happens in the ride
+  normalize(out, 0.65f);  // under the effects, which carry what happens in the ride
   return out;
 }
 

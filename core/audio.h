@@ -38,7 +38,7 @@ struct AudioState {
 // The loudness an effect plays at through the pool, before the sound switch: most at
 // kEffectLoudness, a few clips of the record at their own (sound_pool.cpp). A pitched effect
 // always plays at kEffectLoudness.
-constexpr float kEffectLoudness = 0.7f;
+constexpr float kEffectLoudness = 0.8f;
 float effect_loudness(const AudioState::Sounds& snd, const std::shared_ptr<gw::AudioClip>& clip);
 
 }  // namespace game

@@ -292,7 +292,7 @@ TEST(SoundBank, EngineAndEffectsAreHeardOnSmallSpeakersAndTheMixStaysBelowFullSc
   }
 
   // A busy second of a ride at the game's own levels (the tune at full volume, two engines at
-  // their loudness under the music, two effects through the pool at 0.7, one landing on the
+  // their loudness under the music, two effects through the pool at 0.8, one landing on the
   // tune's loudest sample), at the level the backend plays when it has not turned anything down
   // (0.9) and with the share of a centred sound each stereo speaker gets (0.6): below full scale.
   using namespace content::synth;
@@ -317,8 +317,8 @@ TEST(SoundBank, EngineAndEffectsAreHeardOnSmallSpeakersAndTheMixStaysBelowFullSc
     const float tune_peak = 0.5f - static_cast<float>(loudest - from) / tune_sound.rate;
     mix(second, as_sound(*bank.engine_loop), 0.05f);
     mix(second, as_sound(*bank.engine_loop), 0.05f, 0.3f);
-    mix(second, as_sound(*bank.s_crash), 0.7f, 0.5f - tune_peak);  // lands on the tune's peak
-    mix(second, as_sound(*bank.s_take_heart), 0.7f, 0.2f);
+    mix(second, as_sound(*bank.s_crash), 0.8f, 0.5f - tune_peak);  // lands on the tune's peak
+    mix(second, as_sound(*bank.s_take_heart), 0.8f, 0.2f);
     float peak = 0;
     for (float v : second.data) peak = std::max(peak, std::fabs(v));
     EXPECT_GT(peak, 0.3f);

@@ -1,9 +1,10 @@
 // The playlist: three short tunes written by a tiny sequencer. Each has a chord progression in a
 // minor key, a bass line, a pad, drums, an arpeggio and a melody drawn from a fixed seed; the
 // arrangement builds up and ends on a held chord, so one tune hands over cleanly to the next.
-// Small laptop speakers give little below 250 Hz, so the tunes live above it: a plucked bass whose
-// filter opens on each note, bright saw leads, a high sparkle over the arpeggio, and hats and a
-// shaker of filtered noise; the kick and the bass keep their weight without a sub octave.
+// Small laptop speakers give little below 250 Hz, so what carries each tune lies above it: a
+// plucked bass whose filter opens on each note, bright saw leads, a high sparkle over the
+// arpeggio, and hats and a shaker of filtered noise; the kick and the bass keep some weight below,
+// without a sub octave.
 #include <algorithm>
 #include <array>
 #include <string>

@@ -111,7 +111,14 @@ bool Autoplay::steer_clear(game::GAME& g, game::motobike& bike, bool tap) {
   if (!plan_.anything_ahead()) return tap;
   const RidePlan::Way chosen = plan_.way(bike, tap, frame_, last_tap_frame_);
   if (plan_.rides_clear(chosen)) return tap;
-  return plan_.way(bike, !tap, frame_, last_tap_frame_).better_than(chosen) ? !tap : tap;
+  const RidePlan::Way other = plan_.way(bike, !tap, frame_, last_tap_frame_);
+  if (other.clear < plan_.horizon && chosen.clear < plan_.horizon) {
+    // No way keeps the clearance: squeeze through what the boxes themselves leave open.
+    const RidePlan::Way tight = plan_.way(bike, tap, frame_, last_tap_frame_, true);
+    const RidePlan::Way tight_other = plan_.way(bike, !tap, frame_, last_tap_frame_, true);
+    return tight_other.better_than(tight) ? !tap : tap;
+  }
+  return other.better_than(chosen) ? !tap : tap;
 }
 
 void Autoplay::feed(gw::Engine& engine) {

@@ -128,7 +128,7 @@ void RidePlan::look(game::GAME& g, const game::motobike& bike, float reach_ahead
   }
 }
 
-bool RidePlan::hits(float x, float z, float yaw, float lean, float elapsed) const {
+bool RidePlan::hits(float x, float z, float yaw, float lean, float elapsed, float clearance) const {
   // A narrowing corridor closes in at one unit per second.
   const float border = std::max(border_ - narrowing_ * elapsed, target_border_);
   if (std::abs(z) > border - lava_margin) return true;
@@ -159,7 +159,7 @@ bool RidePlan::hits(float x, float z, float yaw, float lean, float elapsed) cons
 
 // Rides the frames from `from` to `to` (counted from now) with a fixed target heading; returns
 // the frame of the first hit, or `to` when nothing is hit.
-int RidePlan::ride_frames(State& s, int from, int to) const {
+int RidePlan::ride_frames(const Beat& b, State& s, int from, int to) const {
   for (int f = from; f < to; ++f) {
     float step = dt_ * turn_speed_ * (s.twist > 0 ? 0.5f : 1.0f);
     s.angle = gw::clampf(s.angle + (s.target > s.angle ? step : -step), 45, 135);
@@ -177,7 +177,7 @@ int RidePlan::ride_frames(State& s, int from, int to) const {
     const float ease = std::min(dt_ * kYawEase, 1.0f);
     s.yaw += (s.target - s.yaw) * ease;
     s.lean += ((s.angle - s.target) * 0.5f - s.lean) * ease;
-    if (hits(s.x, s.z, s.yaw, s.lean, static_cast<float>(f) * dt_)) return f;
+    if (hits(s.x, s.z, s.yaw, s.lean, static_cast<float>(f) * dt_, b.clearance)) return f;
     meet_stones(s, f);
   }
   return to;
@@ -203,7 +203,7 @@ void RidePlan::meet_stones(State& s, int frame) const {
 RidePlan::Outcome RidePlan::best_from(const Beat& b, State s, int elapsed, int last_tap) const {
   int next = elapsed + 1;
   while (((b.frame + next) % beat != 0 || next - last_tap < min_gap) && next < b.horizon) ++next;
-  const int clear = ride_frames(s, elapsed, next);
+  const int clear = ride_frames(b, s, elapsed, next);
   if (clear < next || next >= b.horizon) return {clear, s.stones};
   Outcome best{0, 0};
   for (bool tap : {false, true}) {
@@ -216,8 +216,8 @@ RidePlan::Outcome RidePlan::best_from(const Beat& b, State s, int elapsed, int l
   return best;
 }
 
-RidePlan::Way RidePlan::way(const game::motobike& bike, bool tap_now, int frame,
-                            int last_tap_frame) const {
+RidePlan::Way RidePlan::way(const game::motobike& bike, bool tap_now, int frame, int last_tap_frame,
+                            bool squeeze) const {
   const gw::Vec3 p = bike.object().transform().position();
   State s{p.x,
           p.z,
@@ -230,7 +230,8 @@ RidePlan::Way RidePlan::way(const game::motobike& bike, bool tap_now, int frame,
           0,
           0};
   if (tap_now) s.target = folded(s.target + 90);
-  const Beat b{frame, std::max(1, static_cast<int>(std::lround(horizon / dt_)))};
+  const Beat b{frame, std::max(1, static_cast<int>(std::lround(horizon / dt_))),
+               squeeze ? 0.0f : clearance};
   const Outcome o = best_from(b, s, 0, tap_now ? 0 : std::max(last_tap_frame - frame, -min_gap));
   return {o.clear >= b.horizon ? horizon : static_cast<float>(o.clear) * dt_, o.stones};
 }

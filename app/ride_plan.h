@@ -50,11 +50,13 @@ class RidePlan {
   bool anything_ahead() const { return !obstacles_.empty() || !stones_.empty(); }
   // The best way with a tap now (or without), followed by the best later taps: its seconds (up to
   // the horizon) clear of a crash, and the stones met within them. The later taps tried fall on a
-  // fixed beat of the player's frames
-  // (`frame` is this one, `last_tap_frame` the frame of its last tap), never sooner than
-  // `min_gap` frames after the tap before: planned again on the next frame, every later tap of a
-  // way found clear is still on offer, so the player can follow that way to its end.
-  Way way(const game::motobike& bike, bool tap_now, int frame, int last_tap_frame) const;
+  // fixed beat of the player's frames (`frame` is this one, `last_tap_frame` the frame of its last
+  // tap), never sooner than `min_gap` frames after the tap before: planned again on the next
+  // frame, every later tap of a way found clear is still on offer, so the player can follow that
+  // way to its end. With `squeeze`, the clearance around the boxes is left out: the ways through
+  // a gap that only the boxes themselves leave open, for when no way keeps the clearance.
+  Way way(const game::motobike& bike, bool tap_now, int frame, int last_tap_frame,
+          bool squeeze = false) const;
   // Whether the way rides the whole horizon clear without meeting a stone.
   bool rides_clear(const Way& w) const { return w.clear >= horizon && w.stones == 0; }
 
@@ -78,13 +80,14 @@ class RidePlan {
     }
   };
   struct Beat {
-    int frame;    // the player's frame the plan starts at
-    int horizon;  // frames planned ahead
+    int frame;        // the player's frame the plan starts at
+    int horizon;      // frames planned ahead
+    float clearance;  // kept around the boxes
   };
-  int ride_frames(State& s, int from, int to) const;
+  int ride_frames(const Beat& b, State& s, int from, int to) const;
   Outcome best_from(const Beat& beat, State s, int elapsed, int last_tap) const;
   void meet_stones(State& s, int frame) const;
-  bool hits(float x, float z, float yaw, float lean, float elapsed) const;
+  bool hits(float x, float z, float yaw, float lean, float elapsed, float clearance) const;
 
   std::vector<Footprint> obstacles_;
   std::vector<StoneTrack> stones_;

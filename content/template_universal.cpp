@@ -125,11 +125,16 @@ gw::GameObject* build_gates(gw::Scene& scene) {
     p.push_back(kit::part(box, mid + Vec3{0, 1.95f, 0}, wood, {0, yaw, 0}, {side, 0.14f, 0.14f}));
   }
   auto* t = decor_template(scene, "universal_gates", upright(p), tinted("gates"));
-  // Lanterns on the post tops keep their own warm light whatever the zone's tint.
+  // Lanterns on the post tops, and one hung under the middle of each crossbar (over the track for
+  // the two that span it), keep their own warm light whatever the zone's tint.
   auto lamp = kit::material("gate_lamp", ShaderKind::Unlit, palette::kSignal);
   auto lamp_mesh = meshes::sphere(0.22f, 8, 6);
-  for (const Vec3& c : corners)
+  for (int i = 0; i < 4; ++i) {
+    const Vec3& c = corners[i];
+    const Vec3 mid = (c + corners[(i + 1) % 4]) * 0.5f;
     kit::mesh_object(scene, "lamp", t, lamp_mesh, lamp, {c.x, -c.z, 2.8f});
+    kit::mesh_object(scene, "lamp", t, lamp_mesh, lamp, {mid.x, -mid.z, 2.05f});
+  }
   for (const Vec3& c : corners) trigger_box(t, c + Vec3{0, 1.3f, 0}, {0.4f, 2.5f, 0.4f});
   pushed_off_path(t);
   return t;

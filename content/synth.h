@@ -140,6 +140,8 @@ Clip music(int index);
 // The rewarded video's jingle, `seconds` long (synth_video.cpp); made only where a video plays in
 // the game's window.
 Clip video_tune(float seconds);
+// The intro's whole sound, in real seconds (synth_intro.cpp).
+Clip intro_track();
 constexpr int kMusicTracks = 3;
 }  // namespace sounds
 

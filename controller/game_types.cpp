@@ -24,6 +24,8 @@
 #include "frontend/menu_focus.h"
 #include "frontend/web_links_controller.h"
 #include "hazards/ice.h"
+#include "intro/cutscene.h"
+#include "intro/intro_handover.h"
 #include "hazards/meteorit.h"
 #include "hazards/rstone.h"
 #include "hazards/tree.h"
@@ -93,6 +95,9 @@ void register_game_types(gw::ComponentTypes& types) {
   types.add<ruller>();
   types.add<_sprite>();
   types.add<_sprite2>();
+  // intro
+  types.add<cutscene>();
+  types.add<intro_handover>();
   // layout
   types.add<content::view_fit>();
   types.add<content::menu_fit>();

@@ -18,6 +18,8 @@ bool DesktopRewardedVideo::is_ready(const std::string& /*placement*/) const {
 
 void DesktopRewardedVideo::show(const std::string& placement, ResultCallback on_result) {
   if (!is_ready(placement)) return;
+  // The answer goes to the scene that asked, or nowhere once it has been unloaded.
+  on_result = queue_->guard(std::move(on_result));
   if (playing_) {
     queue_->post([cb = std::move(on_result)] {
       if (cb) cb(ShowResult::Failed);
@@ -60,6 +62,7 @@ void DesktopRewardedVideo::end(uint64_t show, ShowResult result) {
 }
 
 void LocalGameService::authenticate(DoneCallback on_done) {
+  on_done = queue_->guard(std::move(on_done));
   queue_->post([this, cb = std::move(on_done)] {
     signed_in_ = true;
     if (cb) cb(true);
@@ -67,6 +70,7 @@ void LocalGameService::authenticate(DoneCallback on_done) {
 }
 
 void LocalGameService::load_scores(const std::string& leaderboard_id, ScoresCallback on_scores) {
+  on_scores = queue_->guard(std::move(on_scores));
   std::vector<ScoreEntry> entries;
   auto it = boards_.find(leaderboard_id);
   if (it != boards_.end()) {
@@ -82,6 +86,7 @@ void LocalGameService::load_scores(const std::string& leaderboard_id, ScoresCall
 
 void LocalGameService::report_score(int64_t score, const std::string& leaderboard_id,
                                     DoneCallback on_done) {
+  on_done = queue_->guard(std::move(on_done));
   bool ok = signed_in_;
   if (ok) {
     auto& best = boards_[leaderboard_id];
@@ -102,6 +107,7 @@ void LocalGameService::show_leaderboard() {
 
 void PicturesShareSheet::share(const std::string& file, const std::string& subject,
                                const std::string& text, DoneCallback on_done) {
+  on_done = queue_->guard(std::move(on_done));
   std::string folder = folder_.empty() ? user_pictures_dir() : folder_;
   std::string error;
   std::string copy = copy_to_fresh_name(file, folder, "grimwheel", "png", &error);

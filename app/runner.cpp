@@ -21,6 +21,7 @@
 #include "app/input_script.h"
 #include "app/options.h"
 #include "app/run_stats.h"
+#include "app/scene_switch.h"
 #include "app/state_dump.h"
 #include "app/stored_choices.h"
 #include "content/content.h"
@@ -209,24 +210,13 @@ struct Session {
       attract = std::make_unique<AttractDemo>(opts.seed);
   }
 
-  // Between two frames: the scene a component asked for replaces the running one. Nothing of
-  // the old scene survives; a name no scene has leaves a warning and the running scene in place
-  // (built afresh, as its own objects are gone by then).
+  // Between two frames: the scene a component asked for replaces the running one.
   bool switch_scene_if_asked() {
-    std::string next = engine->app().requested_scene();
+    const std::string next = engine->app().requested_scene();
     if (next.empty()) return false;
     engine->app().clear_scene_request();
-    engine->clear_scene();
-    engine->scene().hold_creation();
-    if (!content::build_scene(*engine, next)) {
-      engine->log().warning("grimwheel: no scene '" + next + "', staying in " + scene_name);
-      content::build_scene(*engine, scene_name);
-    } else {
-      scene_name = next;
-    }
-    engine->scene().release_creation();
+    switch_scene(*engine, next, &scene_name);
     start_players();
-    engine->log().info("grimwheel: scene " + scene_name);
     return true;
   }
 

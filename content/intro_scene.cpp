@@ -209,7 +209,7 @@ void build_intro_scene(gw::Engine& engine) {
   auto* sound = intro->add_component<gw::AudioSource>();
   sound->clip = sounds::intro_track();
   sound->volume = game::stored::switch_on(engine.settings(), game::stored::kSound) ? 0.9f : 0;
-  sound->play_on_create = true;
+  sound->play();  // a component added directly has already been created: it plays from here
 }
 
 }  // namespace content

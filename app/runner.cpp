@@ -288,7 +288,10 @@ int run_windowed(Session& s) {
     float dt = window->frame_seconds();
     engine.step(s.opts.dt_given ? s.opts.dt : dt);
     // The new scene's first frame does not count the time its building took.
-    if (s.switch_scene_if_asked()) window->frame_seconds();
+    if (s.switch_scene_if_asked()) {
+      if (window->renderer()) window->renderer()->release_unused();
+      window->frame_seconds();
+    }
     // A hidden or minimised window is not drawn: the game goes on at its pace, at little cost.
     gw::RenderBackend* renderer = window->visible() ? window->renderer() : nullptr;
     if (renderer) renderer->render(engine.scene());
@@ -322,7 +325,7 @@ int run_screenshot(Session& s) {
     ++frame;
     s.feed(frame);
     engine.step(s.opts.dt);
-    s.switch_scene_if_asked();
+    if (s.switch_scene_if_asked()) renderer->release_unused();
     renderer->render(engine.scene());
     window->present(engine);  // unpaced: waits until the frame is drawn, so none pile up
     s.frame_done(frame, renderer);

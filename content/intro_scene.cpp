@@ -154,7 +154,9 @@ gw::GameObject* fire(gw::Scene& scene, gw::GameObject* stage) {
 }
 
 gw::GameObject* logo(gw::Scene& scene, gw::GameObject* stage) {
-  auto mat = kit::transparent("logo", ShaderKind::Unlit, Color::white(), intro_logo_picture());
+  // Painted once per process: every later visit to the intro shows the same picture.
+  static const std::shared_ptr<gw::Texture> picture = intro_logo_picture();
+  auto mat = kit::transparent("logo", ShaderKind::Unlit, Color::white(), picture);
   mat->set_tint_color({0, 0, 0, 1});  // black until the script brightens it
   mat->render_queue = 10;             // over the flames behind it
   return kit::mesh_object(scene, "logo", stage,
@@ -178,6 +180,9 @@ void camera(gw::Scene& scene) {
 
 void build_intro_scene(gw::Engine& engine) {
   register_scene_types(engine.component_types());
+  // The game's sounds are made while the intro opens, not when it hands over: the switch to the
+  // game scene then only builds the scene.
+  shared_sound_bank();
   auto& scene = engine.scene();
   auto& rs = engine.render_settings();
   rs.light_direction = gw::Vec3{0.5f, -0.8f, 0.6f}.normalized();
@@ -207,7 +212,8 @@ void build_intro_scene(gw::Engine& engine) {
   intro->add_component<game::intro_handover>();
 
   auto* sound = intro->add_component<gw::AudioSource>();
-  sound->clip = sounds::intro_track();
+  static const Clip track = sounds::intro_track();  // made once per process, like the logo
+  sound->clip = track;
   sound->volume = game::stored::switch_on(engine.settings(), game::stored::kSound) ? 0.9f : 0;
   sound->play();  // a component added directly has already been created: it plays from here
 }

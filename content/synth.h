@@ -39,6 +39,9 @@ struct SoundBank {
 
 // Builds every clip. Fast enough to call at start-up (a few tens of milliseconds).
 SoundBank make_sound_bank();
+// The bank made once per process, for every scene built after the first: its clips never change,
+// so a scene switch back to the game need not make them again.
+const SoundBank& shared_sound_bank();
 
 // ---------------------------------------------------------------------------------------------
 // The toolkit. Sounds are shaped in place, as plain mono float buffers.

@@ -5,12 +5,13 @@
 // so the renderer's copies of meshes and textures count too), else (or with GW_BENCH_HEADLESS
 // set) headless. The targets: at
 // most 100 ms a switch, and the memory of the tenth visit to a scene where the first left it.
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "app/run_stats.h"
@@ -89,9 +90,10 @@ int main() {
   for (double m : ms) worst = std::max(worst, m);
   std::printf("  per switch: median %.1f ms, worst %.1f ms (target at most 100 ms)\n",
               bench::at(ms, 0.5), worst);
-  std::printf("  resident after the game scene: first %.1f MB, tenth %.1f MB; after the intro: "
-              "first %.1f MB, tenth %.1f MB\n",
-              first_rss[0], last_rss[0], first_rss[1], last_rss[1]);
+  std::printf(
+      "  resident after the game scene: first %.1f MB, tenth %.1f MB; after the intro: "
+      "first %.1f MB, tenth %.1f MB\n",
+      first_rss[0], last_rss[0], first_rss[1], last_rss[1]);
   std::printf("  peak memory %.1f MB\n", app::peak_memory_mb());
   return 0;
 }

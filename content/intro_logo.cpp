@@ -20,7 +20,7 @@ constexpr float kBaseline = 0.55f;
 constexpr float kSlant = 0.2f;       // x shift per unit of height: the letters lean forward
 constexpr float kStroke = 0.105f;    // half the thickness of a letter's stroke
 constexpr float kOutline = 0.05f;    // the crust around each letter
-constexpr float kGlowFall = 0.1f;     // the glow's fall-off beyond the crust
+constexpr float kGlowFall = 0.1f;    // the glow's fall-off beyond the crust
 constexpr float kLetterGap = 0.17f;  // space between two letters
 
 struct Stroke {
@@ -147,8 +147,8 @@ std::shared_ptr<gw::Texture> intro_logo_picture() {
       auto inside = [&](float e) { return std::clamp(0.5f - (d - e) / unit_per_px, 0.0f, 1.0f); };
       Color c = glow;
       // Fades to nothing before the picture's edge, so the quad's border never shows.
-      const float edge = std::min(std::min(px, kWidth - 1 - px), std::min(py, kHeight - 1 - py)) *
-                         unit_per_px;
+      const float edge =
+          std::min(std::min(px, kWidth - 1 - px), std::min(py, kHeight - 1 - py)) * unit_per_px;
       c.a = 0.55f * std::exp(-std::max(0.0f, d - kOutline) / kGlowFall) *
             std::clamp(edge / 0.2f, 0.0f, 1.0f);
       c = mix(c, crust, inside(kOutline));

@@ -92,13 +92,13 @@ gw::GameObject* bike(gw::Scene& scene) {
                    kit::material("lamp", ShaderKind::Unlit, Color::white()));
   build_rider(scene, bike, look);
   // A blob shadow under it, and the streak it draws through the air.
-  auto shade = kit::transparent("shadow", ShaderKind::Unlit, {0, 0, 0, 0.5f},
-                                textures::soft_spot(64));
+  auto shade =
+      kit::transparent("shadow", ShaderKind::Unlit, {0, 0, 0, 0.5f}, textures::soft_spot(64));
   kit::mesh_object(scene, "shadow", root, meshes::plane(1.9f, 0.9f), shade, {0, 0.02f, 0});
   auto* tail = scene.create("streak", bike);
   tail->transform().set_local_position({0, 0.6f, -0.7f});
-  auto* streak = kit::emitter(tail, kit::material("streak", ShaderKind::Additive, Color::white(),
-                                                  textures::soft_spot(32)));
+  auto* streak = kit::emitter(
+      tail, kit::material("streak", ShaderKind::Additive, Color::white(), textures::soft_spot(32)));
   streak->emission_rate = 90;
   streak->lifetime = 0.35f;
   streak->start_speed = 0.2f;
@@ -110,8 +110,8 @@ gw::GameObject* bike(gw::Scene& scene) {
 }
 
 gw::ParticleEmitter* flames(gw::Scene& scene, gw::GameObject* fire, const std::string& name,
-                            std::shared_ptr<gw::Material> mat, Color color, float rate,
-                            float size, float spread, float life) {
+                            std::shared_ptr<gw::Material> mat, Color color, float rate, float size,
+                            float spread, float life) {
   auto* obj = scene.create(name, fire);
   auto* em = kit::emitter(obj, std::move(mat));
   em->emission_rate = rate;
@@ -143,8 +143,8 @@ gw::GameObject* fire(gw::Scene& scene, gw::GameObject* stage) {
     const float tall = 1.0f - 0.45f * from_middle * from_middle;  // the middle burns highest
     auto* burner = scene.create("burner", fire);
     burner->transform().set_local_position({(i - (kBurners - 1) / 2.0f) * 2.1f, 0, 0});
-    auto* core = flames(scene, burner, "core", add, {1.0f, 0.5f, 0.14f, 0.55f}, 40, 2.0f, 0.9f,
-                        0.9f * tall);
+    auto* core =
+        flames(scene, burner, "core", add, {1.0f, 0.5f, 0.14f, 0.55f}, 40, 2.0f, 0.9f, 0.9f * tall);
     core->start_speed = 3.0f;
     core->end_size_factor = 0.2f;
     auto* tongues = flames(scene, burner, "tongues", add, {0.9f, 0.26f, 0.04f, 0.55f}, 34, 2.8f,
@@ -194,9 +194,9 @@ void backdrop(gw::Scene& scene) {
     const Vec3 base = kEye + view * p.along + side * p.across;
     auto* cone = kit::mesh_object(scene, "volcano", nullptr, meshes::cone(p.radius, p.height, 20),
                                   rock, {base.x, -0.5f, base.z});
-    auto* glow = kit::mesh_object(scene, "crater", cone,
-                                  meshes::quad(p.radius * 0.7f, p.radius * 0.35f), crater,
-                                  {0, p.height - 0.5f, 0});
+    auto* glow =
+        kit::mesh_object(scene, "crater", cone, meshes::quad(p.radius * 0.7f, p.radius * 0.35f),
+                         crater, {0, p.height - 0.5f, 0});
     glow->transform().set_rotation(gw::Quat::look_rotation(view));
     auto* plume = scene.create("eruption", cone);
     plume->transform().set_local_position({0, p.height, 0});

@@ -98,9 +98,9 @@ void film(Parts& p, Vec3 at, float s, Color c, bool on, Color off_mark) {
   rect(p, off(frame, 0, -h / 2), w, t, c);
   rect(p, off(frame, -w / 2, 0), t, h + t, c);
   rect(p, off(frame, w / 2, 0), t, h + t, c);
-  p.push_back(kit::part(
-      polygon({{-0.07f * s, -0.1f * s}, {0.11f * s, 0}, {-0.07f * s, 0.1f * s}}, c), frame,
-      Color::white()));
+  p.push_back(
+      kit::part(polygon({{-0.07f * s, -0.1f * s}, {0.11f * s, 0}, {-0.07f * s, 0.1f * s}}, c),
+                frame, Color::white()));
   if (!on) {
     stroke(p, off(at, 0.22f * s, -0.14f * s), off(at, 0.46f * s, 0.14f * s), 0.08f * s, off_mark);
     stroke(p, off(at, 0.22f * s, 0.14f * s), off(at, 0.46f * s, -0.14f * s), 0.08f * s, off_mark);

@@ -1,7 +1,8 @@
 // What shows over the ride: the pause button on the ride's display, the pause panel with the
 // score line and the sound, music and intro switches, the quit dialog, and the label that
-// flashes when a run restarts from the first zone. The panels stand on a holder of their own, fitted to the
-// window as the menus are, nearer the camera than the ride's display so they cover it.
+// flashes when a run restarts from the first zone. The panels stand on a holder of their own,
+// fitted to the window as the menus are, nearer the camera than the ride's display so they cover
+// it.
 #include <cmath>
 
 #include "content/kit.h"

@@ -1,6 +1,6 @@
 // The pause screen: the ride display's pause button freezes game time and shows the run's score
-// and best score with the sound, music and intro switches; a tap that hits no switch resumes. Losing the
-// window's focus in the middle of a ride opens it too, as desktop players expect.
+// and best score with the sound, music and intro switches; a tap that hits no switch resumes.
+// Losing the window's focus in the middle of a ride opens it too, as desktop players expect.
 #include <string>
 
 #include "core/stored_settings.h"

@@ -17,16 +17,16 @@ class cutscene : public gw::Component {
   gw::ObjRef fire;    // the rising fire
   gw::ObjRef logo;    // the logo: its renderer's material carries the tint that fades it in
 
-  static constexpr float kSlowScale = 0.1f;    // the slow-motion start
-  static constexpr float kFastScale = 1.35f;   // from the end of the slow motion on
-  static constexpr double kSlowUntil = 0.25;   // scene seconds of slow motion
-  static constexpr float kRideSpeed = 7.5f;    // the bike's units per scene second
-  static constexpr float kRideStartX = -10;    // where the bike starts, left of the view
-  static constexpr float kFireRise = 1;        // the fire's units per scene second
-  static constexpr float kFireTop = 1.57f;     // the local height where the fire stops
+  static constexpr float kSlowScale = 0.1f;   // the slow-motion start
+  static constexpr float kFastScale = 1.35f;  // from the end of the slow motion on
+  static constexpr double kSlowUntil = 0.25;  // scene seconds of slow motion
+  static constexpr float kRideSpeed = 7.5f;   // the bike's units per scene second
+  static constexpr float kRideStartX = -10;   // where the bike starts, left of the view
+  static constexpr float kFireRise = 1;       // the fire's units per scene second
+  static constexpr float kFireTop = 1.57f;    // the local height where the fire stops
   static inline const gw::Vec3 kFireRest{-0.47f, 1.57f, 1.3f};  // its local place once stopped
-  static constexpr double kLogoRate = 0.35;    // brightness per scene second
-  static constexpr double kLogoDelay = 0.85;   // the brightness taken off at the start
+  static constexpr double kLogoRate = 0.35;                     // brightness per scene second
+  static constexpr double kLogoDelay = 0.85;  // the brightness taken off at the start
 
   // The bike's world position at scene time t.
   static gw::Vec3 player_position(double t);

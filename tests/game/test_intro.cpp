@@ -27,9 +27,9 @@ TEST(Intro, ScriptNumbersAlongTheClock) {
   };
   // The bike crosses x = 0 at t = 4/3; the logo is black until 0.85 / 0.35 and white from
   // 1.85 / 0.35, clamped on both sides.
-  const Case cases[] = {{0, -10, 0},          {0.25, -8.125f, 0},  {4.0 / 3, 0, 0},
-                        {2.0, 5, 0},          {3.0, 12.5f, 0.2f},  {1.85 / 0.35, 29.642857f, 1},
-                        {10, 65, 1},          {-1, -17.5f, 0}};
+  const Case cases[] = {{0, -10, 0}, {0.25, -8.125f, 0}, {4.0 / 3, 0, 0},
+                        {2.0, 5, 0}, {3.0, 12.5f, 0.2f}, {1.85 / 0.35, 29.642857f, 1},
+                        {10, 65, 1}, {-1, -17.5f, 0}};
   for (const Case& c : cases) {
     EXPECT_NEAR(cutscene::player_position(c.t).x, c.x, 1e-4) << "t = " << c.t;
     EXPECT_EQ(cutscene::player_position(c.t).y, 0);

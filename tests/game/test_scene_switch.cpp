@@ -101,8 +101,7 @@ TEST_F(SceneSwitch, TenSwitchesBackAndForthKeepTheSceneFlat) {
       EXPECT_TRUE(now == was) << "switch " << i << ": " << now.objects << " objects, "
                               << now.components << " components, " << now.sounds << " sounds ("
                               << now.playing << " playing), first " << was.objects << ", "
-                              << was.components << ", " << was.sounds << " (" << was.playing
-                              << ")";
+                              << was.components << ", " << was.sounds << " (" << was.playing << ")";
     }
   }
   EXPECT_EQ(engine_.service_queue().waiting(), 0u);

@@ -51,7 +51,7 @@ gw::GameObject* intro_switch(gw::Scene& scene, gw::GameObject* panel, const std:
                              bool on, const menu_kit::Look& look) {
   Parts face;
   menu_kit::badge(face, {0, 0, 0}, 6.4f, 1.5f);
-  icons::film(face, {-2.2f, 0, -0.02f}, 1.2f, on ? menu_kit::kIcon : menu_kit::kIconOff, on,
+  icons::film(face, {-2.3f, 0, -0.02f}, 1.6f, on ? menu_kit::kIcon : menu_kit::kIconOff, on,
               palette::kAlarm);
   auto* b = menu_kit::button(scene, name, panel, {0, -4.1f, -0.05f}, 6.4f, 1.5f, face, look);
   menu_kit::text(scene, "label", b, on ? "INTRO: ON" : "INTRO: OFF", {0.6f, 0, -0.02f}, 0.7f,

@@ -79,6 +79,7 @@ void Engine::clear_scene() {
   pairs_before_.clear();
   pairs_now_.clear();
   service_queue_.next_scene();
+  app_.clear_scene_request();  // an ask of the old scene's is gone with it
   time_.start_scene();
   render_settings_ = RenderSettings{};
 }

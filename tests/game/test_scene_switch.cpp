@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/attract_demo.h"
 #include "app/scene_switch.h"
 #include "content/content.h"
 #include "core/stored_settings.h"
@@ -56,6 +57,7 @@ class SceneSwitch : public ::testing::Test {
 
 TEST_F(SceneSwitch, LeavesNothingOfTheOldSceneBehind) {
   frames(200);  // the intro is at speed (time scale 1.35) with its sound playing
+  engine_.app().request_scene("intro");
   ASSERT_GT(engine_.time().time_scale(), 1);
   ASSERT_GT(counts(engine_).playing, 0u);
   engine_.settings().set_string("kept", "yes");
@@ -70,6 +72,7 @@ TEST_F(SceneSwitch, LeavesNothingOfTheOldSceneBehind) {
   EXPECT_NE(engine_.scene().find("GAME"), nullptr);
   EXPECT_FLOAT_EQ(engine_.time().time_scale(), 1) << "the new scene runs at the normal pace";
   EXPECT_EQ(engine_.time().scene_time(), 0);
+  EXPECT_TRUE(engine_.app().requested_scene().empty()) << "the intro's ask went with it";
   EXPECT_EQ(engine_.settings().get_string("kept"), "yes") << "the settings store stays";
   engine_.game_service().authenticate([&](bool) { ++new_answers; });
   services_->game.answer_sign_in(true);
@@ -105,6 +108,26 @@ TEST_F(SceneSwitch, TenSwitchesBackAndForthKeepTheSceneFlat) {
     }
   }
   EXPECT_EQ(engine_.service_queue().waiting(), 0u);
+}
+
+// The title menu's attract demo waits 30 seconds of the title menu: the intro before it, however
+// long it lasts, does not count.
+TEST_F(SceneSwitch, TheAttractDemoCountsFromTheHandOver) {
+  app::AttractDemo demo(3);
+  auto feed = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      engine_.input().begin_frame();
+      demo.feed(engine_);
+      engine_.step(1.0f / 60);
+    }
+  };
+  feed(60 * 35);  // 35 seconds of the intro (the scene here never switches by itself)
+  engine_.settings().set_int(game::stored::promo_key(engine_.app().version()), 0);
+  ASSERT_TRUE(app::switch_scene(engine_, "game", &current_));
+  feed(60 * 29);
+  EXPECT_FALSE(demo.running()) << "29 seconds of the title menu are not enough";
+  feed(60 * 2);
+  EXPECT_TRUE(demo.running()) << "30 seconds of the title menu are";
 }
 
 }  // namespace

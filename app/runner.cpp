@@ -189,10 +189,13 @@ struct Session {
   }
 
   // A played game opens on the intro as the stored switch says (the first launch, then when the
-  // player has switched it on); --scene and --skip-intro choose for themselves, and every other
-  // run opens on the scene it names.
+  // player has switched it on); --scene and --skip-intro choose for themselves, and so do runs
+  // whose flags speak of the game scene from its first frame (an input script, overrides, the
+  // built-in player, a dump). Every other run opens on the scene it names.
   std::string first_scene(bool played) {
-    if (!played || opts.scene_given || opts.skip_intro ||
+    const bool about_the_game = !opts.input_file.empty() || !opts.sets.empty() || opts.autoplay ||
+                                !opts.dump_file.empty();
+    if (!played || opts.scene_given || opts.skip_intro || about_the_game ||
         !game::stored::switch_on(engine->settings(), game::stored::kIntro))
       return opts.scene;
     game::stored::note_intro_shown(engine->settings());

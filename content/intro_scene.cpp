@@ -1,8 +1,9 @@
-// The intro scene: a basalt road between lava fields at dusk, seen from low beside the road a
-// little ahead of where the bike comes in. The bike (the first skin's bike and rider) rides in
-// from the left in slow motion and tears past; a fire rises from the lava ahead and stops under
-// the logo, which comes out of the dark above it. The script is the cutscene component's; what
-// follows it (the game scene, on a tap or a while after the logo is bright) is intro_handover's.
+// The intro scene: a basalt road between lava fields at dusk, seen from low behind the bike's
+// start. The bike (the first skin's bike and rider) comes in at the left of the picture in slow
+// motion, then tears away down the road toward a wall of fire that rises across its far end and
+// stops under the logo, which comes out of the dark above it. The script is the cutscene
+// component's; what follows it (the game scene, on a tap or a while after the logo is bright) is
+// intro_handover's.
 #include <cmath>
 
 #include "content/bike_bodies.h"
@@ -248,10 +249,9 @@ void build_intro_scene(gw::Engine& engine) {
   ground(scene);
   auto* stage = scene.create("stage");
   stage->transform().set_position(kStage);
-  // The stage faces the camera across the ground.
-  const Vec3 to_eye = kEye - kStage;
   // The stage's +z points away from the camera: the fire stands behind the logo, and the
   // engine's quads, which face -z, face the camera.
+  const Vec3 to_eye = kEye - kStage;
   stage->transform().set_euler_angles({0, std::atan2(-to_eye.x, -to_eye.z) * 57.29578f, 0});
 
   auto* intro = scene.create("intro");
@@ -259,7 +259,6 @@ void build_intro_scene(gw::Engine& engine) {
   script->player = bike(scene);
   script->fire = fire(scene, stage);
   script->logo = logo(scene, stage);
-  // After the script, so that its hand-over sees the frame's last word on the time scale.
   intro->add_component<game::intro_handover>();
 
   auto* sound = intro->add_component<gw::AudioSource>();

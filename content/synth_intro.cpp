@@ -1,7 +1,8 @@
 // The intro's sound, one clip on the clock of the screen (audio runs in real time, whatever the
 // time scale): the bike's engine thudding in slow motion for the first 2.5 seconds, then
-// screaming past as the slow motion ends, the fire's roar growing under it, and a deep blow
-// with a swelling chord as the logo comes out of the dark (from 4.1 s, bright at 6.2 s).
+// screaming away down the road as the slow motion ends, the fire's roar growing under it, and a
+// deep blow with a swelling chord as the logo comes out of the dark (from 4.1 s, bright at
+// 6.2 s).
 #include <cmath>
 
 #include "content/synth.h"
@@ -19,7 +20,7 @@ constexpr float kLogoDawn = 4.1f;  // the logo starts to show
 constexpr float kLogoFull = 6.2f;  // and is fully bright
 
 // The engine's firings, their rate following the story: a slowed thud, then a rising scream
-// that drops in pitch as the bike passes, fading away.
+// that drops in pitch as the bike rides away, fading out.
 Sound engine_firings() {
   Sound s(kLength, kRate);
   Noise jitter(0x1D7Eu);
@@ -62,7 +63,7 @@ Sound engine() {
   return s;
 }
 
-// The whoosh of the bike tearing past once the slow motion lets go.
+// The whoosh of the bike tearing off once the slow motion lets go.
 Sound whoosh() {
   Sound s = noise(1.4f, 0x5EEDu, kRate);
   filter(s, Filter::BandPass, 400, 2600, 1.4f);

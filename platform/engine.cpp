@@ -66,12 +66,13 @@ void Engine::release_scene() {
 }
 
 void Engine::clear_scene() {
-  // The objects leave as destroyed ones do, so every component hears on_disabled while the
-  // scene still stands; what those hooks create goes with the rest, and the templates with the
-  // scene itself.
-  for (int pass = 0; pass < 2 && scene_->object_count() > 0; ++pass)
-    for (GameObject* o : scene_->all_objects())
-      if (!o->parent() && !o->destroyed()) scene_->destroy_immediate(o);
+  // The objects leave as destroyed ones do at the end of a frame, so every component hears
+  // on_disabled while the scene still stands; what those hooks create goes with the rest, and the
+  // templates with the scene itself. (Asked for first, all of them, and removed together: the
+  // list walked here stays valid.)
+  for (GameObject* o : scene_->all_objects())
+    if (!o->parent()) scene_->destroy(o);
+  scene_->end_of_frame();
   release_scene();
   scene_ = std::make_unique<Scene>(*this);
   // Trigger pairs are keyed by creation serials, which the new scene counts from 1 again.

@@ -30,11 +30,11 @@ Sound engine_firings() {
     float rate, level;
     if (t < kSlowEnd) {
       rate = 11 + 5 * t / kSlowEnd;
-      level = 0.5f + 0.5f * t / kSlowEnd;
+      level = 0.3f + 0.25f * t / kSlowEnd;
     } else {
       const float u = t - kSlowEnd;
       rate = u < 0.25f ? 16 + 104 * u / 0.25f : 120 - 40 * std::min(1.0f, (u - 0.25f) / 1.2f);
-      level = std::exp(-std::max(0.0f, u - 0.3f) / 0.55f);
+      level = std::exp(-std::max(0.0f, u - 0.4f) / 0.8f);
     }
     const size_t start = static_cast<size_t>(at * kRate);
     const float strength = level * (beat % 2 == 0 ? 1.0f : 0.7f) * (0.9f + 0.1f * jitter.unit());
@@ -97,7 +97,7 @@ Sound logo() {
   Sound s(kLength, kRate);
   Sound blow = tone(Wave::Sine, 2.5f, 80, 32, kRate);
   pluck(blow, 0.004f, 0.5f);
-  mix(s, blow, 1.0f, kLogoDawn);
+  mix(s, blow, 0.55f, kLogoDawn);
   Sound chord(kLength - kLogoDawn, kRate);
   for (float note : {45.0f, 52.0f, 57.0f, 60.0f, 64.0f})
     mix(chord, tone(Wave::Saw, chord.seconds(), note_hz(note), note_hz(note) * 1.003f, kRate),
@@ -118,7 +118,7 @@ Sound logo() {
 
 Clip intro_track() {
   Sound s(kLength, kRate);
-  mix(s, engine(), 0.9f);
+  mix(s, engine(), 1.4f);
   mix(s, whoosh(), 0.5f, kSlowEnd - 0.15f);
   mix(s, fire(), 0.45f);
   mix(s, logo(), 0.9f);

@@ -8,6 +8,7 @@
 
 #include "content/content.h"
 #include "core/stored_settings.h"
+#include "platform/audio.h"
 #include "intro/cutscene.h"
 #include "intro/intro_handover.h"
 #include "platform/engine.h"
@@ -156,6 +157,24 @@ TEST(IntroHandover, ATapOrAKeyEndsItAtOnceEvenInTheSlowMotion) {
     }
     EXPECT_EQ(engine.app().requested_scene(), "game") << (key ? "key" : "tap");
     EXPECT_FLOAT_EQ(engine.time().time_scale(), 1) << "slow motion or not, the pace is back";
+  }
+}
+
+// Its sound plays from the first frame, as long as the intro lasts, and is silent when the player
+// has turned sound off.
+TEST(IntroSound, PlaysFromTheStartUnlessSoundIsOff) {
+  for (bool sound_on : {true, false}) {
+    gw::Engine engine(gw::scripted_config());
+    engine.log().set_quiet(true);
+    if (!sound_on) game::stored::save_switch(engine.settings(), game::stored::kSound, false);
+    content::build_scene(engine, "intro");
+    engine.step(kFrame);
+    auto* source = engine.scene().find("intro")->get_component<gw::AudioSource>();
+    ASSERT_NE(source, nullptr);
+    EXPECT_TRUE(source->is_playing());
+    ASSERT_TRUE(source->clip);
+    EXPECT_GT(source->clip->length(), 8.0f) << "it lasts until the logo has shone a while";
+    EXPECT_EQ(source->volume > 0, sound_on);
   }
 }
 

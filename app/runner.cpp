@@ -193,8 +193,8 @@ struct Session {
   // whose flags speak of the game scene from its first frame (an input script, overrides, the
   // built-in player, a dump). Every other run opens on the scene it names.
   std::string first_scene(bool played) {
-    const bool about_the_game = !opts.input_file.empty() || !opts.sets.empty() || opts.autoplay ||
-                                !opts.dump_file.empty();
+    const bool about_the_game =
+        !opts.input_file.empty() || !opts.sets.empty() || opts.autoplay || !opts.dump_file.empty();
     if (!played || opts.scene_given || opts.skip_intro || about_the_game ||
         !game::stored::switch_on(engine->settings(), game::stored::kIntro))
       return opts.scene;

@@ -8,9 +8,9 @@
 
 #include "content/content.h"
 #include "core/stored_settings.h"
-#include "platform/audio.h"
 #include "intro/cutscene.h"
 #include "intro/intro_handover.h"
+#include "platform/audio.h"
 #include "platform/engine.h"
 #include "platform/render.h"
 #include "platform/scripted/scripted_services.h"

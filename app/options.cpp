@@ -149,6 +149,7 @@ const std::map<std::string, ValueFlag>& value_flags() {
       {"--scene",
        [](Options& o, const std::string& v, std::string*) {
          o.scene = v;
+         o.scene_given = true;
          return !v.empty();
        }},
       {"--set",
@@ -201,6 +202,7 @@ ParseOutcome parse_options(const std::vector<std::string>& args, Options* out, s
     if (flag == "--headless") sw = &o.headless;
     if (flag == "--fullscreen") sw = &o.fullscreen;
     if (flag == "--autoplay") sw = &o.autoplay;
+    if (flag == "--skip-intro") sw = &o.skip_intro;
     if (flag == "--verbose") sw = &o.verbose;
     if (flag == "--stats") sw = &o.stats;
     if (flag == "--no-multisample") sw = &o.no_multisample;
@@ -258,7 +260,11 @@ std::string usage_text() {
          "  --dump FILE            write the scene's state as one JSON object per line\n"
          "                         (- for standard output)\n"
          "  --dump-every K         dump every K frames (default 1) and the last frame\n"
-         "  --scene NAME           game (default) or demo\n"
+         "  --scene NAME           game (default), intro or demo; a played game without it\n"
+         "                         (and without --input, --set, --autoplay or --dump) opens\n"
+         "                         on the intro while the stored choice says so (the first\n"
+         "                         launch, then only if switched on in the pause screen)\n"
+         "  --skip-intro           a played game opens on the title menu\n"
          "  --set OBJECT.FIELD=VALUE  override a designer value (repeatable); where two\n"
          "                         components list FIELD, OBJECT.COMPONENT.FIELD=VALUE names\n"
          "                         one by type (and [i] among several of one type)\n"

@@ -31,6 +31,8 @@ struct Options {
   std::string dump_file;
   uint64_t dump_every = 1;
   std::string scene = "game";
+  bool scene_given = false;       // --scene: a played game then skips its launch rule for the intro
+  bool skip_intro = false;        // a played game opens on the title menu, whatever is stored
   std::vector<std::string> sets;  // OBJECT.FIELD=VALUE, in the order given
   bool autoplay = false;
   std::string screenshot;

@@ -39,6 +39,9 @@ struct SoundBank {
 
 // Builds every clip. Fast enough to call at start-up (a few tens of milliseconds).
 SoundBank make_sound_bank();
+// The bank made once per process, for every scene built after the first: its clips never change,
+// so a scene switch back to the game need not make them again.
+const SoundBank& shared_sound_bank();
 
 // ---------------------------------------------------------------------------------------------
 // The toolkit. Sounds are shaped in place, as plain mono float buffers.
@@ -143,6 +146,8 @@ Clip music(int index);
 // The rewarded video's jingle, `seconds` long (synth_video.cpp); made only where a video plays in
 // the game's window.
 Clip video_tune(float seconds);
+// The intro's whole sound, in real seconds (synth_intro.cpp).
+Clip intro_track();
 constexpr int kMusicTracks = 3;
 }  // namespace sounds
 

@@ -29,6 +29,8 @@
 #include "hazards/meteorit.h"
 #include "hazards/rstone.h"
 #include "hazards/tree.h"
+#include "intro/cutscene.h"
+#include "intro/intro_handover.h"
 #include "layout/face_camera.h"
 #include "layout/guide_layout.h"
 #include "layout/menu_fit.h"
@@ -97,6 +99,9 @@ void register_game_types(gw::ComponentTypes& types) {
   types.add<ruller>();
   types.add<_sprite>();
   types.add<_sprite2>();
+  // intro
+  types.add<cutscene>();
+  types.add<intro_handover>();
   // layout
   types.add<content::view_fit>();
   types.add<content::menu_fit>();

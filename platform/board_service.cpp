@@ -120,7 +120,10 @@ void BoardGameService::log_notes(const std::vector<std::string>& notes) {
   for (const std::string& n : notes) log_->warning("leaderboard: " + n);
 }
 
+// The callbacks come from the scene's components: guarded, so that an answer arriving after
+// its scene was unloaded reaches no one, while the service's own bookkeeping still runs.
 void BoardGameService::authenticate(DoneCallback on_done) {
+  on_done = queue_->guard(std::move(on_done));
   if (!local_->enter_player(kDefaultBoard, me_)) local_failed("the player's row");
   log_notes(local_->take_notes());
   Alive alive = alive_;
@@ -139,6 +142,7 @@ void BoardGameService::authenticate(DoneCallback on_done) {
 }
 
 void BoardGameService::load_scores(const std::string& leaderboard_id, ScoresCallback on_scores) {
+  on_scores = queue_->guard(std::move(on_scores));
   board_ = leaderboard_id;
   auto entries = std::make_shared<std::vector<ScoreEntry>>();
   auto from_local = [this, leaderboard_id, entries] {
@@ -168,6 +172,7 @@ void BoardGameService::load_scores(const std::string& leaderboard_id, ScoresCall
 
 void BoardGameService::report_score(int64_t score, const std::string& leaderboard_id,
                                     DoneCallback on_done) {
+  on_done = queue_->guard(std::move(on_done));
   bool local_ok = signed_in_ && local_->report_score(leaderboard_id, me_.user_id, score, skin_);
   if (signed_in_ && !local_ok) local_failed("a score");
   if (!signed_in_ || !shared_live_) {

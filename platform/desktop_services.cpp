@@ -18,6 +18,8 @@ bool DesktopRewardedVideo::is_ready(const std::string& /*placement*/) const {
 
 void DesktopRewardedVideo::show(const std::string& placement, ResultCallback on_result) {
   if (!is_ready(placement)) return;
+  // The answer goes to the scene that asked, or nowhere once it has been unloaded.
+  on_result = queue_->guard(std::move(on_result));
   if (playing_) {
     queue_->post([cb = std::move(on_result)] {
       if (cb) cb(ShowResult::Failed);
@@ -61,6 +63,7 @@ void DesktopRewardedVideo::end(uint64_t show, ShowResult result) {
 
 void PicturesShareSheet::share(const std::string& file, const std::string& subject,
                                const std::string& text, DoneCallback on_done) {
+  on_done = queue_->guard(std::move(on_done));
   std::string folder = folder_.empty() ? user_pictures_dir() : folder_;
   std::string error;
   std::string copy = copy_to_fresh_name(file, folder, "grimwheel", "png", &error);

@@ -235,6 +235,9 @@ class RenderBackend {
   virtual RenderStats last_frame_stats() const { return {}; }
   // Copies the texture's pixels from the device into its rgba array.
   virtual bool read_back(Texture& t) = 0;
+  // Frees the device's copies of meshes, textures and texts that nothing holds any more (done
+  // now and then by itself; at once after a scene switch, so the old scene's go with it).
+  virtual void release_unused() {}
 };
 
 // PNG encoding of RGBA pixels (row 0 at the bottom, written top row first), and writing it.

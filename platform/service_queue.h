@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace gw {
@@ -31,6 +32,19 @@ class ServiceQueue {
 
   size_t waiting() const;
 
+  // A service wraps the callback a component hands it with guard(): the wrapped callback does
+  // nothing once the scene that was open when it was wrapped has been closed (next_scene()), so a
+  // late answer never reaches a component of an unloaded scene, while the service's own
+  // bookkeeping around the call still runs.
+  template <class... Args>
+  std::function<void(Args...)> guard(std::function<void(Args...)> callback) const {
+    if (!callback) return callback;
+    return [this, scene = scene_, cb = std::move(callback)](Args... args) {
+      if (scene == scene_) cb(std::forward<Args>(args)...);
+    };
+  }
+  void next_scene() { ++scene_; }
+
  private:
   struct Entry {
     double due;
@@ -40,6 +54,7 @@ class ServiceQueue {
   // What other threads handed over since the last run_due, guarded by inbox_mutex_.
   mutable std::mutex inbox_mutex_;
   std::vector<std::function<void()>> inbox_;
+  uint64_t scene_ = 0;  // counts the scenes opened since the engine began
 };
 
 }  // namespace gw

@@ -95,15 +95,17 @@ void GlRenderer::render(Scene& scene) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, w, h);
   }
-  if (frame_ % 300 == 0) {
-    res_->sweep();
-    for (auto it = texts_.begin(); it != texts_.end();) {
-      if (it->second.owner.expired()) {
-        delete_vertex_array(&it->second.vao, &it->second.vbo, &it->second.ibo);
-        it = texts_.erase(it);
-      } else {
-        ++it;
-      }
+  if (frame_ % 300 == 0) release_unused();
+}
+
+void GlRenderer::release_unused() {
+  res_->sweep();
+  for (auto it = texts_.begin(); it != texts_.end();) {
+    if (it->second.owner.expired()) {
+      delete_vertex_array(&it->second.vao, &it->second.vbo, &it->second.ibo);
+      it = texts_.erase(it);
+    } else {
+      ++it;
     }
   }
 }

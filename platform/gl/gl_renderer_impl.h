@@ -85,6 +85,7 @@ class GlRenderer : public RenderBackend {
   void render(Scene& scene) override;
   bool read_back(Texture& t) override;
   RenderStats last_frame_stats() const override { return stats_; }
+  void release_unused() override;
 
  private:
   // gl_renderer.cpp

@@ -71,8 +71,22 @@ TEST(Cli, HelpListsTheFlagsAndExitsZero) {
   EXPECT_EQ(r.status, 0);
   for (const char* flag : {"--headless", "--seed", "--frames", "--dt", "--window", "--fullscreen",
                            "--data-dir", "--input", "--dump", "--dump-every", "--scene", "--set",
-                           "--autoplay", "--screenshot", "--verbose"})
+                           "--autoplay", "--screenshot", "--verbose", "--skip-intro"})
     EXPECT_NE(r.out.find(flag), std::string::npos) << flag;
+}
+
+// The intro asks for the game scene once it is over, and the program switches between two frames:
+// the dump of the last frame holds the game's controller and nothing of the intro.
+TEST(Cli, TheIntroHandsOverToTheGameScene) {
+  for (const auto& [frames, in_intro] : {std::pair{"30", true}, std::pair{"560", false}}) {
+    const std::string dump = temp_path(std::string("intro_") + frames + ".jsonl");
+    Result r = run(headless(std::string("--scene intro --frames ") + frames +
+                            " --dump-every 100000 --dump " + dump));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string last = read_file(dump);
+    EXPECT_EQ(last.find("\"type\":\"cutscene\"") != std::string::npos, in_intro) << frames;
+    EXPECT_EQ(last.find("\"type\":\"GAME\"") != std::string::npos, !in_intro) << frames;
+  }
 }
 
 TEST(Cli, BadArgumentsExitWithTwoAndOneLineNamingTheFlag) {
@@ -98,6 +112,7 @@ TEST(Cli, BadArgumentsExitWithTwoAndOneLineNamingTheFlag) {
       {"--window 540x960x2", "--window"},
       {"--dump-every 0", "--dump-every"},
       {"--headless=1", "--headless"},
+      {"--skip-intro=1", "--skip-intro"},
       {"--set GAME", "--set"},
       {"--set .x=1", "--set"},
       {"--screenshot shot.png", "--screenshot"},  // needs --frames

@@ -166,6 +166,8 @@ struct Session {
       cfg.make_services = gw::scripted_service_maker(&scripted);
     engine = std::make_unique<gw::Engine>(cfg);
     engine->log().set_verbose(opts.verbose);
+    // The game builds a leaderboard screen only for a service that has one to draw.
+    if (scripted && script.services().uses_drawn_board()) scripted->game.offer_drawn_board();
     // The player's choices are kept before the scene starts, so this run already follows them.
     apply_stored_choices(*engine, opts);
     if (auto physics = gw::create_bullet_physics()) engine->set_physics_backend(std::move(physics));

@@ -21,6 +21,7 @@
 #include "enemies/boss_look.h"
 #include "enemies/boss_score.h"
 #include "enemies/zombe.h"
+#include "frontend/leaderboard_screen.h"
 #include "frontend/menu_focus.h"
 #include "frontend/web_links_controller.h"
 #include "hazards/ice.h"
@@ -78,6 +79,7 @@ void register_game_types(gw::ComponentTypes& types) {
   // frontend
   types.add<PhotoRig>();
   types.add<MenuFocus>();
+  types.add<LeaderboardScreen>();
   types.add<web_links_controller>();
   // shop
   types.add<AdsInitializer>();

@@ -34,9 +34,9 @@ constexpr std::pair<const char*, Kind> kEventNames[] = {
 // The keys a script can press: the device keys, and the keys that move among and press the menu
 // buttons ("enter" taps at the pointer as the window's Enter does).
 constexpr std::pair<const char*, int> kKeyNames[] = {
-    {"back", gw::keys::kEscape},   {"home", gw::keys::kHome}, {"menu", gw::keys::kMenu},
-    {"up", gw::keys::kUp},         {"down", gw::keys::kDown}, {"left", gw::keys::kLeft},
-    {"right", gw::keys::kRight},   {"tab", gw::keys::kTab},   {"backtab", gw::keys::kBackTab},
+    {"back", gw::keys::kEscape},   {"home", gw::keys::kHome},   {"menu", gw::keys::kMenu},
+    {"up", gw::keys::kUp},         {"down", gw::keys::kDown},   {"left", gw::keys::kLeft},
+    {"right", gw::keys::kRight},   {"tab", gw::keys::kTab},     {"backtab", gw::keys::kBackTab},
     {"enter", gw::keys::kConfirm}, {"erase", gw::keys::kErase},
 };
 

@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "app/options.h"
-
 #include "platform/scripted/scripted_services.h"
 
 namespace app {
@@ -61,7 +60,8 @@ bool board_rows(const std::string& text, std::vector<gw::BoardRow>* out) {
     std::vector<std::string> parts;
     for (size_t from = 0;;) {
       size_t colon = item.find(':', from);
-      parts.push_back(item.substr(from, colon == std::string::npos ? std::string::npos : colon - from));
+      parts.push_back(
+          item.substr(from, colon == std::string::npos ? std::string::npos : colon - from));
       if (colon == std::string::npos) break;
       from = colon + 1;
     }
@@ -80,12 +80,14 @@ bool board_rows(const std::string& text, std::vector<gw::BoardRow>* out) {
 }
 
 std::string parse_board(const std::vector<std::string>& w, ServiceAnswer* a) {
-  const std::string usage = "board takes 'rows USER:NAME:SCORE[:SKIN],...', 'offline WORDS...', "
-                            "'label WORD' or 'hold 1|0'";
+  const std::string usage =
+      "board takes 'rows USER:NAME:SCORE[:SKIN],...', 'offline WORDS...', "
+      "'label WORD' or 'hold 1|0'";
   if (w.size() < 4) return usage;
   if (w[2] == "rows" && w.size() == 4) {
     a->kind = Kind::BoardRows;
-    if (!board_rows(w[3], &a->rows)) return "bad board rows '" + w[3] + "' (USER:NAME:SCORE[:SKIN])";
+    if (!board_rows(w[3], &a->rows))
+      return "bad board rows '" + w[3] + "' (USER:NAME:SCORE[:SKIN])";
     return "";
   }
   if (w[2] == "offline") {

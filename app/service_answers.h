@@ -30,8 +30,18 @@ struct ScriptedServices;
 namespace app {
 
 struct ServiceAnswer {
-  enum class Kind { AdReady, AdResult, SignIn, Scores, Report, Share, BoardRows, BoardOffline,
-                    BoardLabel, BoardHold };
+  enum class Kind {
+    AdReady,
+    AdResult,
+    SignIn,
+    Scores,
+    Report,
+    Share,
+    BoardRows,
+    BoardOffline,
+    BoardLabel,
+    BoardHold
+  };
   uint64_t frame = 1;
   Kind kind = Kind::AdReady;
   bool yes = false;  // ready, ok, done

@@ -84,10 +84,10 @@ gw::GameObject* build_row(gw::Scene& scene, gw::GameObject* table, const shapes:
                 shapes::rounded_rect(kTableWidth, kRowHeight, 0.3f,
                                      alpha(palette::kBone, shaded ? 0.09f : 0.05f)),
                 {}, true);
-  auto* own = shapes::shape(scene, row, m, "own",
-                            shapes::framed_plate(kTableWidth, kRowHeight, 0.3f, 0.1f,
-                                                 palette::kSignal, kOwnLow, kOwnTop),
-                            {0, 0, -0.01f}, true);
+  auto* own = shapes::shape(
+      scene, row, m, "own",
+      shapes::framed_plate(kTableWidth, kRowHeight, 0.3f, 0.1f, palette::kSignal, kOwnLow, kOwnTop),
+      {0, 0, -0.01f}, true);
   own->set_active(false);
   text(scene, row, m, "rank", "", {-6.4f, 0, kText}, 64, 0.66f,
        podium ? palette::kSignal : palette::kBone);
@@ -124,9 +124,9 @@ void build_table(gw::Scene& scene, gw::GameObject* screen, const shapes::Materia
   for (float x : {-0.6f, 0.0f, 0.6f}) menu_kit::circle(dots, {x, 0.78f, 0}, 0.09f, kMuted);
   kit::mesh_object(scene, "gap", own, gw::meshes::merge(dots), m.veil);
   view.own_row = own;
-  view.status = &text(scene, table, m, "status", "", {0, kOwnRow - 1.35f, kText}, 48, 0.5f,
-                      palette::kSignal)
-                     ->object();
+  view.status =
+      &text(scene, table, m, "status", "", {0, kOwnRow - 1.35f, kText}, 48, 0.5f, palette::kSignal)
+           ->object();
 }
 
 void build_header(gw::Scene& scene, gw::GameObject* screen, const shapes::Materials& m,
@@ -143,8 +143,8 @@ void build_buttons(gw::Scene& scene, gw::GameObject* screen, const shapes::Mater
                    game::LeaderboardScreen& view) {
   auto* bar = group(scene, screen, "buttons");
   pose(bar, {0, -12.5f, 2}, 1.0f, {8.2f, -2.2f, 2}, 0.75f);
-  auto* back = pill_button(scene, bar, m, "back_button", {-3.9f, 0, 0}, 5.0f, 1.6f,
-                           palette::kLavaHot);
+  auto* back =
+      pill_button(scene, bar, m, "back_button", {-3.9f, 0, 0}, 5.0f, 1.6f, palette::kLavaHot);
   text(scene, back, m, "caption", "\xE2\x97\x80 BACK", {0, 0, kText}, 64, 0.62f, palette::kBone,
        gw::TextAlign::Center, true);
   view.back_button = back;
@@ -152,8 +152,8 @@ void build_buttons(gw::Scene& scene, gw::GameObject* screen, const shapes::Mater
       pill_button(scene, bar, m, "rename_button", {3.2f, 0, 0}, 7.4f, 1.6f, palette::kSignal);
   text(scene, rename, m, "caption", "YOUR NAME (TAP TO CHANGE)", {0, 1.25f, kText}, 32, 0.36f,
        kMuted);
-  view.player_name = &text(scene, rename, m, "name", "", {0, 0, kText}, 64, 0.6f, palette::kBone)
-                          ->object();
+  view.player_name =
+      &text(scene, rename, m, "name", "", {0, 0, kText}, 64, 0.6f, palette::kBone)->object();
   view.rename_button = rename;
 }
 
@@ -164,10 +164,10 @@ void build_editor(gw::Scene& scene, gw::GameObject* screen, const shapes::Materi
   Parts veil;
   menu_kit::rect(veil, {0, 0, 0.3f}, 90, 90, alpha(palette::kInk, 0.72f));
   kit::mesh_object(scene, "veil", editor, gw::meshes::merge(veil), m.veil);
-  shapes::shape(scene, editor, m, "panel",
-                shapes::framed_plate(14.4f, 8.4f, 0.6f, 0.12f, palette::kSignal, kBackLow,
-                                     kBackTop),
-                {}, true);
+  shapes::shape(
+      scene, editor, m, "panel",
+      shapes::framed_plate(14.4f, 8.4f, 0.6f, 0.12f, palette::kSignal, kBackLow, kBackTop), {},
+      true);
   text(scene, editor, m, "caption", "YOUR NAME ON THE BOARD", {0, 3.0f, kText}, 64, 0.6f,
        palette::kSignal);
   shapes::shape(scene, editor, m, "field_plate",
@@ -180,12 +180,11 @@ void build_editor(gw::Scene& scene, gw::GameObject* screen, const shapes::Materi
                          ->object();
   view.name_hint =
       &text(scene, editor, m, "hint", "", {0, -0.8f, kText}, 48, 0.46f, palette::kBone)->object();
-  auto* save =
-      pill_button(scene, editor, m, "save_button", {-3.2f, -2.7f, -0.02f}, 5.0f, 1.5f,
-                  palette::kSignal);
+  auto* save = pill_button(scene, editor, m, "save_button", {-3.2f, -2.7f, -0.02f}, 5.0f, 1.5f,
+                           palette::kSignal);
   text(scene, save, m, "caption", "SAVE", {0, 0, kText}, 64, 0.62f, palette::kBone);
-  auto* cancel = pill_button(scene, editor, m, "cancel_button", {3.2f, -2.7f, -0.02f}, 5.0f,
-                             1.5f, palette::kLavaHot);
+  auto* cancel = pill_button(scene, editor, m, "cancel_button", {3.2f, -2.7f, -0.02f}, 5.0f, 1.5f,
+                             palette::kLavaHot);
   text(scene, cancel, m, "caption", "CANCEL", {0, 0, kText}, 64, 0.62f, palette::kBone);
   view.editor = editor;
   view.save_button = save;
@@ -225,7 +224,7 @@ void build_leaderboard_screen(gw::Engine& engine, game::GAME& game) {
   build_buttons(scene, screen, m, *view);
   build_editor(scene, screen, m, *view);
   screen->set_active(false);
-  game.board_screen = screen;
+  game.board_screen = holder;
 }
 
 }  // namespace content

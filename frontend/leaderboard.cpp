@@ -24,8 +24,7 @@ constexpr size_t kLoggedScoreChars = 24;
 // A score text from outside as one short, printable log word.
 std::string loggable(const std::string& text) {
   std::string out;
-  for (char c : text.substr(0, kLoggedScoreChars))
-    out += (c >= 0x20 && c < 0x7F) ? c : '?';
+  for (char c : text.substr(0, kLoggedScoreChars)) out += (c >= 0x20 && c < 0x7F) ? c : '?';
   if (text.size() > kLoggedScoreChars) out += "...";
   return out;
 }
@@ -51,11 +50,10 @@ void GameFrontend::sign_in_local_user() {
 
 void GameFrontend::ProcessAuthentication(bool success) {
   if (!GC_on || !success) return;
-  game_service().load_scores(
-      leaderboardName, [self = gw::CompRef<GameFrontend>(this)](
-                           const std::vector<gw::ScoreEntry>& entries) {
-        if (self) self->reconcile_board_scores(entries);
-      });
+  game_service().load_scores(leaderboardName, [self = gw::CompRef<GameFrontend>(this)](
+                                                  const std::vector<gw::ScoreEntry>& entries) {
+    if (self) self->reconcile_board_scores(entries);
+  });
 }
 
 void GameFrontend::reconcile_board_scores(const std::vector<gw::ScoreEntry>& entries) {
@@ -67,7 +65,8 @@ void GameFrontend::reconcile_board_scores(const std::vector<gw::ScoreEntry>& ent
   if (r.adopt) {
     stat_max_score = r.best;
     const std::string best = std::to_string(stat_max_score);
-    set_text(text_on(stat_go_max_score), best, stat_max_score < kBigScore ? kBestFont : kBigBestFont);
+    set_text(text_on(stat_go_max_score), best,
+             stat_max_score < kBigScore ? kBestFont : kBigBestFont);
     set_text(text_on(stat_go_max_score2), best);
     stored::save_max_score(settings(), stat_max_score);
   }

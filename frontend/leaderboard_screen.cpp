@@ -16,7 +16,7 @@ namespace game {
 
 namespace {
 
-constexpr float kTapReach = 100;      // as far as the menus' tap test reaches
+constexpr float kTapReach = 100;     // as far as the menus' tap test reaches
 constexpr int kMaxLineLetters = 44;  // a board's label or problem line, as the screen shows it
 
 void write(gw::GameObject* o, const std::string& text) {
@@ -109,7 +109,8 @@ void LeaderboardScreen::close(gw::DrawnBoard& board) {
   board.close();
   close_screen();
   // A player on the keys finds the highlight back on the button that opened the board.
-  if (auto* g = dynamic_cast<GameFrontend*>(G.get()); g && keys) lend_focus(g->btns.btn_rating, true);
+  if (auto* g = dynamic_cast<GameFrontend*>(G.get()); g && keys)
+    lend_focus(g->btns.btn_rating, true);
 }
 
 void LeaderboardScreen::close_screen() {
@@ -237,7 +238,8 @@ void LeaderboardScreen::show_editor() {
   write(name_field, draft_.text() + "_");
   const int letters = draft_.letters();
   write(name_count, std::to_string(letters) + "/" + std::to_string(NameDraft::kMaxLetters));
-  if (gw::TextMesh* t = text_on(name_count)) t->color = letters > NameDraft::kMaxLetters ? count_over : count_ok;
+  if (gw::TextMesh* t = text_on(name_count))
+    t->color = letters > NameDraft::kMaxLetters ? count_over : count_ok;
   write(name_hint, refusal_.empty() ? "ENTER SAVES, ESCAPE CANCELS" : refusal_);
 }
 

@@ -14,8 +14,8 @@ struct LeaderboardState {
   bool GC_on = true;
   std::string leaderboardName = "leaderboard01";
   std::string leaderboardID = "leaderboard01";
-  // The screen the game draws for a service whose leaderboard lives in the game's window; built
-  // by the content only for such a service.
+  // The object of the screen the game draws for a service whose leaderboard lives in the game's
+  // window (its LeaderboardScreen); built by the content only for such a service.
   gw::ObjRef board_screen;
 
   void visit_leaderboard_fields(gw::FieldVisitor& v);

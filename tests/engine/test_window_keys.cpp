@@ -95,7 +95,8 @@ TEST(WindowKeys, ScriptKeysNavigateAndEnterTapsWhereThePointerIs) {
   EXPECT_FALSE(app::InputScript::parse(bad, "s", &script, &error));
   EXPECT_NE(
       error.find(
-          "unknown key 'space' (back, home, menu, up, down, left, right, tab, backtab, enter)"),
+          "unknown key 'space' (back, home, menu, up, down, left, right, tab, backtab, enter, "
+          "erase)"),
       std::string::npos)
       << error;
 }

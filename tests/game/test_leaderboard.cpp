@@ -1,0 +1,358 @@
+// The leaderboard: the scores read at sign-in reconciled with the local best, the rider told to
+// the game service, and the leaderboard screen the game draws for a service that has one: opened
+// by the title's button, closed by every way back, its rows and the player's own, the loading and
+// problem lines, and renaming the player.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frontend/leaderboard_reconcile.h"
+#include "frontend/leaderboard_screen.h"
+#include "frontend/menu_focus.h"
+#include "frontend/name_entry.h"
+#include "tests/game/e2e_fixture.h"
+
+namespace {
+
+using game_test::E2eGame;
+
+TEST(LeaderboardReconcile, EachCaseOfTheLoadedScores) {
+  struct Case {
+    const char* what;
+    std::vector<gw::ScoreEntry> entries;
+    int best;
+    bool adopt;
+    int after;
+    bool report;
+    size_t ignored;
+  };
+  const std::vector<Case> cases = {
+      {"equal", {{"me", "500"}}, 500, false, 500, false, 0},
+      {"above", {{"rival", "9000"}, {"me", "800"}}, 500, true, 800, false, 0},
+      {"below", {{"me", "300"}}, 500, false, 500, true, 0},
+      {"a lower entry, then a higher", {{"me", "300"}, {"me", "800"}}, 500, true, 800, true, 0},
+      {"no entry of the player", {{"rival", "900"}}, 500, false, 500, true, 0},
+      {"no entries", {}, 500, false, 500, true, 0},
+      {"no entries and no best", {}, 0, false, 0, false, 0},
+      {"no entry and no best", {{"rival", "900"}}, 0, false, 0, false, 0},
+      {"leading zeros", {{"me", "0800"}}, 500, true, 800, false, 0},
+      {"the most a ride scores", {{"me", "1000000000"}}, 5, true, 1000000000, false, 0},
+      {"unreadable, then readable", {{"me", "abc"}, {"me", "800"}}, 500, true, 800, false, 1},
+      {"another player's unreadable entry", {{"rival", "abc"}}, 500, false, 500, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const game::ScoreReconciliation r = game::reconcile_scores(c.entries, "me", c.best);
+    EXPECT_EQ(r.adopt, c.adopt);
+    EXPECT_EQ(r.best, c.after);
+    EXPECT_EQ(r.report, c.report);
+    EXPECT_EQ(r.ignored.size(), c.ignored);
+  }
+  // Only plain digits of a score the game can keep count; the entry is then as good as absent.
+  for (const char* hostile : {"1,234", "12.5", "", "99999999999", "abc", " 12", "12 ", "-5", "+5",
+                              "1000000001", "2147483648", "1e3"}) {
+    SCOPED_TRACE(std::string("'") + hostile + "'");
+    const game::ScoreReconciliation r = game::reconcile_scores({{"me", hostile}}, "me", 500);
+    EXPECT_FALSE(r.adopt);
+    EXPECT_EQ(r.best, 500);
+    EXPECT_TRUE(r.report);
+    EXPECT_EQ(r.ignored, std::vector<std::string>{hostile});
+  }
+  // Without a signed-in player no entry is the player's, and nothing is reported.
+  const game::ScoreReconciliation none = game::reconcile_scores({{"", "800"}}, "", 500);
+  EXPECT_FALSE(none.adopt || none.report);
+}
+
+TEST(LeaderboardNames, WhatANameMayBeAndWhatTypingKeeps) {
+  const std::string e_acute = "\xC3\xA9";
+  std::string twenty, twenty_e;
+  for (int i = 0; i < 20; ++i) twenty += "a", twenty_e += e_acute;
+  struct Case {
+    std::string name;
+    bool ok;
+  };
+  const std::vector<Case> cases = {
+      {"A", true},
+      {"Ana Torque", true},
+      {twenty, true},
+      {twenty_e, true},
+      {"", false},
+      {twenty + "a", false},
+      {twenty_e + e_acute, false},
+      {" ab", false},
+      {"ab ", false},
+      {"a\x01"
+       "b",
+       false},
+      {"a\x7f", false},
+      {"a\xC2\x85", false},  // a C1 control
+      {"a\xC3", false},      // a letter cut in the middle
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(game::NameDraft::acceptable(c.name), c.ok);
+  }
+
+  game::NameDraft d;
+  d.start("Ab");
+  d.type("c\x01\x7f\n\td\xE2\x82");  // controls and a broken letter never enter
+  EXPECT_EQ(d.text(), "Abcd");
+  d.type(e_acute);
+  d.erase();  // a whole letter, not a byte of it
+  EXPECT_EQ(d.text(), "Abcd");
+  d.type(std::string(100, 'x'));  // a flood stops at the most a draft holds
+  EXPECT_EQ(d.letters(), game::NameDraft::kMaxDraftLetters);
+  d.start("  Zed  ");
+  EXPECT_EQ(d.name(), "Zed");
+}
+
+std::vector<int64_t> scores_of(const std::vector<gw::ScriptedGameService::Report>& reports) {
+  std::vector<int64_t> out;
+  for (const auto& r : reports) {
+    EXPECT_EQ(r.leaderboard_id, "leaderboard01");
+    out.push_back(r.score);
+  }
+  return out;
+}
+
+// The whole launch: sign-in, the scores of the board, the best adopted or reported.
+TEST(LeaderboardSignIn, TheBoardAndTheLocalBestMeetOnceAtLaunch) {
+  struct Case {
+    const char* what;
+    int best;
+    std::string script;
+    int after;
+    int loads, sign_ins;
+    std::vector<int64_t> reports;
+    int warnings;
+  };
+  const std::string in = "2 signin ok\n3 scores leaderboard01";
+  const std::vector<Case> cases = {
+      {"equal", 500, in + " 500\n", 500, 1, 1, {}, 0},
+      {"above", 500, in + " rival:9000,800\n", 800, 1, 1, {}, 0},
+      {"above, four digits", 500, in + " 1200\n", 1200, 1, 1, {}, 0},
+      {"below: a new sign-in, failed, still reports",
+       500,
+       in + " 300\n4 signin fail\n",
+       500,
+       1,
+       2,
+       {500},
+       0},
+      {"no entry of the player", 500, in + " rival:900\n4 signin ok\n", 500, 1, 2, {500}, 0},
+      {"an empty board", 500, in + "\n4 signin ok\n", 500, 1, 2, {500}, 0},
+      {"an empty board and no best", 0, in + "\n", 0, 1, 1, {}, 0},
+      {"an unreadable entry", 500, in + " 12.5\n4 signin ok\n", 500, 1, 2, {500}, 1},
+      {"the sign-in fails", 500, "2 signin fail\n3 scores leaderboard01 800\n", 500, 0, 1, {}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    E2eGame run;
+    int warnings = 0;
+    run.engine().log().set_sink([&](gw::LogLevel level, const std::string& line) {
+      if (level == gw::LogLevel::Warning && line.find("leaderboard") != std::string::npos)
+        ++warnings;
+    });
+    run.engine().settings().set_int("max_score", c.best);
+    run.play(c.script, 8);
+    game::GAME& g = run.game();
+    EXPECT_EQ(g.stat_max_score, c.after);
+    EXPECT_EQ(run.engine().settings().get_int("max_score"), c.after);
+    if (c.after != c.best) {
+      const gw::TextMesh* best = g.stat_go_max_score->get_component<gw::TextMesh>();
+      EXPECT_EQ(best->text, std::to_string(c.after));
+      EXPECT_EQ(best->font_size, c.after < 1000 ? 150 : 110);
+      EXPECT_EQ(g.stat_go_max_score2->get_component<gw::TextMesh>()->text, std::to_string(c.after));
+    }
+    const gw::ScriptedGameService& service = run.services().game;
+    EXPECT_EQ(service.activations, 1);
+    EXPECT_EQ(static_cast<int>(service.score_loads.size()), c.loads);
+    EXPECT_EQ(service.sign_in_requests, c.sign_ins);
+    EXPECT_EQ(scores_of(service.reports), c.reports);
+    EXPECT_EQ(warnings, c.warnings);
+    EXPECT_FALSE(E2eGame::shown(g.btns.btn_reset_score)) << "the service is on";
+  }
+}
+
+TEST(LeaderboardSkin, TheServiceHearsTheRiderAtLaunchAndAtEachChange) {
+  E2eGame run;
+  run.run_to(3);
+  const auto& told = run.services().game.player_skins;
+  EXPECT_EQ(told, std::vector<std::string>{"rinchi"});
+  run.game().shop.cur_player = 1;
+  run.run_to(6);
+  EXPECT_EQ(told, (std::vector<std::string>{"rinchi", "ashgrit"}));
+}
+
+// A built game whose service offers a board to draw, with twelve rows: the player's is the last.
+class BoardGame {
+ public:
+  BoardGame() {
+    game_test::E2eSetup setup;
+    setup.drawn_board = true;
+    run = std::make_unique<E2eGame>(setup);
+    std::vector<gw::BoardRow> rows;
+    const char* skins[] = {"rinchi", "bonegrin", "pyrewisp", "nobody's", ""};
+    for (int i = 1; i <= 11; ++i)
+      rows.push_back(
+          {0, "u" + std::to_string(i), "Rider" + std::to_string(i), 2000 - 100 * i, skins[i % 5]});
+    rows.push_back({0, "local", "Me", 50, "ashgrit"});
+    board().set_rows(rows);
+    run->run_to(60);  // the title menu has zoomed in
+  }
+  gw::ScriptedDrawnBoard& board() { return run->services().game.board_screen(); }
+  game::GAME& g() { return run->game(); }
+  game::LeaderboardScreen& screen() {
+    return *g().board_screen->get_component<game::LeaderboardScreen>();
+  }
+  // Opens the board with a tap on the title's button, in the next frame; the page arrives in the
+  // frame after.
+  void open() {
+    const uint64_t at = run->frame_number() + 1;
+    run->play(run->tap_on(g().btns.btn_rating, at), at + 2);
+  }
+  void play(const std::string& lines, uint64_t frames) {
+    const uint64_t from = run->frame_number();
+    std::string script;
+    std::istringstream in(lines);
+    for (std::string line; std::getline(in, line);) {
+      const size_t space = line.find(' ');
+      script +=
+          std::to_string(from + std::stoull(line.substr(0, space))) + line.substr(space) + "\n";
+    }
+    run->play(script, from + frames);
+  }
+  std::string text(const gw::ObjRef& row, const char* child) {
+    gw::GameObject* o = row ? row->find_child(child) : nullptr;
+    auto* t = o ? o->get_component<gw::TextMesh>() : nullptr;
+    return t ? t->text : "(none)";
+  }
+  static std::string text(const gw::ObjRef& o) {
+    auto* t = o ? o->get_component<gw::TextMesh>() : nullptr;
+    return t ? t->text : "(none)";
+  }
+  bool shown(gw::GameObject* o) { return o && o->active_in_hierarchy(); }
+
+  std::unique_ptr<E2eGame> run;
+};
+
+TEST(LeaderboardScreen, OpensFromTheTitleShowsTheRowsAndClosesByEveryWayBack) {
+  struct Way {
+    const char* what;
+    std::string lines;  // relative frames
+  };
+  const std::vector<Way> ways = {
+      {"the back button", ""},  // filled in below: the button's place
+      {"Escape, the pad's B", "2 key back\n"},
+      {"Backspace", "2 key erase\n"},
+      {"the keys: highlight Back, then Enter", "2 key left\n4 key enter\n"},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.what);
+    BoardGame b;
+    EXPECT_FALSE(b.shown(b.screen().screen.get()));
+    b.open();
+    ASSERT_TRUE(b.board().showing());
+    ASSERT_TRUE(b.shown(b.screen().screen.get()));
+    game::LeaderboardScreen& s = b.screen();
+    EXPECT_EQ(b.text(s.board_label), "BOARD: local");
+    EXPECT_EQ(b.text(s.status), "");
+    ASSERT_EQ(s.rows.size(), 10u);
+    EXPECT_EQ(b.text(s.rows[0], "rank") + " " + b.text(s.rows[0], "name") + " " +
+                  b.text(s.rows[0], "score") + " " + b.text(s.rows[0], "skin"),
+              "1 Rider1 1900 BONEGRIN");
+    EXPECT_EQ(b.text(s.rows[9], "name"), "Rider10");
+    EXPECT_TRUE(b.shown(s.rows[0]->find_child("mark")));
+    EXPECT_FALSE(b.shown(s.rows[2]->find_child("mark"))) << "a rider the game does not know";
+    EXPECT_FALSE(b.shown(s.rows[0]->find_child("own")));
+    // The player's own row, twelfth, stands below the ten, highlighted.
+    ASSERT_TRUE(b.shown(s.own_row.get()));
+    EXPECT_EQ(b.text(s.own_row, "rank") + " " + b.text(s.own_row, "name") + " " +
+                  b.text(s.own_row, "score") + " " + b.text(s.own_row, "skin"),
+              "12 Me 50 ASHGRIT");
+    EXPECT_TRUE(b.shown(s.own_row->find_child("own")));
+    EXPECT_EQ(b.text(s.player_name), "Me");
+
+    // A tap on the board starts no ride; then the way back.
+    const std::string back =
+        way.lines.empty() ? "2 tap " + b.run->spot_of(s.back_button) + "\n" : way.lines;
+    b.play("1 tap 0.5 0.5\n" + back, 8);
+    EXPECT_TRUE(b.run->bike().stay) << "still at the start line";
+    EXPECT_FALSE(b.board().showing());
+    EXPECT_FALSE(b.shown(b.screen().screen.get()));
+    EXPECT_FALSE(E2eGame::shown(b.g().Queting)) << "Back closes the board, not the game";
+    EXPECT_TRUE(E2eGame::shown(b.g().btns.btn_rating)) << "the title menu is back";
+    EXPECT_EQ(b.board().opens, 1);
+  }
+}
+
+TEST(LeaderboardScreen, SaysWhileItLoadsWhenTheBoardIsOutOfReachAndWhenItIsEmpty) {
+  BoardGame b;
+  b.board().hold_loading(true);
+  b.open();
+  game::LeaderboardScreen& s = b.screen();
+  EXPECT_EQ(b.text(s.status), "LOADING...");
+  b.board().set_unreachable("no answer from the shared board");
+  b.board().hold_loading(false);
+  b.play("", 2);
+  EXPECT_EQ(b.text(s.status), "no answer from the shared board");
+  EXPECT_TRUE(b.shown(s.rows[0].get())) << "the local rows stay";
+  b.board().set_rows({});
+  b.play("", 1);
+  EXPECT_EQ(b.text(s.status), "NO SCORES YET: RIDE TO BE THE FIRST");
+  EXPECT_FALSE(b.shown(s.rows[0].get()));
+  EXPECT_FALSE(b.shown(s.own_row.get()));
+}
+
+TEST(LeaderboardScreen, RenamesThePlayerAndRefusesWhatIsNoName) {
+  BoardGame b;
+  b.open();
+  game::LeaderboardScreen& s = b.screen();
+  auto* focus = b.g().object().get_component<game::MenuFocus>();
+  const std::string rename = "1 tap " + b.run->spot_of(s.rename_button) + "\n";
+
+  // Written and saved with Enter; arrows while writing move no highlight.
+  b.play(rename + "3 text Zed\n4 key down\n", 5);
+  ASSERT_TRUE(s.typing());
+  EXPECT_TRUE(b.shown(s.editor.get()));
+  EXPECT_TRUE(b.run->engine().input().text_wanted());
+  EXPECT_EQ(s.draft().text(), "MeZed");
+  EXPECT_EQ(b.text(s.name_field), "MeZed_");
+  EXPECT_FALSE(focus->has_focus());
+  b.play(
+      "1 key erase\n2 key erase\n3 key erase\n4 key erase\n5 key erase\n6 text Zed\n"
+      "7 key enter\n",
+      9);
+  EXPECT_FALSE(s.typing());
+  EXPECT_FALSE(b.run->engine().input().text_wanted());
+  EXPECT_EQ(b.board().renames, std::vector<std::string>{"Zed"});
+  EXPECT_EQ(b.board().player_name(), "Zed");
+  EXPECT_EQ(b.text(s.own_row, "name"), "Zed") << "the page came again";
+  EXPECT_EQ(b.text(s.player_name), "Zed");
+  EXPECT_TRUE(b.board().showing());
+
+  // Refused: no letter, too many letters; control characters never enter the field.
+  b.play(rename + "2 key erase\n3 key erase\n4 key erase\n5 key enter\n", 6);
+  ASSERT_TRUE(s.typing());
+  EXPECT_EQ(b.text(s.name_hint), "A NAME NEEDS A LETTER AT LEAST");
+  b.play("1 text abcdefghijklmnopqrstu\n2 key enter\n", 3);
+  EXPECT_TRUE(s.typing());
+  EXPECT_EQ(b.text(s.name_count), "21/20");
+  EXPECT_EQ(b.text(s.name_hint), "AT MOST 20 LETTERS");
+  b.play("1 key erase\n2 text \x01\x1b\x7f\n", 3);
+  EXPECT_EQ(s.draft().text(), "abcdefghijklmnopqrst");
+  EXPECT_EQ(b.board().renames, std::vector<std::string>{"Zed"}) << "nothing refused was asked";
+
+  // Escape gives the name up and leaves the board open; the next one closes it.
+  b.play("1 key back\n", 2);
+  EXPECT_FALSE(s.typing());
+  EXPECT_FALSE(b.shown(s.editor.get()));
+  EXPECT_EQ(b.board().player_name(), "Zed");
+  EXPECT_TRUE(b.board().showing());
+  b.play("1 key back\n", 2);
+  EXPECT_FALSE(b.board().showing());
+}
+
+}  // namespace

@@ -88,7 +88,7 @@ class GameFrontend : public GameShop,
   void tell_player_skin();
   // The service's leaderboard screen, drawn by the game, stands over the menus; while a name is
   // written on it, it takes every key.
-  bool leaderboard_on_screen();
+  bool leaderboard_on_screen() const;
   bool leaderboard_typing() const;
 
  protected:

@@ -91,7 +91,7 @@ void GameFrontend::tell_player_skin() {
   told_skin_name_ = skin;
 }
 
-bool GameFrontend::leaderboard_on_screen() {
+bool GameFrontend::leaderboard_on_screen() const {
   const gw::DrawnBoard* board = game_service().drawn_board();
   return board && board->showing();
 }

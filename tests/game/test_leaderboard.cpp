@@ -356,3 +356,20 @@ TEST(LeaderboardScreen, RenamesThePlayerAndRefusesWhatIsNoName) {
 }
 
 }  // namespace
+
+namespace {
+
+// A player reading the board is not idle at the title: no attract demo starts under it.
+TEST(LeaderboardScreen, NoAttractDemoStartsUnderTheBoard) {
+  game_test::E2eSetup setup;
+  setup.drawn_board = true;
+  setup.attract_demo = true;
+  E2eGame run(setup);
+  run.run_to(60);
+  run.play(run.tap_on(run.game().btns.btn_rating, 61), 61 + 40 * 60);
+  EXPECT_TRUE(run.services().game.board_screen().showing());
+  EXPECT_FALSE(run.game().attract_demo);
+  EXPECT_TRUE(run.bike().stay);
+}
+
+}  // namespace

@@ -39,6 +39,7 @@ constexpr float kRowPitch = 1.45f;
 constexpr float kFirstRow = 7.0f;  // table-local y of the best row
 constexpr int kTopRows = 10;
 constexpr float kOwnRow = kFirstRow - kTopRows * kRowPitch - 0.7f;
+constexpr float kNameRise = 0.18f;  // a row's name above its middle, the rider's name under it
 constexpr float kText = -0.05f;  // texts and marks stand just in front of their plates
 
 const Color kBackTop{0.19f, 0.07f, 0.12f, 1};
@@ -97,7 +98,7 @@ gw::GameObject* build_row(gw::Scene& scene, gw::GameObject* table, const shapes:
                    {-5.2f, 0, kText + 0.015f});
   kit::mesh_object(scene, "mark", row, menu_kit::disc(0.27f, Color::white()), mark_material,
                    {-5.2f, 0, kText});
-  text(scene, row, m, "name", "", {-4.5f, 0.18f, kText}, 64, 0.6f, palette::kBone,
+  text(scene, row, m, "name", "", {-4.5f, kNameRise, kText}, 64, 0.6f, palette::kBone,
        gw::TextAlign::Left);
   text(scene, row, m, "skin", "", {-4.5f, -0.38f, kText}, 32, 0.38f, kMuted, gw::TextAlign::Left);
   text(scene, row, m, "score", "", {6.8f, 0, kText}, 64, 0.68f, palette::kBone,
@@ -174,7 +175,7 @@ void build_editor(gw::Scene& scene, gw::GameObject* screen, const shapes::Materi
                 shapes::rounded_rect(12.6f, 1.8f, 0.4f, alpha(palette::kInk, 0.95f)),
                 {0, 1.3f, -0.01f}, true);
   view.name_field =
-      &text(scene, editor, m, "field", "", {0, 1.3f, kText}, 64, 0.78f, palette::kBone)->object();
+      &text(scene, editor, m, "field", "", {0, 1.3f, kText}, 64, 0.72f, palette::kBone)->object();
   view.name_count = &text(scene, editor, m, "count", "", {6.2f, 0.05f, kText}, 32, 0.4f, kMuted,
                           gw::TextAlign::Right)
                          ->object();
@@ -207,6 +208,7 @@ void build_leaderboard_screen(gw::Engine& engine, game::GAME& game) {
       menu_holder_scale(kFramedAspect, camera->field_of_view, kScreenDistance));
   auto* view = holder->add_component<game::LeaderboardScreen>();
   view->G = &game;
+  view->name_rise = kNameRise;
   for (const SkinLook& look : skin_looks()) {
     view->skin_colors.push_back(look.mark);
     view->skin_rims.push_back(look.mark_rim);

@@ -17,7 +17,7 @@ namespace game {
 namespace {
 
 constexpr float kTapReach = 100;     // as far as the menus' tap test reaches
-constexpr int kMaxLineLetters = 44;  // a board's label or problem line, as the screen shows it
+constexpr int kMaxLineLetters = 56;  // a board's label or problem line, as the screen shows it
 
 void write(gw::GameObject* o, const std::string& text) {
   gw::TextMesh* t = text_on(o);
@@ -70,6 +70,7 @@ void LeaderboardScreen::visit_fields(gw::FieldVisitor& v) {
   v.field("cancel_button", cancel_button);
   v.field("skin_colors", skin_colors);
   v.field("skin_rims", skin_rims);
+  v.field("name_rise", name_rise);
   v.field("count_ok", count_ok);
   v.field("count_over", count_over);
 }
@@ -222,8 +223,14 @@ void LeaderboardScreen::show_row(const gw::ObjRef& row, const gw::BoardRow* r, b
   show_if(row.get(), r != nullptr);
   if (!r) return;
   write(row->find_child("rank"), std::to_string(r->rank));
-  write(row->find_child("name"), shown_text(r->name, NameDraft::kMaxLetters));
-  write(row->find_child("skin"), upper(shown_text(r->skin, NameDraft::kMaxLetters)));
+  const std::string skin_name = upper(shown_text(r->skin, NameDraft::kMaxLetters));
+  write(row->find_child("skin"), skin_name);
+  if (gw::GameObject* name = row->find_child("name")) {
+    write(name, shown_text(r->name, NameDraft::kMaxLetters));
+    gw::Vec3 at = name->transform().local_position();
+    const float y = skin_name.empty() ? 0.0f : name_rise;
+    if (at.y != y) name->transform().set_local_position({at.x, y, at.z});
+  }
   write(row->find_child("score"), std::to_string(r->score));
   show_if(row->find_child("own"), own);
   // The rider's mark in its colours; none for a rider this game does not know.

@@ -50,6 +50,9 @@ class LeaderboardScreen : public gw::Component {
   gw::ObjRef save_button, cancel_button;
   // The riders' mark colours, in the shop's order; a rider the game does not know has no mark.
   std::vector<gw::Color> skin_colors, skin_rims;
+  // How far a row's name stands above the row's middle while the rider's name is under it; a row
+  // without a rider's name has its name in the middle.
+  float name_rise = 0.18f;
   gw::Color count_ok{0.96f, 0.93f, 0.84f, 0.7f};
   gw::Color count_over{1.0f, 0.30f, 0.22f, 1};
 

@@ -15,7 +15,7 @@ class NameDraft {
   static constexpr int kMinLetters = 1;
   static constexpr int kMaxLetters = 20;
   // More than a name can take, so that a name too long shows as such, but no flood.
-  static constexpr int kMaxDraftLetters = 32;
+  static constexpr int kMaxDraftLetters = 24;
 
   void start(const std::string& name);
   // Adds the letters of `typed` up to kMaxDraftLetters, leaving out control characters and

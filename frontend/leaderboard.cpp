@@ -91,8 +91,9 @@ void GameFrontend::tell_player_skin() {
   told_skin_name_ = skin;
 }
 
+// Only with the screen built: a board the game cannot draw holds nothing up.
 bool GameFrontend::leaderboard_on_screen() const {
-  const gw::DrawnBoard* board = game_service().drawn_board();
+  const gw::DrawnBoard* board = board_screen ? game_service().drawn_board() : nullptr;
   return board && board->showing();
 }
 

@@ -95,6 +95,13 @@ void LeaderboardScreen::on_frame() {
   if (open_) show(*board);
 }
 
+void LeaderboardScreen::on_disabled() {
+  if (!editing_) return;
+  editing_ = false;
+  input().want_text(false);
+  show_if(editor.get(), false);
+}
+
 void LeaderboardScreen::open() {
   open_ = true;
   editing_ = false;

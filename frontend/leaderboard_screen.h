@@ -59,6 +59,8 @@ class LeaderboardScreen : public gw::Component {
   void visit_fields(gw::FieldVisitor& v) override;
   void on_first_run() override;
   void on_frame() override;
+  // A screen that goes while a name is written stops asking for text.
+  void on_disabled() override;
 
   // A name is being written: the screen takes every key.
   bool typing() const { return editing_; }

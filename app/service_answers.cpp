@@ -169,6 +169,14 @@ bool ServiceScript::uses_drawn_board() const {
   return false;
 }
 
+bool ServiceScript::answers_game_service() const {
+  for (const ServiceAnswer& a : answers_)
+    if (a.kind == ServiceAnswer::Kind::SignIn || a.kind == ServiceAnswer::Kind::Scores ||
+        a.kind == ServiceAnswer::Kind::Report)
+      return true;
+  return false;
+}
+
 void ServiceScript::add(const ServiceAnswer& a) { answers_.push_back(a); }
 
 void ServiceScript::sort_by_frame() {

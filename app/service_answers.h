@@ -64,6 +64,8 @@ class ServiceScript {
   void add(const ServiceAnswer& a);
   void sort_by_frame();
   bool empty() const { return answers_.empty(); }
+  // Whether any answer is the game service's (sign-in, scores, report).
+  bool answers_game_service() const;
   const std::vector<ServiceAnswer>& answers() const { return answers_; }
   // Whether a line speaks of the leaderboard screen the game draws.
   bool uses_drawn_board() const;

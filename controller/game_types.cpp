@@ -23,6 +23,8 @@
 #include "enemies/zombe.h"
 #include "frontend/leaderboard_screen.h"
 #include "frontend/menu_focus.h"
+#include "frontend/demo_banner.h"
+#include "frontend/offer_feedback.h"
 #include "frontend/web_links_controller.h"
 #include "hazards/ice.h"
 #include "hazards/meteorit.h"
@@ -81,6 +83,8 @@ void register_game_types(gw::ComponentTypes& types) {
   types.add<MenuFocus>();
   types.add<LeaderboardScreen>();
   types.add<web_links_controller>();
+  types.add<offer_feedback>();
+  types.add<demo_banner>();
   // shop
   types.add<AdsInitializer>();
   types.add<RewardedVideoScreen>();

@@ -218,7 +218,9 @@ TEST(ServicesEndToEnd, TheProgramRunsScriptsWithAnswersRepeatably) {
       << "1 ad ready 1\n2 signin ok\n3 scores leaderboard01 rival:5\n"
          "4 ad result finished\n5 report ok\n6 share done\n"
          "8 tap 0.5 0.5\n";
-  std::ofstream(base + "_taps.txt") << "8 tap 0.5 0.5\n";
+  // The taps alone, on the scripted game service as well (its sign-in fails): a run on the desktop
+  // one would build the leaderboard screen that service draws, and hold more objects.
+  std::ofstream(base + "_taps.txt") << "2 signin fail\n8 tap 0.5 0.5\n";
   auto dump = [&](const std::string& script, const std::string& name) {
     std::string out = base + "_" + name + ".jsonl";
     std::string cmd = std::string(GW_BINARY) +

@@ -27,11 +27,12 @@ void GAME::on_created() {
   load_player();
   // The game service is on wherever this game runs, the headless runner included, so the
   // sign-in starts.
+  // The service hears the rider before anything is reported.
+  tell_player_skin();
   if (GC_on) {
     deactivate(btns.btn_reset_score);
     sign_in_local_user();
   }
-  tell_player_skin();
   // The promotion shows only with a picture and while its show limit lasts.
   stored::read_promo_limit(settings(), app().version(), promo_show_limit, &app().log());
   if (btn_gw2_promo_content) btn_gw2_promo_content->transform().set_local_scale(0.0f);

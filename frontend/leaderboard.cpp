@@ -20,6 +20,7 @@ namespace {
 constexpr int kBigScore = 1000;  // from here on the best score's text uses the smaller font
 constexpr int kBestFont = 150, kBigBestFont = 110;
 constexpr size_t kLoggedScoreChars = 24;
+constexpr size_t kLoggedEntries = 3;
 
 // A score text from outside as one short, printable log word.
 std::string loggable(const std::string& text) {
@@ -59,9 +60,13 @@ void GameFrontend::ProcessAuthentication(bool success) {
 void GameFrontend::reconcile_board_scores(const std::vector<gw::ScoreEntry>& entries) {
   const ScoreReconciliation r =
       reconcile_scores(entries, game_service().local_user_id(), stat_max_score);
-  for (const std::string& text : r.ignored)
+  // One line for each entry left out, but a flood of them is summed up.
+  for (size_t i = 0; i < r.ignored.size() && i < kLoggedEntries; ++i)
     app().log().warning("leaderboard: ignored an entry of this player whose score '" +
-                        loggable(text) + "' is no whole score");
+                        loggable(r.ignored[i]) + "' is no whole score");
+  if (r.ignored.size() > kLoggedEntries)
+    app().log().warning("leaderboard: ignored " +
+                        std::to_string(r.ignored.size() - kLoggedEntries) + " more such entries");
   if (r.adopt) {
     stat_max_score = r.best;
     const std::string best = std::to_string(stat_max_score);

@@ -145,6 +145,14 @@ TEST(LeaderboardSignIn, TheBoardAndTheLocalBestMeetOnceAtLaunch) {
       {"an empty board", 500, in + "\n4 signin ok\n", 500, 1, 2, {500}, 0},
       {"an empty board and no best", 0, in + "\n", 0, 1, 1, {}, 0},
       {"an unreadable entry", 500, in + " 12.5\n4 signin ok\n", 500, 1, 2, {500}, 1},
+      {"five unreadable entries: three lines and a sum",
+       500,
+       in + " a,b,c,d,e\n4 signin ok\n",
+       500,
+       1,
+       2,
+       {500},
+       4},
       {"the sign-in fails", 500, "2 signin fail\n3 scores leaderboard01 800\n", 500, 0, 1, {}, 0},
   };
   for (const Case& c : cases) {

@@ -123,7 +123,7 @@ TEST(LeaderboardScreen, OpensFromTheTitleShowsTheRowsAndClosesByEveryWayBack) {
   }
 }
 
-TEST(LeaderboardScreen, SaysWhileItLoadsWhenTheBoardIsOutOfReachAndWhenItIsEmpty) {
+TEST(LeaderboardScreen, SaysWhileItLoadsWhenOutOfReachOrEmptyAndHighlightsTheOwnRowInTheTen) {
   BoardGame b;
   b.board().hold_loading(true);
   b.open();
@@ -134,6 +134,13 @@ TEST(LeaderboardScreen, SaysWhileItLoadsWhenTheBoardIsOutOfReachAndWhenItIsEmpty
   b.play("", 2);
   EXPECT_EQ(b.text(s.status), "no answer from the shared board");
   EXPECT_TRUE(b.shown(s.rows[0].get())) << "the local rows stay";
+  // The player's own row among the ten is highlighted there, with no row below.
+  b.board().set_rows({{0, "a", "Ann", 30, ""}, {0, "local", "Me", 20, ""}, {0, "b", "Bo", 10, ""}});
+  b.play("", 1);
+  EXPECT_TRUE(b.shown(s.rows[1]->find_child("own")));
+  EXPECT_FALSE(b.shown(s.rows[0]->find_child("own")));
+  EXPECT_FALSE(b.shown(s.own_row.get()));
+  EXPECT_FALSE(b.shown(s.rows[3].get()));
   b.board().set_rows({});
   b.play("", 1);
   EXPECT_EQ(b.text(s.status), "NO SCORES YET: RIDE TO BE THE FIRST");

@@ -40,7 +40,7 @@ constexpr float kFirstRow = 7.0f;  // table-local y of the best row
 constexpr int kTopRows = 10;
 constexpr float kOwnRow = kFirstRow - kTopRows * kRowPitch - 0.7f;
 constexpr float kNameRise = 0.18f;  // a row's name above its middle, the rider's name under it
-constexpr float kText = -0.05f;  // texts and marks stand just in front of their plates
+constexpr float kText = -0.05f;     // texts and marks stand just in front of their plates
 
 const Color kBackTop{0.19f, 0.07f, 0.12f, 1};
 const Color kBackLow{0.05f, 0.03f, 0.06f, 1};
@@ -225,6 +225,15 @@ void build_leaderboard_screen(gw::Engine& engine, game::GAME& game) {
   build_table(scene, screen, m, *view);
   build_buttons(scene, screen, m, *view);
   build_editor(scene, screen, m, *view);
+  // Names keep the size they were built at while they fit.
+  auto size_of = [](const gw::ObjRef& o) {
+    const gw::TextMesh* t = o ? o->get_component<gw::TextMesh>() : nullptr;
+    return t ? t->character_size : 0.0f;
+  };
+  gw::GameObject* first_name = view->rows.front()->find_child("name");
+  view->row_name_size = first_name ? size_of(first_name) : 0.0f;
+  view->button_name_size = size_of(view->player_name);
+  view->field_size = size_of(view->name_field);
   screen->set_active(false);
   game.board_screen = holder;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 
 #include "frontend/game_frontend.h"
 #include "frontend/menu_focus.h"
@@ -34,6 +35,36 @@ void tint(gw::GameObject* mark, bool shown, gw::Color c) {
   show_if(mark, shown);
   auto* r = mark && shown ? mark->get_component<gw::Renderer>() : nullptr;
   if (r && !(r->material().main_color() == c)) r->material().set_main_color(c);
+}
+
+// How wide a text is, in letters of average width: narrow letters count half, wide ones more.
+float width_in_letters(const std::string& text) {
+  float width = 0;
+  for (unsigned char c : text) {
+    if ((c & 0xC0) == 0x80) continue;  // inside a UTF-8 letter
+    if (std::strchr("iIljtfr1.,:;'!| ", c))
+      width += 0.5f;
+    else if (c == 'W' || c == 'M')
+      width += 1.6f;
+    else if (std::strchr("mw@", c))
+      width += 1.4f;
+    else if (c >= 'A' && c <= 'Z')
+      width += 1.15f;
+    else
+      width += 1.0f;
+  }
+  return width;
+}
+
+// Writes a name at `size` (a text's character size; 0 keeps it), smaller when it is wider than
+// `fit` letters of average width, so that it keeps within the room it has.
+void write_fitted(gw::GameObject* o, const std::string& text, float size, int fit) {
+  write(o, text);
+  gw::TextMesh* t = text_on(o);
+  if (!t || size <= 0) return;
+  const float width = width_in_letters(text);
+  const float fitted = width > fit ? size * static_cast<float>(fit) / width : size;
+  if (t->character_size != fitted) t->character_size = fitted;
 }
 
 std::string upper(std::string s) {
@@ -71,6 +102,12 @@ void LeaderboardScreen::visit_fields(gw::FieldVisitor& v) {
   v.field("skin_colors", skin_colors);
   v.field("skin_rims", skin_rims);
   v.field("name_rise", name_rise);
+  v.field("row_name_size", row_name_size);
+  v.field("button_name_size", button_name_size);
+  v.field("field_size", field_size);
+  v.field("row_name_fit", row_name_fit, {1, 64});
+  v.field("button_name_fit", button_name_fit, {1, 64});
+  v.field("field_fit", field_fit, {1, 64});
   v.field("count_ok", count_ok);
   v.field("count_over", count_over);
 }
@@ -221,7 +258,8 @@ void LeaderboardScreen::show(const gw::DrawnBoard& board) {
   else if (page.top.empty())
     line = "NO SCORES YET: RIDE TO BE THE FIRST";
   write(status, line);
-  write(player_name, shown_text(board.player_name(), NameDraft::kMaxLetters));
+  write_fitted(player_name.get(), shown_text(board.player_name(), NameDraft::kMaxLetters),
+               button_name_size, button_name_fit);
   if (editing_) show_editor();
 }
 
@@ -233,7 +271,7 @@ void LeaderboardScreen::show_row(const gw::ObjRef& row, const gw::BoardRow* r, b
   const std::string skin_name = upper(shown_text(r->skin, NameDraft::kMaxLetters));
   write(row->find_child("skin"), skin_name);
   if (gw::GameObject* name = row->find_child("name")) {
-    write(name, shown_text(r->name, NameDraft::kMaxLetters));
+    write_fitted(name, shown_text(r->name, NameDraft::kMaxLetters), row_name_size, row_name_fit);
     gw::Vec3 at = name->transform().local_position();
     const float y = skin_name.empty() ? 0.0f : name_rise;
     if (at.y != y) name->transform().set_local_position({at.x, y, at.z});
@@ -249,7 +287,7 @@ void LeaderboardScreen::show_row(const gw::ObjRef& row, const gw::BoardRow* r, b
 }
 
 void LeaderboardScreen::show_editor() {
-  write(name_field, draft_.text() + "_");
+  write_fitted(name_field.get(), draft_.text() + "_", field_size, field_fit);
   const int letters = draft_.letters();
   write(name_count, std::to_string(letters) + "/" + std::to_string(NameDraft::kMaxLetters));
   if (gw::TextMesh* t = text_on(name_count))

@@ -53,6 +53,11 @@ class LeaderboardScreen : public gw::Component {
   // How far a row's name stands above the row's middle while the rider's name is under it; a row
   // without a rider's name has its name in the middle.
   float name_rise = 0.18f;
+  // Names shrink to keep clear of what stands beside them: a row's name, the name button's and
+  // the name field's text each keep their size (character size; 0: as built) while no wider than
+  // that many letters of average width, and get smaller when wider.
+  float row_name_size = 0, button_name_size = 0, field_size = 0;
+  int row_name_fit = 20, button_name_fit = 17, field_fit = 26;
   gw::Color count_ok{0.96f, 0.93f, 0.84f, 0.7f};
   gw::Color count_over{1.0f, 0.30f, 0.22f, 1};
 

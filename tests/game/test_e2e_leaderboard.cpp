@@ -134,9 +134,17 @@ TEST(LeaderboardScreen, SaysWhileItLoadsWhenOutOfReachOrEmptyAndHighlightsTheOwn
   b.play("", 2);
   EXPECT_EQ(b.text(s.status), "no answer from the shared board");
   EXPECT_TRUE(b.shown(s.rows[0].get())) << "the local rows stay";
-  // The player's own row among the ten is highlighted there, with no row below.
-  b.board().set_rows({{0, "a", "Ann", 30, ""}, {0, "local", "Me", 20, ""}, {0, "b", "Bo", 10, ""}});
+  // The player's own row among the ten is highlighted there, with no row below; a name too wide
+  // for its room is written smaller.
+  b.board().set_rows(
+      {{0, "a", std::string(20, 'W'), 30, ""}, {0, "local", "Me", 20, ""}, {0, "b", "Bo", 10, ""}});
   b.play("", 1);
+  auto size = [&](int row) {
+    return s.rows[row]->find_child("name")->get_component<gw::TextMesh>()->character_size;
+  };
+  EXPECT_GT(s.row_name_size, 0);
+  EXPECT_EQ(size(2), s.row_name_size);
+  EXPECT_LT(size(0), s.row_name_size * 0.75f);
   EXPECT_TRUE(b.shown(s.rows[1]->find_child("own")));
   EXPECT_FALSE(b.shown(s.rows[0]->find_child("own")));
   EXPECT_FALSE(b.shown(s.own_row.get()));

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstring>
 
 #include "frontend/game_frontend.h"
 #include "frontend/menu_focus.h"
@@ -37,25 +36,6 @@ void tint(gw::GameObject* mark, bool shown, gw::Color c) {
   if (r && !(r->material().main_color() == c)) r->material().set_main_color(c);
 }
 
-// How wide a text is, in letters of average width: narrow letters count half, wide ones more.
-float width_in_letters(const std::string& text) {
-  float width = 0;
-  for (unsigned char c : text) {
-    if ((c & 0xC0) == 0x80) continue;  // inside a UTF-8 letter
-    if (std::strchr("iIljtfr1.,:;'!| ", c))
-      width += 0.5f;
-    else if (c == 'W' || c == 'M')
-      width += 1.6f;
-    else if (std::strchr("mw@", c))
-      width += 1.4f;
-    else if (c >= 'A' && c <= 'Z')
-      width += 1.15f;
-    else
-      width += 1.0f;
-  }
-  return width;
-}
-
 // Writes a name at `size` (a text's character size; 0 keeps it), smaller when it is wider than
 // `fit` letters of average width, so that it keeps within the room it has.
 void write_fitted(gw::GameObject* o, const std::string& text, float size, int fit) {
@@ -70,15 +50,6 @@ void write_fitted(gw::GameObject* o, const std::string& text, float size, int fi
 std::string upper(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return s;
-}
-
-// A text from the service as the screen shows it: no control characters, at most `letters`
-// letters (cut with an ellipsis). The texts it goes to draw no markup.
-std::string shown_text(const std::string& text, int letters) {
-  bool cut = false;
-  std::string s = printable_letters(text, letters, &cut);
-  if (!cut) return s;
-  return printable_letters(s, letters - 1) + "\xE2\x80\xA6";
 }
 
 }  // namespace
@@ -239,7 +210,7 @@ void LeaderboardScreen::stop_writing(bool keyboard) {
 
 void LeaderboardScreen::show(const gw::DrawnBoard& board) {
   const gw::BoardPage& page = board.page();
-  write(board_label, "BOARD: " + shown_text(page.board_label, kMaxLineLetters));
+  write(board_label, "BOARD: " + shown_letters(page.board_label, kMaxLineLetters));
   bool own_in_top = false;
   for (size_t i = 0; i < rows.size(); ++i) {
     const gw::BoardRow* r = i < page.top.size() ? &page.top[i] : nullptr;
@@ -254,11 +225,11 @@ void LeaderboardScreen::show(const gw::DrawnBoard& board) {
     line = "LOADING...";
   else if (!page.reachable)
     line = page.problem.empty() ? "THE SHARED BOARD IS OUT OF REACH"
-                                : shown_text(page.problem, kMaxLineLetters);
+                                : shown_letters(page.problem, kMaxLineLetters);
   else if (page.top.empty())
     line = "NO SCORES YET: RIDE TO BE THE FIRST";
   write(status, line);
-  write_fitted(player_name.get(), shown_text(board.player_name(), NameDraft::kMaxLetters),
+  write_fitted(player_name.get(), shown_letters(board.player_name(), NameDraft::kMaxLetters),
                button_name_size, button_name_fit);
   if (editing_) show_editor();
 }
@@ -268,10 +239,10 @@ void LeaderboardScreen::show_row(const gw::ObjRef& row, const gw::BoardRow* r, b
   show_if(row.get(), r != nullptr);
   if (!r) return;
   write(row->find_child("rank"), std::to_string(r->rank));
-  const std::string skin_name = upper(shown_text(r->skin, NameDraft::kMaxLetters));
+  const std::string skin_name = upper(shown_letters(r->skin, NameDraft::kMaxLetters));
   write(row->find_child("skin"), skin_name);
   if (gw::GameObject* name = row->find_child("name")) {
-    write_fitted(name, shown_text(r->name, NameDraft::kMaxLetters), row_name_size, row_name_fit);
+    write_fitted(name, shown_letters(r->name, NameDraft::kMaxLetters), row_name_size, row_name_fit);
     gw::Vec3 at = name->transform().local_position();
     const float y = skin_name.empty() ? 0.0f : name_rise;
     if (at.y != y) name->transform().set_local_position({at.x, y, at.z});

@@ -1,5 +1,7 @@
 #include "frontend/name_entry.h"
 
+#include <cstring>
+
 namespace game {
 
 namespace {
@@ -50,6 +52,31 @@ std::string printable_letters(const std::string& text, int max_letters, bool* cu
     ++count;
   }
   return out;
+}
+
+std::string shown_letters(const std::string& text, int letters) {
+  bool cut = false;
+  std::string s = printable_letters(text, letters, &cut);
+  if (!cut) return s;
+  return printable_letters(s, letters - 1) + "\xE2\x80\xA6";
+}
+
+float width_in_letters(const std::string& text) {
+  float width = 0;
+  for (unsigned char c : text) {
+    if (continuation(c)) continue;  // inside a UTF-8 letter
+    if (std::strchr("iIljtfr1.,:;'!| ", c))
+      width += 0.5f;
+    else if (c == 'W' || c == 'M')
+      width += 1.6f;
+    else if (std::strchr("mw@", c))
+      width += 1.4f;
+    else if (c >= 'A' && c <= 'Z')
+      width += 1.15f;
+    else
+      width += 1.0f;
+  }
+  return width;
 }
 
 void NameDraft::start(const std::string& name) {

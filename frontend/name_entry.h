@@ -1,5 +1,6 @@
 // The player's name as it is written on the leaderboard screen: typed text comes in UTF-8, one
-// frame's worth at a time; control characters are no part of a name and never enter it.
+// frame's worth at a time; control characters are no part of a name and never enter it. With the
+// reading of outside texts that the screen shows.
 #pragma once
 
 #include <string>
@@ -9,6 +10,13 @@ namespace game {
 // The letters of `text` that are neither control characters nor broken UTF-8, at most
 // `max_letters` of them; `*cut` says whether more followed.
 std::string printable_letters(const std::string& text, int max_letters, bool* cut = nullptr);
+
+// A text from outside as a screen shows it: printable letters only, at most `letters` of them,
+// cut with an ellipsis.
+std::string shown_letters(const std::string& text, int letters);
+// Roughly how wide a text is drawn, in letters of average width: narrow letters count half, wide
+// ones more.
+float width_in_letters(const std::string& text);
 
 class NameDraft {
  public:

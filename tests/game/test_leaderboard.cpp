@@ -106,6 +106,12 @@ TEST(LeaderboardNames, WhatANameMayBeAndWhatTypingKeeps) {
   EXPECT_EQ(d.letters(), game::NameDraft::kMaxDraftLetters);
   d.start("  Zed  ");
   EXPECT_EQ(d.name(), "Zed");
+  // Texts from outside as the screen shows them: printable, cut with an ellipsis.
+  EXPECT_EQ(game::shown_letters("ab\x01"
+                                "c",
+                                4),
+            "abc");
+  EXPECT_EQ(game::shown_letters("abcdef", 4), "abc\xE2\x80\xA6");
 }
 
 std::vector<int64_t> scores_of(const std::vector<gw::ScriptedGameService::Report>& reports) {

@@ -28,16 +28,16 @@ bool named(const std::pair<const char*, T> (&table)[N], const std::string& word,
 constexpr std::pair<const char*, Kind> kEventNames[] = {
     {"tap", Kind::Tap},         {"press", Kind::Press},   {"move", Kind::Move},
     {"release", Kind::Release}, {"rtap", Kind::RightTap}, {"key", Kind::Key},
-    {"focus", Kind::Focus},
+    {"focus", Kind::Focus},     {"text", Kind::Text},
 };
 
 // The keys a script can press: the device keys, and the keys that move among and press the menu
 // buttons ("enter" taps at the pointer as the window's Enter does).
 constexpr std::pair<const char*, int> kKeyNames[] = {
-    {"back", gw::keys::kEscape},   {"home", gw::keys::kHome}, {"menu", gw::keys::kMenu},
-    {"up", gw::keys::kUp},         {"down", gw::keys::kDown}, {"left", gw::keys::kLeft},
-    {"right", gw::keys::kRight},   {"tab", gw::keys::kTab},   {"backtab", gw::keys::kBackTab},
-    {"enter", gw::keys::kConfirm},
+    {"back", gw::keys::kEscape},   {"home", gw::keys::kHome},   {"menu", gw::keys::kMenu},
+    {"up", gw::keys::kUp},         {"down", gw::keys::kDown},   {"left", gw::keys::kLeft},
+    {"right", gw::keys::kRight},   {"tab", gw::keys::kTab},     {"backtab", gw::keys::kBackTab},
+    {"enter", gw::keys::kConfirm}, {"erase", gw::keys::kErase},
 };
 
 std::string key_names() {
@@ -60,6 +60,11 @@ std::string parse_line(const std::vector<std::string>& w, ScriptEvent* ev) {
     if (w.size() != 3) return "key takes one of " + key_names();
     if (!named(kKeyNames, w[2], &ev->key))
       return "unknown key '" + w[2] + "' (" + key_names() + ")";
+    return "";
+  }
+  if (ev->kind == Kind::Text) {
+    if (w.size() < 3) return "text takes the words to type";
+    for (size_t i = 2; i < w.size(); ++i) ev->text += (i > 2 ? " " : "") + w[i];
     return "";
   }
   if (ev->kind == Kind::Focus) {
@@ -176,6 +181,9 @@ void InputScript::apply(uint64_t frame, gw::Input& input, const std::function<vo
         break;
       case Kind::Focus:
         if (focus) focus(ev.focused);
+        break;
+      case Kind::Text:
+        input.type_text(ev.text);
         break;
     }
   }

@@ -3,6 +3,7 @@
 // Frames count from 1 (the first engine step); events apply at the start of their frame, after
 // the input's per-frame reset. Taps and keys are released again at the start of the next frame.
 // "focus lost" and "focus gained" stand for the window losing and regaining the player's focus.
+// "text WORDS..." types the words, one blank between them, as a keyboard types text.
 #pragma once
 
 #include <cstdint>
@@ -20,12 +21,13 @@ class Input;
 namespace app {
 
 struct ScriptEvent {
-  enum class Kind { Tap, Press, Move, Release, RightTap, Key, Focus };
+  enum class Kind { Tap, Press, Move, Release, RightTap, Key, Focus, Text };
   uint64_t frame = 1;
   Kind kind = Kind::Tap;
   float x = 0, y = 0;  // fractions of the screen, y from the bottom
   int key = 0;
   bool focused = false;  // Focus: gained (true) or lost
+  std::string text;      // Text: what is typed
 };
 
 class InputScript {

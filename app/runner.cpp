@@ -167,11 +167,13 @@ struct Session {
     cfg.headless = headless;
     // A script that answers the services needs the scripted ones, in a window too. A headless
     // run that names a data folder or a leaderboard gets the real game service (the desktop
-    // one, on the boards kept there), unless its script answers the game service itself.
+    // one, on the boards kept there), unless its script answers the game service itself or fills
+    // its leaderboard screen.
     if (headless || !script.services().empty()) {
       cfg.make_services = gw::scripted_service_maker(&scripted);
       const bool real_board = (!opts.data_dir.empty() || !opts.leaderboard.empty()) &&
-                              !script.services().answers_game_service();
+                              !script.services().answers_game_service() &&
+                              !script.services().uses_drawn_board();
       if (real_board)
         cfg.make_services = [scripted_maker = cfg.make_services](const gw::ServiceContext& c) {
           gw::OutsideServices set = scripted_maker(c);
@@ -181,6 +183,8 @@ struct Session {
     }
     engine = std::make_unique<gw::Engine>(cfg);
     engine->log().set_verbose(opts.verbose);
+    // The game builds a leaderboard screen only for a service that has one to draw.
+    if (scripted && script.services().uses_drawn_board()) scripted->game.offer_drawn_board();
     // The player's choices are kept before the scene starts, so this run already follows them.
     apply_stored_choices(*engine, opts);
     setup_board_service(*engine, played, opts.seed);

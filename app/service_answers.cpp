@@ -1,7 +1,9 @@
 #include "app/service_answers.h"
 
 #include <algorithm>
+#include <cstdint>
 
+#include "app/options.h"
 #include "platform/scripted/scripted_services.h"
 
 namespace app {
@@ -49,11 +51,68 @@ bool score_list(const std::string& text, std::vector<gw::ScoreEntry>* out) {
   }
 }
 
+// "USER:NAME:SCORE[:SKIN]", comma-separated; false on a part without a user, a name or a score.
+bool board_rows(const std::string& text, std::vector<gw::BoardRow>* out) {
+  size_t at = 0;
+  for (;;) {
+    size_t comma = text.find(',', at);
+    std::string item = text.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
+    std::vector<std::string> parts;
+    for (size_t from = 0;;) {
+      size_t colon = item.find(':', from);
+      parts.push_back(
+          item.substr(from, colon == std::string::npos ? std::string::npos : colon - from));
+      if (colon == std::string::npos) break;
+      from = colon + 1;
+    }
+    if (parts.size() < 3 || parts.size() > 4 || parts[0].empty() || parts[1].empty()) return false;
+    gw::BoardRow row;
+    row.user_id = parts[0];
+    row.name = parts[1];
+    uint64_t score = 0;
+    if (!parse_uint(parts[2], &score) || score > INT64_MAX) return false;
+    row.score = static_cast<int64_t>(score);
+    if (parts.size() == 4) row.skin = parts[3];
+    out->push_back(row);
+    if (comma == std::string::npos) return true;
+    at = comma + 1;
+  }
+}
+
+std::string parse_board(const std::vector<std::string>& w, ServiceAnswer* a) {
+  const std::string usage =
+      "board takes 'rows USER:NAME:SCORE[:SKIN],...', 'offline WORDS...', "
+      "'label WORD' or 'hold 1|0'";
+  if (w.size() < 4) return usage;
+  if (w[2] == "rows" && w.size() == 4) {
+    a->kind = Kind::BoardRows;
+    if (!board_rows(w[3], &a->rows))
+      return "bad board rows '" + w[3] + "' (USER:NAME:SCORE[:SKIN])";
+    return "";
+  }
+  if (w[2] == "offline") {
+    a->kind = Kind::BoardOffline;
+    for (size_t i = 3; i < w.size(); ++i) a->text += (i > 3 ? " " : "") + w[i];
+    return "";
+  }
+  if (w[2] == "label" && w.size() == 4) {
+    a->kind = Kind::BoardLabel;
+    a->text = w[3];
+    return "";
+  }
+  if (w[2] == "hold" && w.size() == 4) {
+    a->kind = Kind::BoardHold;
+    if (!either(w[3], "1", "0", &a->yes)) return "board hold takes 1 or 0, not '" + w[3] + "'";
+    return "";
+  }
+  return usage;
+}
+
 }  // namespace
 
 bool is_service_event(const std::string& word) {
   return word == "ad" || word == "signin" || word == "scores" || word == "report" ||
-         word == "share";
+         word == "share" || word == "board";
 }
 
 std::string parse_service_answer(const std::vector<std::string>& w, ServiceAnswer* a) {
@@ -72,6 +131,7 @@ std::string parse_service_answer(const std::vector<std::string>& w, ServiceAnswe
     }
     return "ad takes 'ready 1|0' or 'result finished|skipped|failed'";
   }
+  if (event == "board") return parse_board(w, a);
   if (event == "scores") {
     a->kind = Kind::Scores;
     if (w.size() < 3 || w.size() > 4) return "scores takes a leaderboard and a list of scores";
@@ -99,6 +159,14 @@ std::string parse_service_answer(const std::vector<std::string>& w, ServiceAnswe
     return "";
   }
   return "unknown event '" + event + "'";
+}
+
+bool ServiceScript::uses_drawn_board() const {
+  for (const ServiceAnswer& a : answers_)
+    if (a.kind == Kind::BoardRows || a.kind == Kind::BoardOffline || a.kind == Kind::BoardLabel ||
+        a.kind == Kind::BoardHold)
+      return true;
+  return false;
 }
 
 bool ServiceScript::answers_game_service() const {
@@ -138,6 +206,18 @@ void ServiceScript::deliver(uint64_t frame, gw::ScriptedServices& s) {
         break;
       case Kind::Share:
         s.share.answer(a.yes);
+        break;
+      case Kind::BoardRows:
+        s.game.board_screen().set_rows(a.rows);
+        break;
+      case Kind::BoardOffline:
+        s.game.board_screen().set_unreachable(a.text);
+        break;
+      case Kind::BoardLabel:
+        s.game.board_screen().set_label(a.text);
+        break;
+      case Kind::BoardHold:
+        s.game.board_screen().hold_loading(a.yes);
         break;
     }
   }

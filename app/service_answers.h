@@ -7,6 +7,12 @@
 //                                       signed-in player's) or USER:SCORE; none: an empty board
 //   report ok|fail                      the answer to the oldest waiting score report
 //   share done|cancelled                how the oldest open share sheet closes
+//   board rows USER:NAME:SCORE[:SKIN],...  the rows of the leaderboard screen the game draws;
+//                                       the signed-in player is the user "local"
+//   board offline WORDS...              the shared board is out of reach, for this reason
+//   board label WORD                    which board the screen names
+//   board hold 1|0                      the screen's loads wait (1) or end (0)
+// A script with a board line gives the game a leaderboard screen to draw.
 // An answer that comes before its request waits for it.
 #pragma once
 
@@ -24,13 +30,26 @@ struct ScriptedServices;
 namespace app {
 
 struct ServiceAnswer {
-  enum class Kind { AdReady, AdResult, SignIn, Scores, Report, Share };
+  enum class Kind {
+    AdReady,
+    AdResult,
+    SignIn,
+    Scores,
+    Report,
+    Share,
+    BoardRows,
+    BoardOffline,
+    BoardLabel,
+    BoardHold
+  };
   uint64_t frame = 1;
   Kind kind = Kind::AdReady;
   bool yes = false;  // ready, ok, done
   gw::ShowResult result = gw::ShowResult::Failed;
   std::string leaderboard;
   std::vector<gw::ScoreEntry> scores;
+  std::vector<gw::BoardRow> rows;
+  std::string text;  // the board's label or the reason it is out of reach
 };
 
 // Whether the line's event word belongs to the services.
@@ -48,6 +67,8 @@ class ServiceScript {
   // Whether any answer is the game service's (sign-in, scores, report).
   bool answers_game_service() const;
   const std::vector<ServiceAnswer>& answers() const { return answers_; }
+  // Whether a line speaks of the leaderboard screen the game draws.
+  bool uses_drawn_board() const;
   // Hands the answers of `frame` (and any missed earlier ones) to the services.
   void deliver(uint64_t frame, gw::ScriptedServices& services);
 

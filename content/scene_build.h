@@ -54,6 +54,9 @@ game::web_links_controller* build_web_links(gw::Engine& engine);
 // (video_screen.cpp).
 void build_service_objects(gw::Engine& engine, game::GAME& game);
 void build_video_screen(gw::Engine& engine, game::GAME& game);
+// The leaderboard screen the game draws when the engine's game service has one
+// (menu_leaderboard.cpp).
+void build_leaderboard_screen(gw::Engine& engine, game::GAME& game);
 // The spare-life heart lying on the track ("heart3d", tagged "heart").
 gw::GameObject* build_heart_template(gw::Scene& scene);
 

@@ -4,6 +4,7 @@
 #include "content/scene_build.h"
 #include "controller/game.h"
 #include "frontend/web_links_controller.h"
+#include "platform/game_service.h"
 #include "platform/links.h"
 #include "shop/AdsInitializer.h"
 
@@ -49,6 +50,7 @@ void build_service_objects(gw::Engine& engine, game::GAME& game) {
   // Only a service whose videos the game draws gets their screen: headless runs and their dumps
   // keep the scene they had.
   if (engine.rewarded_video().drawn_video()) build_video_screen(engine, game);
+  if (engine.game_service().drawn_board()) build_leaderboard_screen(engine, game);
 }
 
 }  // namespace content

@@ -11,6 +11,8 @@ namespace {
 SkinLook rinchi() {
   SkinLook r;
   r.name = "rinchi";
+  r.mark = {0.86f, 0.16f, 0.16f, 1};
+  r.mark_rim = {0.97f, 0.93f, 0.82f, 1};
   r.zone_offset = 0;
   r.frame = {0.78f, 0.12f, 0.14f, 1};
   r.tank = {0.86f, 0.16f, 0.16f, 1};
@@ -32,6 +34,8 @@ SkinLook rinchi() {
 SkinLook ashgrit() {
   SkinLook a;
   a.name = "ashgrit";
+  a.mark = {0.72f, 0.7f, 0.68f, 1};
+  a.mark_rim = {1.0f, 0.82f, 0.18f, 1};
   a.zone_offset = 3;
   a.shape = BikeShape::scrambler;
   a.wheels = WheelStyle::knobby;
@@ -59,6 +63,8 @@ SkinLook ashgrit() {
 SkinLook soothorn() {
   SkinLook s;
   s.name = "soothorn";
+  s.mark = {0.24f, 0.19f, 0.18f, 1};
+  s.mark_rim = {1.0f, 0.5f, 0.12f, 1};
   s.zone_offset = 6;
   s.shape = BikeShape::chopper;
   s.helmet_shape = HelmetShape::horned;
@@ -88,6 +94,8 @@ SkinLook soothorn() {
 SkinLook rimetusk() {
   SkinLook r;
   r.name = "rimetusk";
+  r.mark = {0.66f, 0.88f, 1.0f, 1};
+  r.mark_rim = {0.14f, 0.3f, 0.62f, 1};
   r.zone_offset = 9;
   r.shape = BikeShape::crystal;
   r.wheels = WheelStyle::shard;
@@ -118,6 +126,8 @@ SkinLook rimetusk() {
 SkinLook slagback() {
   SkinLook s;
   s.name = "slagback";
+  s.mark = {0.62f, 0.4f, 0.17f, 1};
+  s.mark_rim = {1.0f, 0.86f, 0.42f, 1};
   s.zone_offset = 12;
   s.shape = BikeShape::bruiser;
   s.wheels = WheelStyle::fat;
@@ -149,6 +159,8 @@ SkinLook slagback() {
 SkinLook pyrewisp() {
   SkinLook w;
   w.name = "pyrewisp";
+  w.mark = {0.5f, 0.18f, 0.78f, 1};
+  w.mark_rim = {1.0f, 0.42f, 0.82f, 1};
   w.zone_offset = 16;
   w.shape = BikeShape::sport;
   w.wheels = WheelStyle::disc;
@@ -177,6 +189,8 @@ SkinLook pyrewisp() {
 SkinLook bonegrin() {
   SkinLook b;
   b.name = "bonegrin";
+  b.mark = {0.95f, 0.92f, 0.84f, 1};
+  b.mark_rim = {1.0f, 0.16f, 0.1f, 1};
   b.zone_offset = 20;
   b.shape = BikeShape::bone;
   b.wheels = WheelStyle::bone;

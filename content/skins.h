@@ -61,6 +61,9 @@ struct SkinLook {
   gw::Color frame, tank, stripe, metal, seat;
   gw::Color suit, skin_tone, helmet, visor;
   gw::Color light, streak;  // head and tail light, and the trail's streak
+  // The rider's mark beside its scores on the leaderboard: a disc and its rim, so that riders
+  // tell apart at a glance.
+  gw::Color mark{0.6f, 0.6f, 0.6f, 1}, mark_rim{0.96f, 0.93f, 0.84f, 1};
   bool somersault = false;  // the rider flips onto the path when thrown, instead of tumbling
   bool horns = false;       // helmet horns
   // The shape of bike and rider; the defaults are the first skin's.

@@ -31,10 +31,13 @@ void GAME::on_frame() {
   gw::Input& in = input();
   // A video the game draws itself has the screen: its taps and keys are its own (a skip), so
   // until its answer has come the game takes none of them and the screens under it wait, as
-  // under the promotion overlay.
-  const bool video = video_on_screen();
+  // under the promotion overlay. So does the leaderboard screen while it shows, whose buttons
+  // alone take the highlight, and none while a name is written on it.
+  const bool board = leaderboard_on_screen();
+  const bool video = video_on_screen() || board;
   // Keys that press menu buttons put the pointer on them first.
-  if (!video) control_menu_focus(*this);
+  if (!video || (board && !leaderboard_typing())) control_menu_focus(*this);
+  tell_player_skin();
   app().set_cursor_visible(video || !cursor_hidden(*this));
   // Pointer bookkeeping on the plane 25 units in front of the camera.
   if (gw::Camera* c = gw::main_camera(scene())) {

@@ -27,6 +27,8 @@ void GAME::on_created() {
   load_player();
   // The game service is on wherever this game runs, the headless runner included, so the
   // sign-in starts.
+  // The service hears the rider before anything is reported.
+  tell_player_skin();
   if (GC_on) {
     deactivate(btns.btn_reset_score);
     sign_in_local_user();

@@ -21,6 +21,7 @@
 #include "enemies/boss_look.h"
 #include "enemies/boss_score.h"
 #include "enemies/zombe.h"
+#include "frontend/leaderboard_screen.h"
 #include "frontend/menu_focus.h"
 #include "frontend/demo_banner.h"
 #include "frontend/offer_feedback.h"
@@ -82,6 +83,7 @@ void register_game_types(gw::ComponentTypes& types) {
   // frontend
   types.add<PhotoRig>();
   types.add<MenuFocus>();
+  types.add<LeaderboardScreen>();
   types.add<web_links_controller>();
   types.add<offer_feedback>();
   types.add<demo_banner>();

@@ -31,7 +31,7 @@ void drop_carried(GameFrontend& g) {
 bool title_menu_waiting(const GameFrontend& g) {
   const bool at_start_line = g._moto && g._moto->rides && g._moto->stay;
   return at_start_line && shown(g.menu) && g.menu3_offs == 0 && !shown(g.btn_gw2_promo) &&
-         !shown(g.Queting) && !g.pause && fon_y(g) >= kFonHidden;
+         !shown(g.Queting) && !g.pause && fon_y(g) >= kFonHidden && !g.leaderboard_on_screen();
 }
 
 void fade_back_to_title(GameFrontend& g) {

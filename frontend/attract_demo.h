@@ -9,7 +9,7 @@ namespace game {
 class GameFrontend;
 
 // The title menu is up and waiting: the bike at the start line with the menu shown, no side
-// panel open, no promotion, quit dialog, pause or screen fade.
+// panel open, no promotion, leaderboard screen, quit dialog, pause or screen fade.
 bool title_menu_waiting(const GameFrontend& g);
 // Back to the title menu through the screen fade, as after a game over: it rises to cover the
 // view, the run is rebuilt at the checkpoint and the bike waits at the start line. A bomb the

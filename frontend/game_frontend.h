@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "frontend/game_over_state.h"
 #include "frontend/intro_switch_state.h"
@@ -13,6 +14,7 @@
 #include "frontend/menu_state.h"
 #include "frontend/photo_state.h"
 #include "frontend/promotion_state.h"
+#include "platform/game_service.h"
 #include "shop/game_shop.h"
 
 namespace game {
@@ -87,6 +89,12 @@ class GameFrontend : public GameShop,
   void sign_in_local_user();  // answers through ProcessAuthentication
   void ProcessAuthentication(bool success);
   void ReportScore(int score, const std::string& leaderboard_id);
+  // Tells the service the rider in use, at start-up and whenever it changed since.
+  void tell_player_skin();
+  // The service's leaderboard screen, drawn by the game, stands over the menus; while a name is
+  // written on it, it takes every key.
+  bool leaderboard_on_screen() const;
+  bool leaderboard_typing() const;
 
  protected:
   // The photo's fields with the rig's (photo.cpp).
@@ -96,6 +104,11 @@ class GameFrontend : public GameShop,
   bool new_best_this_run_ = false;
 
  private:
+  // The scores read at sign-in, reconciled with the local best (leaderboard.cpp).
+  void reconcile_board_scores(const std::vector<gw::ScoreEntry>& entries);
+  // The skin last told to the game service.
+  bool told_skin_ = false;
+  std::string told_skin_name_;
   // The game-over screen's buttons, on a tap (game_over.cpp).
   void game_over_taps();
   // The extra-life offer's hold is over, answered or not (life_offer.cpp).

@@ -121,7 +121,8 @@ void add_labels(const MenuFocus& f, gw::GameObject* root, const gw::Camera& came
   }
 }
 
-// Everything a player can press right now: the quit dialog alone while it is open, else the
+// Everything a player can press right now: the leaderboard screen alone while it shows, else the
+// quit dialog alone while it is open, else the
 // promotion overlay alone, else the pause panel alone, else the menus (without the shop's turning
 // preview), the extra-life offer and the ride display's pause button; with each, its tap labels.
 // With a side panel of the title open, the bottom strip that closes it.
@@ -136,7 +137,9 @@ std::vector<Target> targets_now(GameFrontend& g, const MenuFocus& f, const gw::C
     add_buttons(root.get(), camera, w, h, &out, preview);
     add_labels(f, root.get(), camera, w, h, &out);
   };
-  if (shown(g.Queting)) {
+  if (g.leaderboard_on_screen()) {
+    add(g.board_screen);
+  } else if (shown(g.Queting)) {
     add(g.Queting);
   } else if (shown(g.btn_gw2_promo)) {
     add(g.btn_gw2_promo);

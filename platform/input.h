@@ -1,7 +1,9 @@
 // Input as the game sees it: one pointer with two buttons, device keys, screen size.
 #pragma once
 
+#include <algorithm>
 #include <set>
+#include <string>
 
 #include "platform/math.h"
 
@@ -20,6 +22,8 @@ constexpr int kLeft = 276;
 constexpr int kTab = 9;
 constexpr int kBackTab = 8;  // Shift+Tab
 constexpr int kConfirm = 13;
+// Backspace: erases the last typed character while text is asked for; elsewhere it goes back.
+constexpr int kErase = 127;
 }  // namespace keys
 
 class Input {
@@ -39,12 +43,20 @@ class Input {
   bool any_key_down() const { return !keys_down_.empty(); }
   int screen_width() const { return width_; }
   int screen_height() const { return height_; }
+  // The characters typed this frame (UTF-8), apart from the keys above. A window delivers them
+  // while the game asks for text; scripts type them at any time.
+  const std::string& typed_text() const { return typed_; }
+  // The game asks for typed text (a name being written): the window then turns text entry on,
+  // which on a phone brings up its keyboard.
+  void want_text(bool on) { text_wanted_ = on; }
+  bool text_wanted() const { return text_wanted_; }
 
   // --- fed by the window backend or the input script ---
   // Clears the per-frame edges; call once before feeding a frame's events.
   void begin_frame() {
     for (int i = 0; i < 2; ++i) down_[i] = up_[i] = false;
     keys_down_.clear();
+    typed_.clear();
     axis_x_ = 0;
     moved_ = false;
   }
@@ -75,6 +87,11 @@ class Input {
     keys_held_.insert(code);
   }
   void key_release(int code) { keys_held_.erase(code); }
+  // Adds typed characters; a frame keeps at most kMaxTypedBytes of them (a flood is cut off).
+  static constexpr size_t kMaxTypedBytes = 256;
+  void type_text(const std::string& text) {
+    typed_.append(text, 0, kMaxTypedBytes - std::min(typed_.size(), kMaxTypedBytes));
+  }
 
  private:
   static bool valid(int b) { return b == 0 || b == 1; }
@@ -83,6 +100,8 @@ class Input {
   float axis_x_ = 0;
   bool moved_ = false;
   std::set<int> keys_down_, keys_held_;
+  std::string typed_;
+  bool text_wanted_ = false;
   int width_ = 540, height_ = 960;
 };
 

@@ -1,6 +1,96 @@
 #include "platform/scripted/scripted_services.h"
 
+#include <algorithm>
+
 namespace gw {
+
+namespace {
+constexpr size_t kTopRows = 10;
+constexpr int kMaxNameLetters = 20;
+
+// Letters of a UTF-8 text, or -1 when it holds a control character or a broken sequence.
+int name_letters(const std::string& name) {
+  int letters = 0;
+  for (size_t i = 0; i < name.size();) {
+    const unsigned char c = static_cast<unsigned char>(name[i]);
+    if (c < 0x20 || c == 0x7F) return -1;
+    const size_t length = c < 0x80         ? 1
+                          : (c >> 5) == 6  ? 2
+                          : (c >> 4) == 14 ? 3
+                          : (c >> 3) == 30 ? 4
+                                           : 0;
+    if (length == 0 || i + length > name.size()) return -1;
+    for (size_t k = 1; k < length; ++k)
+      if ((static_cast<unsigned char>(name[i + k]) & 0xC0) != 0x80) return -1;
+    i += length;
+    ++letters;
+  }
+  return letters;
+}
+}  // namespace
+
+bool ScriptedDrawnBoard::rename_player(const std::string& name) {
+  renames.push_back(name);
+  const int letters = name_letters(name);
+  if (letters < 1 || letters > kMaxNameLetters) return false;
+  name_ = name;
+  for (BoardRow& r : rows_)
+    if (r.user_id == ScriptedGameService::kLocalUser) r.name = name;
+  start_load();
+  return true;
+}
+
+void ScriptedDrawnBoard::open() {
+  ++opens;
+  showing_ = true;
+  start_load();
+}
+
+void ScriptedDrawnBoard::start_load() {
+  loading_ = true;
+  const uint64_t serial = ++load_serial_;
+  if (held_) return;
+  queue_->post([this, serial] {
+    if (serial != load_serial_) return;  // a later load is on its way
+    fill_page();
+    loading_ = false;
+  });
+}
+
+void ScriptedDrawnBoard::hold_loading(bool hold) {
+  held_ = hold;
+  if (!hold && loading_) start_load();
+}
+
+void ScriptedDrawnBoard::set_rows(std::vector<BoardRow> rows) {
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const BoardRow& a, const BoardRow& b) { return a.score > b.score; });
+  for (size_t i = 0; i < rows.size(); ++i) {
+    rows[i].rank = static_cast<int>(i) + 1;
+    if (rows[i].user_id == ScriptedGameService::kLocalUser) name_ = rows[i].name;
+  }
+  rows_ = std::move(rows);
+  page_.reachable = true;
+  page_.problem.clear();
+  fill_page();
+}
+
+void ScriptedDrawnBoard::set_unreachable(const std::string& problem) {
+  page_.reachable = false;
+  page_.problem = problem;
+}
+
+void ScriptedDrawnBoard::fill_page() {
+  page_.top.assign(rows_.begin(), rows_.begin() + std::min(rows_.size(), kTopRows));
+  page_.has_own = false;
+  page_.own = {};
+  for (const BoardRow& r : rows_)
+    if (r.user_id == ScriptedGameService::kLocalUser) {
+      page_.has_own = true;
+      page_.own = r;
+      break;
+    }
+}
 
 void ScriptedRewardedVideo::initialize(const std::string& game_id, bool test_mode) {
   initializations.push_back({game_id, test_mode});
@@ -29,6 +119,11 @@ void ScriptedGameService::authenticate(DoneCallback on_done) {
     if (ok) signed_in_ = true;
     if (cb) cb(ok);
   });
+}
+
+void ScriptedGameService::show_leaderboard() {
+  ++leaderboard_screens;
+  if (board_offered_) drawn_.open();
 }
 
 AnswerQueue<std::vector<ScoreEntry>>& ScriptedGameService::board(const std::string& id) {

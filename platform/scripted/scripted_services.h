@@ -89,26 +89,73 @@ class ScriptedRewardedVideo : public RewardedVideo {
   AnswerQueue<ShowResult> results_;
 };
 
+// The leaderboard screen of a scripted game service, kept in memory: the page is whatever the
+// script or the test says. Opening it starts a load that ends between frames (the next queue
+// run), unless loads are held; a rename reloads the page the same way.
+class ScriptedDrawnBoard : public DrawnBoard {
+ public:
+  explicit ScriptedDrawnBoard(ServiceQueue& queue) : queue_(&queue) {}
+  bool showing() const override { return showing_; }
+  void close() override { showing_ = false; }
+  bool loading() const override { return loading_; }
+  const BoardPage& page() const override { return page_; }
+  std::string player_name() const override { return name_; }
+  // 1 to 20 characters (UTF-8), none of them a control character.
+  bool rename_player(const std::string& name) override;
+
+  void open();
+  // --- what the script says ---
+  // Ranks `rows` by score, best first (ties keep their order), and keeps the best ten; the row of
+  // the signed-in player (user ScriptedGameService::kLocalUser) is the page's own, wherever it
+  // ranks, and gives the player's name.
+  void set_rows(std::vector<BoardRow> rows);
+  void set_unreachable(const std::string& problem);
+  void set_label(const std::string& label) { page_.board_label = label; }
+  // Loads wait (the screen says it is loading) until let go.
+  void hold_loading(bool hold);
+
+  // --- what the game asked ---
+  int opens = 0, closes = 0;
+  std::vector<std::string> renames;  // the names asked for, taken or not
+
+ private:
+  void start_load();
+  void fill_page();
+  ServiceQueue* queue_;
+  bool showing_ = false, loading_ = false, held_ = false;
+  uint64_t load_serial_ = 0;
+  std::vector<BoardRow> rows_;  // every row, ranked
+  BoardPage page_{"local", true, "", {}, false, {}};
+  std::string name_ = "Rider";
+};
+
 class ScriptedGameService : public GameService {
  public:
   // The identifier the signed-in player gets; scripted score lines without a user are theirs.
   static constexpr const char* kLocalUser = "local";
 
   explicit ScriptedGameService(ServiceQueue& queue)
-      : queue_(&queue), sign_ins_(queue), reports_(queue) {}
+      : queue_(&queue), sign_ins_(queue), reports_(queue), drawn_(queue) {}
   void activate() override { ++activations; }
   void authenticate(DoneCallback on_done) override;
   std::string local_user_id() const override { return signed_in_ ? kLocalUser : ""; }
   void load_scores(const std::string& leaderboard_id, ScoresCallback on_scores) override;
   void report_score(int64_t score, const std::string& leaderboard_id,
                     DoneCallback on_done) override;
-  void show_leaderboard() override { ++leaderboard_screens; }
+  void show_leaderboard() override;
+  // Only once offered (before the scene is built, as the game builds the screen only for a
+  // service that has one).
+  DrawnBoard* drawn_board() override { return board_offered_ ? &drawn_ : nullptr; }
+  void set_player_skin(const std::string& skin) override { player_skins.push_back(skin); }
 
   // --- what the script says ---
   void answer_sign_in(bool ok) { sign_ins_.answer(ok); }
   // Entries with an empty user belong to the signed-in player.
   void answer_scores(const std::string& leaderboard_id, std::vector<ScoreEntry> entries);
   void answer_report(bool ok) { reports_.answer(ok); }
+  // The leaderboard screen the game draws, with its page.
+  void offer_drawn_board() { board_offered_ = true; }
+  ScriptedDrawnBoard& board_screen() { return drawn_; }
 
   // --- what the game asked ---
   struct Report {
@@ -120,6 +167,7 @@ class ScriptedGameService : public GameService {
   int leaderboard_screens = 0;
   std::vector<std::string> score_loads;  // leaderboard identifiers, in order
   std::vector<Report> reports;
+  std::vector<std::string> player_skins;  // the skins the game told, in order
 
  private:
   AnswerQueue<std::vector<ScoreEntry>>& board(const std::string& id);
@@ -128,6 +176,8 @@ class ScriptedGameService : public GameService {
   AnswerQueue<bool> sign_ins_;
   AnswerQueue<bool> reports_;
   std::map<std::string, std::unique_ptr<AnswerQueue<std::vector<ScoreEntry>>>> boards_;
+  bool board_offered_ = false;
+  ScriptedDrawnBoard drawn_;
 };
 
 class ScriptedShareSheet : public ShareSheet {

@@ -6,7 +6,21 @@
 
 namespace gw::sdl {
 
-KeyMeaning key_meaning(int32_t sdl_keycode) {
+KeyMeaning key_meaning(int32_t sdl_keycode, bool typing) {
+  // While the game asks for text, the keys that type a letter or a blank are only text (it
+  // arrives apart): writing a name never steps the highlight nor taps.
+  if (typing) {
+    switch (sdl_keycode) {
+      case SDLK_SPACE:
+      case SDLK_w:
+      case SDLK_a:
+      case SDLK_s:
+      case SDLK_d:
+        return {};
+      default:
+        break;
+    }
+  }
   switch (sdl_keycode) {
     case SDLK_SPACE:
     case SDLK_RETURN:
@@ -26,6 +40,8 @@ KeyMeaning key_meaning(int32_t sdl_keycode) {
       return {KeyRole::DeviceKey, keys::kRight};
     case SDLK_TAB:
       return {KeyRole::DeviceKey, keys::kTab};
+    case SDLK_BACKSPACE:
+      return {KeyRole::DeviceKey, keys::kErase};
     case SDLK_ESCAPE:
     case SDLK_AC_BACK:
       return {KeyRole::DeviceKey, keys::kEscape};

@@ -20,7 +20,8 @@ struct KeyMeaning {
   int code = 0;
 };
 
-KeyMeaning key_meaning(int32_t sdl_keycode);
+// `typing`: the game asks for text, so the letter and blank keys mean nothing as keys.
+KeyMeaning key_meaning(int32_t sdl_keycode, bool typing = false);
 KeyMeaning pad_button_meaning(int sdl_button);
 // A pad stick's axis as a key: -1, 0 or 1 from the axis value (-32768 to 32767) and the lean it
 // had before, with a dead band between pressing and letting go.

@@ -97,6 +97,15 @@ class SdlWindow : public WindowBackend {
       cursor_shown_ = engine.app().cursor_visible();
       SDL_ShowCursor(cursor_shown_ ? SDL_ENABLE : SDL_DISABLE);
     }
+    // Text entry follows the game's ask (on a phone it shows the keyboard), as the last frame
+    // left it.
+    if (in.text_wanted() != text_on_) {
+      text_on_ = in.text_wanted();
+      if (text_on_)
+        SDL_StartTextInput();
+      else
+        SDL_StopTextInput();
+    }
     bool open = true;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -123,10 +132,13 @@ class SdlWindow : public WindowBackend {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
           if (!e.key.repeat) {
-            sdl::KeyMeaning k = sdl::key_meaning(e.key.keysym.sym);
+            sdl::KeyMeaning k = sdl::key_meaning(e.key.keysym.sym, text_on_);
             if (k.code == keys::kTab && (e.key.keysym.mod & KMOD_SHIFT)) k.code = keys::kBackTab;
             key(k, e.type == SDL_KEYDOWN, in);
           }
+          break;
+        case SDL_TEXTINPUT:
+          if (text_on_) in.type_text(e.text.text);
           break;
         case SDL_CONTROLLERDEVICEADDED:
           if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which))
@@ -356,6 +368,7 @@ class SdlWindow : public WindowBackend {
   bool fullscreen_ = false, paced_ = true, focused_ = true;
   bool shown_ = true, minimised_ = false;
   bool cursor_shown_ = true;
+  bool text_on_ = true;  // SDL starts with text entry on; the first frame turns it off
   int samples_ = 0, unfocused_fps_ = 20;
   bool finger_down_ = false;
   SDL_FingerID finger_id_ = 0;

@@ -264,13 +264,73 @@ TEST(InputScript, ServiceAnswerLinesReachTheScriptedServicesInTheirFrame) {
   EXPECT_EQ(got[2], "skipped");
 }
 
+// The board lines fill the scripted service's leaderboard screen: rows ranked by score, the
+// player's own wherever it ranks; and a script with one offers that screen.
+TEST(InputScript, BoardLinesFillTheScriptedLeaderboardScreen) {
+  Parsed p = parse(
+      "1 board label shared\n"
+      "1 board rows a:Ann:5:rinchi,local:Me:9,b:Bo:7\n"
+      "2 board offline no answer\n"
+      "2 text two  words\n");
+  ASSERT_TRUE(p.ok) << p.error;
+  EXPECT_TRUE(p.script.services().uses_drawn_board());
+  EXPECT_FALSE(parse("1 signin ok\n").script.services().uses_drawn_board());
+  gw::ServiceQueue q;
+  gw::ScriptedServices s(q);
+  p.script.services().deliver(1, s);
+  const gw::BoardPage& page = s.game.board_screen().page();
+  ASSERT_EQ(page.top.size(), 3u);
+  EXPECT_EQ(page.top[0].name + page.top[1].name + page.top[2].name, "MeBoAnn");
+  EXPECT_EQ(page.top[2].rank, 3);
+  EXPECT_EQ(page.top[2].skin, "rinchi");
+  EXPECT_TRUE(page.has_own);
+  EXPECT_EQ(page.own.rank, 1);
+  EXPECT_EQ(page.board_label, "shared");
+  EXPECT_TRUE(page.reachable);
+  p.script.services().deliver(2, s);
+  EXPECT_FALSE(page.reachable);
+  EXPECT_EQ(page.problem, "no answer");
+  gw::Input in;
+  in.begin_frame();
+  p.script.apply(2, in);
+  EXPECT_EQ(in.typed_text(), "two words");
+  in.begin_frame();
+  EXPECT_EQ(in.typed_text(), "") << "typed for its frame only";
+}
+
 TEST(InputScript, BadServiceLinesNameFileAndLine) {
   const std::vector<std::string> bad = {
-      "3 ad",           "3 ad ready",      "3 ad ready yes",   "3 ad result",
-      "3 ad result ok", "3 ad play 1",     "3 signin",         "3 signin yes",
-      "3 signin ok 1",  "3 scores",        "3 scores lb 1,,2", "3 scores lb :5",
-      "3 scores lb a:", "3 scores lb 1 2", "3 report",         "3 share done now",
-      "0 share done",   "x signin ok",
+      "3 ad",
+      "3 ad ready",
+      "3 ad ready yes",
+      "3 ad result",
+      "3 ad result ok",
+      "3 ad play 1",
+      "3 signin",
+      "3 signin yes",
+      "3 signin ok 1",
+      "3 scores",
+      "3 scores lb 1,,2",
+      "3 scores lb :5",
+      "3 scores lb a:",
+      "3 scores lb 1 2",
+      "3 report",
+      "3 share done now",
+      "0 share done",
+      "x signin ok",
+      // the leaderboard screen's page, and typed text
+      "3 board",
+      "3 board rows",
+      "3 board rows u:Ann",
+      "3 board rows :Ann:5",
+      "3 board rows u::5",
+      "3 board rows u:Ann:x",
+      "3 board rows u:Ann:5:s:t",
+      "3 board hold",
+      "3 board hold 2",
+      "3 board label",
+      "3 board shuffle now",
+      "3 text",
   };
   for (const auto& line : bad) {
     Parsed p = parse("1 tap 0.5 0.5\n\n" + line + "\n");

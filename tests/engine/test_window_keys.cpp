@@ -21,18 +21,29 @@ TEST(WindowKeys, KeysAndPadButtonsMapToTapsAndGameKeys) {
     int key;
   };
   const Case keyboard[] = {
-      {' ', KeyRole::Tap, gw::keys::kConfirm},
-      {'\r', KeyRole::Tap, gw::keys::kConfirm},
-      {'w', KeyRole::DeviceKey, gw::keys::kUp},
-      {'s', KeyRole::DeviceKey, gw::keys::kDown},
-      {'a', KeyRole::DeviceKey, gw::keys::kLeft},
-      {'d', KeyRole::DeviceKey, gw::keys::kRight},
-      {'\t', KeyRole::DeviceKey, gw::keys::kTab},
-      {27, KeyRole::DeviceKey, gw::keys::kEscape},
-      {'x', KeyRole::None, 0},
+      {' ', KeyRole::Tap, gw::keys::kConfirm},      {'\r', KeyRole::Tap, gw::keys::kConfirm},
+      {'w', KeyRole::DeviceKey, gw::keys::kUp},     {'s', KeyRole::DeviceKey, gw::keys::kDown},
+      {'a', KeyRole::DeviceKey, gw::keys::kLeft},   {'d', KeyRole::DeviceKey, gw::keys::kRight},
+      {'\t', KeyRole::DeviceKey, gw::keys::kTab},   {27, KeyRole::DeviceKey, gw::keys::kEscape},
+      {'\b', KeyRole::DeviceKey, gw::keys::kErase}, {'x', KeyRole::None, 0},
   };
   for (const Case& c : keyboard) {
     auto m = gw::sdl::key_meaning(c.code);
+    EXPECT_EQ(m.role, c.role) << c.code;
+    EXPECT_EQ(m.code, c.key) << c.code;
+  }
+  // While a name is written, the keys that type a letter or a blank are text only; Enter, Escape,
+  // Backspace and the arrows keep their meaning.
+  const Case typing[] = {
+      {' ', KeyRole::None, 0},
+      {'w', KeyRole::None, 0},
+      {'d', KeyRole::None, 0},
+      {'\r', KeyRole::Tap, gw::keys::kConfirm},
+      {27, KeyRole::DeviceKey, gw::keys::kEscape},
+      {'\b', KeyRole::DeviceKey, gw::keys::kErase},
+  };
+  for (const Case& c : typing) {
+    auto m = gw::sdl::key_meaning(c.code, true);
     EXPECT_EQ(m.role, c.role) << c.code;
     EXPECT_EQ(m.code, c.key) << c.code;
   }
@@ -95,7 +106,8 @@ TEST(WindowKeys, ScriptKeysNavigateAndEnterTapsWhereThePointerIs) {
   EXPECT_FALSE(app::InputScript::parse(bad, "s", &script, &error));
   EXPECT_NE(
       error.find(
-          "unknown key 'space' (back, home, menu, up, down, left, right, tab, backtab, enter)"),
+          "unknown key 'space' (back, home, menu, up, down, left, right, tab, backtab, enter, "
+          "erase)"),
       std::string::npos)
       << error;
 }

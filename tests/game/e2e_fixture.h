@@ -56,6 +56,8 @@ struct E2eSetup {
   // The desktop stand-in's rewarded video, which plays in the window with its own screen, in
   // place of the scripted one (the other services stay scripted).
   bool desktop_video = false;
+  // The scripted game service offers a leaderboard screen for the game to draw.
+  bool drawn_board = false;
 };
 
 class E2eGame {
@@ -73,6 +75,7 @@ class E2eGame {
     if (!setup.data_dir.empty()) cfg.open_settings = gw::open_sqlite_settings;
     engine_ = std::make_unique<gw::Engine>(cfg);
     engine_->log().set_quiet(true);
+    if (setup.drawn_board) services_->game.offer_drawn_board();
     engine_->set_physics_backend(gw::create_bullet_physics());
     if (setup.promotion_seen)
       engine_->settings().set_int(game::stored::promo_key(engine_->app().version()), 0);

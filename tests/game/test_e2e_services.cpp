@@ -143,10 +143,13 @@ TEST(ServicesEndToEnd, SignInScoresAndReportFollowTheScript) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
     ScriptedGame run(c.script);
+    // The game's own sign-in at its creation is the first waiting: it fails, so the game loads
+    // nothing and the script's answers are the probe's.
+    run.services().game.answer_sign_in(false);
     auto* probe = run.engine().scene().create("probe")->add_component<BoardProbe>();
     run.run_to(8);
     EXPECT_EQ(probe->seen, c.seen);
-    EXPECT_EQ(run.services().game.activations, 1);
+    EXPECT_EQ(run.services().game.activations, 2);  // the game's own at its creation, the probe's
     if (c.seen.size() == 4) {
       ASSERT_EQ(run.services().game.reports.size(), 1u);
       EXPECT_EQ(run.services().game.reports[0].score, 121);
@@ -207,13 +210,17 @@ std::string read_file(const std::string& path) {
 }
 
 // The program itself: a script that answers every service runs, and repeats its dump exactly.
-// Nothing in the ride asks the services yet, so the answers leave the ride as it was.
+// The answers leave the ride as it was: the board holds only a rival, and a fresh player's best
+// of 0 is nothing to report.
 TEST(ServicesEndToEnd, TheProgramRunsScriptsWithAnswersRepeatably) {
   std::string base = testing::TempDir() + "gw_services_cli_" + std::to_string(::getpid());
-  std::ofstream(base + "_answers.txt") << "1 ad ready 1\n2 signin ok\n3 scores leaderboard01 5\n"
-                                          "4 ad result finished\n5 report ok\n6 share done\n"
-                                          "8 tap 0.5 0.5\n";
-  std::ofstream(base + "_taps.txt") << "8 tap 0.5 0.5\n";
+  std::ofstream(base + "_answers.txt")
+      << "1 ad ready 1\n2 signin ok\n3 scores leaderboard01 rival:5\n"
+         "4 ad result finished\n5 report ok\n6 share done\n"
+         "8 tap 0.5 0.5\n";
+  // The taps alone, on the scripted game service as well (its sign-in fails): a run on the desktop
+  // one would build the leaderboard screen that service draws, and hold more objects.
+  std::ofstream(base + "_taps.txt") << "2 signin fail\n8 tap 0.5 0.5\n";
   auto dump = [&](const std::string& script, const std::string& name) {
     std::string out = base + "_" + name + ".jsonl";
     std::string cmd = std::string(GW_BINARY) +

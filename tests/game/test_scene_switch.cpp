@@ -74,9 +74,9 @@ TEST_F(SceneSwitch, LeavesNothingOfTheOldSceneBehind) {
   EXPECT_EQ(engine_.time().scene_time(), 0);
   EXPECT_TRUE(engine_.app().requested_scene().empty()) << "the intro's ask went with it";
   EXPECT_EQ(engine_.settings().get_string("kept"), "yes") << "the settings store stays";
+  frames(1);  // the game signs its player in as it starts: that request comes before the test's
   engine_.game_service().authenticate([&](bool) { ++new_answers; });
-  services_->game.answer_sign_in(true);
-  services_->game.answer_sign_in(true);
+  for (int i = 0; i < 3; ++i) services_->game.answer_sign_in(true);
   frames(3);
   EXPECT_EQ(old_answers, 0);
   EXPECT_EQ(new_answers, 1);

@@ -173,7 +173,7 @@ struct Session {
     // controller's own reads the skin and the game service switch.
     engine->scene().hold_creation();
     if (!content::build_scene(*engine, opts.scene))
-      return fail(kBadUsage, "--scene: unknown scene '" + opts.scene + "' (game or demo)");
+      return fail(kBadUsage, "--scene: unknown scene '" + opts.scene + "' (game, blocks or demo)");
     std::string error;
     if (!apply_overrides(engine->scene(), overrides, &error)) return fail(kBadUsage, error);
     if (opts.autoplay)

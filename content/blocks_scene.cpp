@@ -30,7 +30,7 @@ namespace textures = gw::textures;
 
 namespace {
 
-constexpr int kBlocks = 48;
+constexpr int kBlocks = 28;
 // The rig is scaled up: the camera's place in it (5 above the bike, 1.2 behind) would show a
 // phone barely four units across at the bike.
 constexpr float kRigScale = 1.6f;
@@ -40,7 +40,7 @@ constexpr float kHazeStart = 8.8f;
 constexpr float kHazeEnd = 12.0f;
 constexpr float kTile = 10;      // the ground repeats every kTile units and follows in such steps
 constexpr int kTilesAcross = 4;  // reaches past the haze on every side however the steps fall
-constexpr float kCameraPitch = 57;  // looks about two units ahead of the bike
+constexpr float kCameraPitch = 64;  // the bike a third up the screen, the haze in the top sixth
 constexpr float kCameraFov = 64;
 constexpr float kMenuDistance = 2.5f;  // the back button stands well inside the clear air
 const gw::Color kSand = palette::zone_colors()[0] * 0.72f;
@@ -58,17 +58,57 @@ std::shared_ptr<gw::Mesh> ground_tile(gw::Rng& rng) {
     parts.push_back(kit::part(pebble, {x, -0.02f, z}, {shade, shade, shade * 0.96f, 1},
                               {0, rng.float_from_to(0, 180), 0}, {s * 1.3f, s * 0.55f, s}));
   }
+  // Dark crust stones, as along the lava's banks.
+  auto rock = meshes::sphere(0.5f, 7, 4);
+  for (int i = 0; i < 4; ++i) {
+    const float x = rng.float_from_to(-kTile / 2 + 0.6f, kTile / 2 - 0.6f);
+    const float z = rng.float_from_to(-kTile / 2 + 0.6f, kTile / 2 - 0.6f);
+    const float s = rng.float_from_to(0.25f, 0.45f);
+    parts.push_back(kit::part(rock, {x, -0.05f, z}, {0.3f, 0.2f, 0.22f, 1},
+                              {0, rng.float_from_to(0, 180), 0}, {s * 1.5f, s * 0.6f, s}));
+  }
+  return meshes::merge(parts);
+}
+
+// Thin seams of lava glowing through the sand, a few zigzags to a tile, each on a darker rim;
+// self-lit, so the dusk never dims them.
+std::shared_ptr<gw::Mesh> fissures(gw::Rng& rng) {
+  std::vector<meshes::MeshPart> parts;
+  auto slab = meshes::box();
+  for (int i = 0; i < 2; ++i) {
+    float x = rng.float_from_to(-kTile / 2 + 1.5f, kTile / 2 - 1.5f);
+    float z = rng.float_from_to(-kTile / 2 + 1.5f, kTile / 2 - 1.5f);
+    float heading = rng.float_from_to(0, 180);
+    for (int j = 0; j < 4; ++j) {
+      const float len = rng.float_from_to(0.4f, 0.9f);
+      heading += rng.float_from_to(-50, 50);
+      const float dx = std::sin(heading * gw::kDeg2Rad) * len;
+      const float dz = std::cos(heading * gw::kDeg2Rad) * len;
+      const Vec3 mid{x + dx / 2, 0, z + dz / 2};
+      const float w = 0.07f * (1.0f - 0.18f * j);
+      parts.push_back(kit::part(slab, mid + Vec3{0, -0.012f, 0}, palette::kLavaDeep,
+                                {0, heading, 0}, {w * 3, 0.01f, len + w * 2}));
+      parts.push_back(kit::part(slab, mid, palette::kLavaHot, {0, heading, 0},
+                                {w, 0.01f, len + w}));
+      x += dx;
+      z += dz;
+    }
+  }
   return meshes::merge(parts);
 }
 
 gw::GameObject* build_ground(gw::Scene& scene, gw::GameObject* bike) {
   gw::Rng rng(4242u);
-  std::vector<meshes::MeshPart> tiles;
+  std::vector<meshes::MeshPart> tiles, seams;
   auto tile = ground_tile(rng);
+  auto seam = fissures(rng);
   const float first = -kTile * (kTilesAcross - 1) / 2;
   for (int i = 0; i < kTilesAcross; ++i)
-    for (int j = 0; j < kTilesAcross; ++j)
-      tiles.push_back(kit::part(tile, {first + i * kTile, 0, first + j * kTile}, Color::white()));
+    for (int j = 0; j < kTilesAcross; ++j) {
+      const Vec3 at{first + i * kTile, 0, first + j * kTile};
+      tiles.push_back(kit::part(tile, at, Color::white()));
+      seams.push_back(kit::part(seam, at, Color::white()));
+    }
   auto mesh = meshes::merge(tiles);
   const float k = 2 * gw::kPi / kTile;
   for (auto& v : mesh->vertices) {
@@ -82,6 +122,8 @@ gw::GameObject* build_ground(gw::Scene& scene, gw::GameObject* bike) {
   auto grain = textures::noise({0.86f, 0.86f, 0.86f, 1}, {1, 1, 1, 1}, 128, 11.0f, 71u);
   auto* ground = kit::mesh_object(scene, "ground", nullptr, mesh,
                                   kit::material("field_ground", ShaderKind::Lit, kSand, grain));
+  kit::mesh_object(scene, "fissures", ground, meshes::merge(seams),
+                   kit::material("field_fissures", ShaderKind::Unlit, Color::white()));
   auto* follow = ground->add_component<grid_follow>();
   follow->target = bike;
   follow->step = kTile;
@@ -157,6 +199,7 @@ gw::GameObject* build_bike(gw::Scene& scene, game::biker** out) {
                             textures::soft_spot(32));
   b->dirt1 = &dirt_emitter(scene, bike, "dirt1", {0, 0.05f, -0.55f}, 0.16f, grit)->object();
   b->dirt2 = &dirt_emitter(scene, bike, "dirt2", {0, 0.02f, -0.45f}, 0.1f, grit)->object();
+  add_crash_sparks(scene, bike);  // after the bike's component: it bursts in the crash's frame
   b->trail1 = trails->find_child("trail1");
   b->trail2 = trails->find_child("trail2");
   *out = b;
@@ -179,6 +222,23 @@ gw::GameObject* build_camera(gw::Scene& scene, game::biker& b) {
   cam->clear_color = palette::kFog;
   b.cam = rig;
   b.m_cam = camera;
+
+  // Embers drifting up through the air about the bike, as they rise from the lava walls.
+  auto* embers = scene.create("embers", rig);
+  embers->transform().set_local_position({0, 1.2f, 2.0f});
+  auto* e = kit::emitter(embers, kit::material("field_ember", ShaderKind::Additive,
+                                               Color::white(), textures::soft_spot(32)));
+  e->emission_rate = 14;
+  e->lifetime = 3.2f;
+  e->start_speed = 0.35f;
+  e->speed_spread = 0.8f;
+  e->start_size = 0.09f;
+  e->end_size_factor = 0.3f;
+  e->start_color = palette::kLavaGlow;
+  e->gravity = -0.04f;
+  e->cone_angle = 40;
+  e->sphere_radius = 3.5f;
+  e->max_particles = 80;
   return camera;
 }
 

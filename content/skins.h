@@ -93,6 +93,8 @@ struct BikeLooks {
   gw::GameObject* rider = nullptr;
 };
 BikeLooks build_bike_looks(gw::Scene& scene, gw::GameObject* bike, const SkinLook& look);
+// A burst of molten sparks at the moment the bike crashes (its crash_burst, added last).
+void add_crash_sparks(gw::Scene& scene, gw::GameObject* bike);
 // The blob shadows of the bike and of its rider, on the ground under them.
 void add_bike_shadows(gw::Scene& scene, gw::GameObject* bike, gw::GameObject* rider);
 

@@ -70,6 +70,25 @@ void add_bike_shadows(gw::Scene& scene, gw::GameObject* bike, gw::GameObject* ri
   add_shadow(scene, bike, "rider_shadow", rider, 0.55f, 0.4f);
 }
 
+void add_crash_sparks(gw::Scene& scene, gw::GameObject* bike) {
+  auto* sparks = scene.create("crash_sparks", bike);
+  sparks->transform().set_local_position({0, 0.4f, 0});
+  auto* burst = kit::emitter(sparks, kit::material("spark", ShaderKind::Additive, Color::white(),
+                                                   textures::soft_spot(32)));
+  burst->emission_rate = 0;
+  burst->lifetime = 0.8f;
+  burst->start_speed = 4.5f;
+  burst->speed_spread = 0.7f;
+  burst->start_size = 0.24f;
+  burst->end_size_factor = 0.2f;
+  burst->start_color = {1.0f, 0.62f, 0.2f, 1};
+  burst->gravity = 1.2f;
+  burst->cone_angle = 70;
+  burst->sphere_radius = 0.2f;
+  burst->max_particles = 80;
+  bike->add_component<crash_burst>()->sparks = sparks;
+}
+
 gw::GameObject* build_bike_template(gw::Scene& scene, const SkinLook& look,
                                     std::shared_ptr<gw::AudioClip> engine_loop) {
   auto* bike = scene.create_template(look.name);
@@ -93,23 +112,7 @@ gw::GameObject* build_bike_template(gw::Scene& scene, const SkinLook& look,
   spray->cone_angle = 55;
   spray->max_particles = 60;
 
-  // A burst of molten sparks at the moment of a crash.
-  auto* sparks = scene.create("crash_sparks", bike);
-  sparks->transform().set_local_position({0, 0.4f, 0});
-  auto* burst = kit::emitter(sparks, kit::material("spark", ShaderKind::Additive, Color::white(),
-                                                   textures::soft_spot(32)));
-  burst->emission_rate = 0;
-  burst->lifetime = 0.8f;
-  burst->start_speed = 4.5f;
-  burst->speed_spread = 0.7f;
-  burst->start_size = 0.24f;
-  burst->end_size_factor = 0.2f;
-  burst->start_color = {1.0f, 0.62f, 0.2f, 1};
-  burst->gravity = 1.2f;
-  burst->cone_angle = 70;
-  burst->sphere_radius = 0.2f;
-  burst->max_particles = 80;
-  bike->add_component<crash_burst>()->sparks = sparks;
+  add_crash_sparks(scene, bike);
 
   add_bike_shadows(scene, bike, rider);
 

@@ -23,18 +23,19 @@ class biker : public gw::Component {
   GW_COMPONENT(biker)
  public:
   // --- fields, in declaration order ---
-  gw::ObjRef cam;             // the camera rig's root, kept on the bike
-  gw::ObjRef m_cam;           // the camera, a child of `cam`
-  gw::ObjRef dirt1, dirt2;    // particle emitters of the dirt spray
-  gw::ObjRef trail1, trail2;  // the trail's emitters: they ride along as children, nothing sets them
-  float move_angle = 0;       // heading of motion, kept within [0, 90]
-  float move_to_angle = 0;    // target heading, 0 or 90
-  float speed = 0;            // forward speed, units per second
-  float turn_speed = 150;     // degrees per second
-  float zang = 0;             // lean (roll), degrees
-  float mcam_off = 0;         // the camera's sideways sway
-  float emrate = 0;           // dirt spray rate
-  int bang = 0;               // frames left of a crash; 0 while riding
+  gw::ObjRef cam;           // the camera rig's root, kept on the bike
+  gw::ObjRef m_cam;         // the camera, a child of `cam`
+  gw::ObjRef dirt1, dirt2;  // particle emitters of the dirt spray
+  gw::ObjRef trail1,
+      trail2;               // the trail's emitters: they ride along as children, nothing sets them
+  float move_angle = 0;     // heading of motion, kept within [0, 90]
+  float move_to_angle = 0;  // target heading, 0 or 90
+  float speed = 0;          // forward speed, units per second
+  float turn_speed = 150;   // degrees per second
+  float zang = 0;           // lean (roll), degrees
+  float mcam_off = 0;       // the camera's sideways sway
+  float emrate = 0;         // dirt spray rate
+  int bang = 0;             // frames left of a crash; 0 while riding
 
   // A crash lasts this many frames; a tap ends it early once `bang` has counted down to
   // kTapCount (from the 32nd frame after the crash on).

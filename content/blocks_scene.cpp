@@ -88,8 +88,8 @@ std::shared_ptr<gw::Mesh> fissures(gw::Rng& rng) {
       const float w = 0.07f * (1.0f - 0.18f * j);
       parts.push_back(kit::part(slab, mid + Vec3{0, -0.012f, 0}, palette::kLavaDeep,
                                 {0, heading, 0}, {w * 3, 0.01f, len + w * 2}));
-      parts.push_back(kit::part(slab, mid, palette::kLavaHot, {0, heading, 0},
-                                {w, 0.01f, len + w}));
+      parts.push_back(
+          kit::part(slab, mid, palette::kLavaHot, {0, heading, 0}, {w, 0.01f, len + w}));
       x += dx;
       z += dz;
     }
@@ -141,8 +141,8 @@ void build_blocks(gw::Scene& scene) {
   auto crust = kit::cracked(palette::kCrust * 1.6f, palette::kLavaHot, 64, 3, 515u);
   auto mat = kit::material("block", ShaderKind::Lit, Color::white(), crust);
   mat->emission = 0.25f;
-  auto mesh = meshes::merge({kit::part(meshes::box({0.96f, 2.0f, 0.96f}), {0, -0.2f, 0},
-                                       Color::white())});
+  auto mesh =
+      meshes::merge({kit::part(meshes::box({0.96f, 2.0f, 0.96f}), {0, -0.2f, 0}, Color::white())});
   gw::Rng rng(777u);
   for (int i = 0; i < kBlocks; ++i) {
     // Far away at first: the bike's first frame lays every one of them ahead of it.
@@ -195,8 +195,8 @@ gw::GameObject* build_bike(gw::Scene& scene, game::biker** out) {
   col->center = {0, 0.45f, 0};
 
   auto* b = bike->add_component<game::biker>();
-  auto grit = kit::material("field_dirt", ShaderKind::Particle, Color::white(),
-                            textures::soft_spot(32));
+  auto grit =
+      kit::material("field_dirt", ShaderKind::Particle, Color::white(), textures::soft_spot(32));
   b->dirt1 = &dirt_emitter(scene, bike, "dirt1", {0, 0.05f, -0.55f}, 0.16f, grit)->object();
   b->dirt2 = &dirt_emitter(scene, bike, "dirt2", {0, 0.02f, -0.45f}, 0.1f, grit)->object();
   add_crash_sparks(scene, bike);  // after the bike's component: it bursts in the crash's frame
@@ -226,8 +226,8 @@ gw::GameObject* build_camera(gw::Scene& scene, game::biker& b) {
   // Embers drifting up through the air about the bike, as they rise from the lava walls.
   auto* embers = scene.create("embers", rig);
   embers->transform().set_local_position({0, 1.2f, 2.0f});
-  auto* e = kit::emitter(embers, kit::material("field_ember", ShaderKind::Additive,
-                                               Color::white(), textures::soft_spot(32)));
+  auto* e = kit::emitter(embers, kit::material("field_ember", ShaderKind::Additive, Color::white(),
+                                               textures::soft_spot(32)));
   e->emission_rate = 14;
   e->lifetime = 3.2f;
   e->start_speed = 0.35f;

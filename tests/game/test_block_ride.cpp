@@ -196,7 +196,8 @@ TEST(BlockRide, NoBlockIsSeenToJump) {
     for (float sx : {-1.0f, 1.0f})
       for (float sy : {-1.0f, 1.0f})
         for (float sz : {-1.0f, 1.0f}) {
-          gw::Vec3 c = block.transform().transform_point(col->center + gw::Vec3{sx * h.x, sy * h.y, sz * h.z});
+          gw::Vec3 c = block.transform().transform_point(col->center +
+                                                         gw::Vec3{sx * h.x, sy * h.y, sz * h.z});
           nearest = std::min(nearest, gw::distance(c, eye));
         }
     return nearest;
@@ -266,8 +267,9 @@ TEST(BlockRide, TheBackButtonAndTheBackKeyAskForTheGame) {
     if (way == Way::Key) {
       in.key_press(gw::keys::kEscape);
     } else {
-      in.move_pointer(way == Way::Button ? gw::Vec2{on_button.x, on_button.y}
-                                         : gw::Vec2{in.screen_width() * 0.5f, in.screen_height() * 0.5f});
+      in.move_pointer(way == Way::Button
+                          ? gw::Vec2{on_button.x, on_button.y}
+                          : gw::Vec2{in.screen_width() * 0.5f, in.screen_height() * 0.5f});
       in.press(0);
     }
     engine.step(kDt);

@@ -26,10 +26,6 @@ const gw::Vec3 kCameraAt{0, 5, -1.2f};  // the camera in its rig, before the swa
 constexpr float kSwayPerDegree = 0.005f;
 constexpr float kSwayEase = 0.1f;  // per frame: the sway follows the frame count, not the clock
 
-// An angle the engine reports in [0, 360) as the signed angle nearest zero, so that easing a
-// value a hair below 0 toward 0 never turns the bike all the way round.
-float signed_degrees(float a) { return a > 180 ? a - 360 : a; }
-
 }  // namespace
 
 float biker::tapped_target(float target) {
@@ -120,10 +116,11 @@ void biker::set_dirt_rates(int rate) {
   if (auto* e = emitter_of(dirt2)) e->emission_rate = static_cast<float>(2 * rate);
 }
 
-// Yaw eases toward the target heading, then the lean toward half the heading still to turn.
+// Yaw eases toward the target heading, then the lean toward half the heading still to turn. The
+// angles are eased as the engine reports them (0 to 360): the yaw stays within [0, 90], and the
+// engine reads rounding noise about a whole turn as 0.
 void biker::pose(float k9) {
-  const gw::Vec3 reported = transform().euler_angles();
-  const gw::Vec3 e{signed_degrees(reported.x), signed_degrees(reported.y), reported.z};
+  const gw::Vec3 e = transform().euler_angles();
   const gw::Vec3 eased = e + (gw::Vec3{0, move_to_angle, 0} - e) * k9;
   zang += ((move_angle - move_to_angle) * 0.5f - zang) * k9;
   transform().set_euler_angles({eased.x, eased.y, zang});

@@ -64,7 +64,7 @@ std::shared_ptr<gw::Mesh> ground_tile(gw::Rng& rng) {
     const float x = rng.float_from_to(-kTile / 2 + 0.6f, kTile / 2 - 0.6f);
     const float z = rng.float_from_to(-kTile / 2 + 0.6f, kTile / 2 - 0.6f);
     const float s = rng.float_from_to(0.25f, 0.45f);
-    parts.push_back(kit::part(rock, {x, -0.05f, z}, {0.3f, 0.2f, 0.22f, 1},
+    parts.push_back(kit::part(rock, {x, -0.05f, z}, {0.46f, 0.34f, 0.34f, 1},
                               {0, rng.float_from_to(0, 180), 0}, {s * 1.5f, s * 0.6f, s}));
   }
   return meshes::merge(parts);
@@ -162,8 +162,8 @@ gw::ParticleEmitter* dirt_emitter(gw::Scene& scene, gw::GameObject* bike, const 
   kit::place(obj, at, {-60, 0, 0});  // thrown up and back
   auto* e = kit::emitter(obj, std::move(mat));
   e->emission_rate = 0;
-  e->lifetime = 0.5f;
-  e->start_speed = 1.8f;
+  e->lifetime = 0.55f;
+  e->start_speed = 2.4f;
   e->speed_spread = 0.7f;
   e->start_size = size;
   e->end_size_factor = 0.5f;
@@ -171,7 +171,7 @@ gw::ParticleEmitter* dirt_emitter(gw::Scene& scene, gw::GameObject* bike, const 
   e->cone_angle = 35;
   e->sphere_radius = 0.05f;
   e->max_particles = 300;
-  e->start_color = kSand * 0.8f;
+  e->start_color = {0.42f, 0.32f, 0.26f, 1};  // grit darker than the sand it comes out of
   return e;
 }
 
@@ -197,8 +197,8 @@ gw::GameObject* build_bike(gw::Scene& scene, game::biker** out) {
   auto* b = bike->add_component<game::biker>();
   auto grit =
       kit::material("field_dirt", ShaderKind::Particle, Color::white(), textures::soft_spot(32));
-  b->dirt1 = &dirt_emitter(scene, bike, "dirt1", {0, 0.05f, -0.55f}, 0.16f, grit)->object();
-  b->dirt2 = &dirt_emitter(scene, bike, "dirt2", {0, 0.02f, -0.45f}, 0.1f, grit)->object();
+  b->dirt1 = &dirt_emitter(scene, bike, "dirt1", {0, 0.05f, -0.55f}, 0.22f, grit)->object();
+  b->dirt2 = &dirt_emitter(scene, bike, "dirt2", {0, 0.02f, -0.45f}, 0.14f, grit)->object();
   add_crash_sparks(scene, bike);  // after the bike's component: it bursts in the crash's frame
   b->trail1 = trails->find_child("trail1");
   b->trail2 = trails->find_child("trail2");

@@ -79,9 +79,14 @@ TEST(BlockRide, TapsSwingTheTargetTo90AndFoldItBackTo0) {
   EXPECT_EQ(f.bike->move_angle, 90) << "turned at 150 degrees a second and held at the clamp";
   f.step(true);
   EXPECT_EQ(f.bike->move_to_angle, 0);
-  for (int i = 0; i < 50; ++i) f.step();
+  // Long enough for the eased yaw to come within a hair of 0, where the engine may report it
+  // just below 360: the bike must not turn the long way round from there.
+  for (int i = 0; i < 400; ++i) {
+    f.step();
+    const float yaw = f.bike->transform().euler_angles().y;
+    if (i >= 60) ASSERT_TRUE(yaw < 0.5f || yaw > 359.5f) << "frame " << i << ": " << yaw;
+  }
   EXPECT_EQ(f.bike->move_angle, 0);
-  EXPECT_NEAR(f.bike->transform().euler_angles().y, 0, 0.5f) << "no turn the long way round";
   EXPECT_GT(f.bike_at().x, 0);
   EXPECT_GT(f.bike_at().z, 0);
 }

@@ -19,7 +19,7 @@ constexpr float kSpeedEase = 5;    // line_cof factor of the speed
 constexpr float kTurnSpray = 250;  // dirt rate while the heading has yet to reach its target
 constexpr float kSprayEase = 12;   // line_cof factor of the spray
 constexpr float kPoseEase = 9;     // line_cof factor of yaw and lean
-constexpr float kThrow = 75;       // a crashed bike flies off at this many frame steps
+constexpr float kThrow = 75;       // a crashed bike's velocity: its last frame's step times this
 constexpr float kLayFrom = -45, kLayTo = 135;  // degrees: the half-plane ahead of the diagonal
 constexpr float kLayLow = -0.5f, kLayHigh = 0.5f;
 const gw::Vec3 kCameraAt{0, 5, -1.2f};  // the camera in its rig, before the sway

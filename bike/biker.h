@@ -1,7 +1,7 @@
 // The free ride across a field of blocks: a bike of its own, with none of the lava ride's path,
 // zones, lives or score. It starts at the world origin heading 0 (+z); each tap swings its
 // target heading between 0 and 90 (+x), and the heading turns toward it at `turn_speed`. Blocks
-// (objects tagged "block") that fall more than 25 behind are laid again 10 to 30 ahead, on a grid
+// (objects tagged "block") more than 25 from the bike are laid again 10 to 30 ahead, on a grid
 // of 0.1; a block within 0.75 of the bike (in x and in z) crashes it: the bike is thrown by the
 // physics and comes back at the origin after 90 frames, or at the first tap after 31 of them.
 //
@@ -26,8 +26,8 @@ class biker : public gw::Component {
   gw::ObjRef cam;           // the camera rig's root, kept on the bike
   gw::ObjRef m_cam;         // the camera, a child of `cam`
   gw::ObjRef dirt1, dirt2;  // particle emitters of the dirt spray
-  gw::ObjRef trail1,
-      trail2;               // the trail's emitters: they ride along as children, nothing sets them
+  // The trail's emitters: they ride along as children of the bike; no step reads them.
+  gw::ObjRef trail1, trail2;
   float move_angle = 0;     // heading of motion, kept within [0, 90]
   float move_to_angle = 0;  // target heading, 0 or 90
   float speed = 0;          // forward speed, units per second

@@ -84,7 +84,8 @@ TEST(BlockRide, TapsSwingTheTargetTo90AndFoldItBackTo0) {
   for (int i = 0; i < 400; ++i) {
     f.step();
     const float yaw = f.bike->transform().euler_angles().y;
-    if (i >= 60) ASSERT_TRUE(yaw < 0.5f || yaw > 359.5f) << "frame " << i << ": " << yaw;
+    if (i < 60) continue;  // still easing back from 90
+    ASSERT_TRUE(yaw < 0.5f || yaw > 359.5f) << "frame " << i << ": " << yaw;
   }
   EXPECT_EQ(f.bike->move_angle, 0);
   EXPECT_GT(f.bike_at().x, 0);

@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 
+#include "platform/redis/redis_address.h"
+
 namespace app {
 
 bool parse_uint(const std::string& s, uint64_t* out) {
@@ -119,6 +121,17 @@ const std::map<std::string, ValueFlag>& value_flags() {
          o.video_ready = v;
          return true;
        }},
+      {"--leaderboard",
+       [](Options& o, const std::string& v, std::string* why) {
+         gw::RedisAddress address;
+         if (v != "local" && !gw::parse_redis_address(v, &address, why)) {
+           if (why->rfind("not a redis", 0) == 0)
+             *why = "wants local or redis://HOST:PORT[/DB], not '" + v + "'";
+           return false;
+         }
+         o.leaderboard = v;
+         return true;
+       }},
       {"--input",
        [](Options& o, const std::string& v, std::string*) {
          o.input_file = v;
@@ -229,6 +242,11 @@ std::string usage_text() {
          "  --video-ready on|off   whether the desktop stand-in has a rewarded video ready\n"
          "                         (kept with the settings; on until changed; scripts with\n"
          "                         service answers say it with 'ad ready')\n"
+         "  --leaderboard local|redis://HOST:PORT[/DB]\n"
+         "                         the leaderboard: kept on this computer, or on a shared\n"
+         "                         Redis server (HOST a name, an IPv4 or an [IPv6] address,\n"
+         "                         DB 0 to 15); kept with the settings; the server's\n"
+         "                         password comes from GRIMWHEEL_REDIS_PASSWORD only\n"
          "  --input FILE           input script: lines 'FRAME EVENT ARGS', '#' comments;\n"
          "                         events tap|press|move|release|rtap X Y (fractions of the\n"
          "                         screen, y from the bottom), key back|home|menu|\n"

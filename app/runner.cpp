@@ -17,6 +17,7 @@
 
 #include "app/attract_demo.h"
 #include "app/autoplay.h"
+#include "app/board_setup.h"
 #include "app/field_override.h"
 #include "app/input_script.h"
 #include "app/options.h"
@@ -161,13 +162,25 @@ struct Session {
       cfg.data_dir = gw::default_data_dir();
     cfg.open_settings = gw::open_sqlite_settings;
     cfg.headless = headless;
-    // A script that answers the services needs the scripted ones, in a window too.
-    if (headless || !script.services().empty())
+    // A script that answers the services needs the scripted ones, in a window too. A headless
+    // run that names a data folder or a leaderboard gets the real game service (the desktop
+    // one, on the boards kept there), unless its script answers the game service itself.
+    if (headless || !script.services().empty()) {
       cfg.make_services = gw::scripted_service_maker(&scripted);
+      const bool real_board = (!opts.data_dir.empty() || !opts.leaderboard.empty()) &&
+                              !script.services().answers_game_service();
+      if (real_board)
+        cfg.make_services = [scripted_maker = cfg.make_services](const gw::ServiceContext& c) {
+          gw::OutsideServices set = scripted_maker(c);
+          set.game_service = nullptr;  // the engine's desktop one
+          return set;
+        };
+    }
     engine = std::make_unique<gw::Engine>(cfg);
     engine->log().set_verbose(opts.verbose);
     // The player's choices are kept before the scene starts, so this run already follows them.
     apply_stored_choices(*engine, opts);
+    setup_board_service(*engine, played, opts.seed);
     if (auto physics = gw::create_bullet_physics()) engine->set_physics_backend(std::move(physics));
     // The creation steps of the objects the build copies wait for the overrides: the
     // controller's own reads the skin and the game service switch.

@@ -117,15 +117,6 @@ void wheel(Parts& p, Vec3 at, float s, Color rim, Color spokes) {
   }
 }
 
-void two(Parts& p, Vec3 at, float s, Color c) {
-  const float w = 0.14f * s;
-  Vec3 bowl = off(at, 0, 0.16f * s);
-  arc(p, bowl, 0.2f * s, 160, -35, w, c);
-  Vec3 bottom_left = off(at, -0.22f * s, -0.36f * s);
-  stroke(p, at_angle(bowl, 0.2f * s, -35), bottom_left, w, c);
-  stroke(p, off(bottom_left, -0.04f * s, 0), off(at, 0.26f * s, -0.36f * s), w, c);
-}
-
 void padlock(Parts& p, Vec3 at, float s, Color body, Color mark) {
   arc(p, off(at, 0, 0.08f * s), 0.2f * s, 0, 180, 0.08f * s, body);
   round_rect(p, off(at, 0, -0.18f * s, -0.005f), 0.56f * s, 0.44f * s, 0.06f * s, body);

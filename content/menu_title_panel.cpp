@@ -101,13 +101,17 @@ void button_row(gw::Scene& scene, gw::GameObject* panel, game::GAME& g,
   anchor(row, {0, kRowHeight, 0}, 0, -1);
   const Vec3 mid{0, 0.05f, -0.02f};
   const Color off = palette::kAlarm;
-  // The sequel: a burning wheel and its number.
+  // The sequel: a burning wheel with a "NEW" tag. (A bare numeral beside it read like a count
+  // of something, as the shop's badge is.)
   g.btns.btn_grimwheel2_link = row_button(
       scene, row, "btn_grimwheel2_link", 0, drawn([&](Parts& p) {
-        icons::wheel(p, {-0.36f, -0.05f, mid.z}, 0.95f, palette::kSignal, palette::kBone);
-        icons::two(p, {0.45f, 0.02f, mid.z}, 1.0f, palette::kBone);
+        icons::wheel(p, {-0.3f, -0.05f, mid.z}, 0.95f, palette::kSignal, palette::kBone);
+        menu_kit::round_rect(p, {0.42f, 0.3f, mid.z - 0.01f}, 0.95f, 0.48f, 0.14f,
+                             palette::kAlarm);
       }),
       look, true);
+  menu_kit::text(scene, "new_tag", g.btns.btn_grimwheel2_link.get(), "NEW", {0.42f, 0.3f, kTextZ},
+                 0.36f, palette::kBone, look);
   g.btns.btn_help = row_button(
       scene, row, "btn_help", 1,
       drawn([&](Parts& p) { icons::question(p, mid, kIconSize, menu_kit::kIcon); }), look);

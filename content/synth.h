@@ -45,7 +45,10 @@ SoundBank make_sound_bank();
 namespace synth {
 
 constexpr int kEffectRate = 44100;  // effects: short, so full rate costs little
-constexpr int kMusicRate = 22050;   // music and the engine loop: long, mostly low frequencies
+constexpr int kMusicRate = 32000;   // music: long, but its hats and leads need highs (to 16 kHz)
+// The engine loop: a firing is a whole number of samples at this rate (synth_engine.cpp), and the
+// game pitches it up with the speed, so it needs no highs of its own.
+constexpr int kEngineRate = 22050;
 
 // Deterministic noise: xorshift32. The same seed gives the same sequence on every platform.
 class Noise {

@@ -24,6 +24,8 @@
 #include "enemies/boss_score.h"
 #include "enemies/zombe.h"
 #include "frontend/menu_focus.h"
+#include "frontend/demo_banner.h"
+#include "frontend/offer_feedback.h"
 #include "frontend/scene_button.h"
 #include "frontend/scene_exit.h"
 #include "frontend/web_links_controller.h"
@@ -84,6 +86,8 @@ void register_game_types(gw::ComponentTypes& types) {
   types.add<PhotoRig>();
   types.add<MenuFocus>();
   types.add<web_links_controller>();
+  types.add<offer_feedback>();
+  types.add<demo_banner>();
   types.add<SceneButton>();
   types.add<scene_exit>();
   // shop

@@ -105,6 +105,9 @@ TEST(Cli, BadArgumentsExitWithTwoAndOneLineNamingTheFlag) {
       {"--frames 1 --scene nowhere", "--scene"},
       {"--frames 1 --scene demo --set NoSuchThing.x=1", "NoSuchThing"},
       {"--frames 1 --set GAME._cur_zone=5", "_cur_zone wants an integer from 0 to 4"},
+      {"--leaderboard nowhere", "--leaderboard"},
+      {"--leaderboard redis://host:99999", "--leaderboard"},
+      {"--leaderboard redis://:pw@host:6379", "GRIMWHEEL_REDIS_PASSWORD"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args);
@@ -277,8 +280,13 @@ TEST(Cli, SameSeedInputAndFlagsGiveIdenticalDumps) {
     SCOPED_TRACE(scene);
     std::string a = temp_path("a.jsonl"), b = temp_path("b.jsonl");
     std::string common = "--scene " + scene + " --seed 42 --frames 45 --dump ";
-    ASSERT_EQ(run(headless(common + a)).status, 0);
-    ASSERT_EQ(run(headless(common + b)).status, 0);
+    // Each run starts from a fresh data folder: what the first one stores (the promotion's
+    // showings, say) is the second one's input, not part of "the same flags".
+    for (const std::string& out : {a, b}) {
+      std::string data = temp_path("fresh_data");
+      std::filesystem::remove_all(data);
+      ASSERT_EQ(run("--headless --data-dir " + data + " " + common + out).status, 0);
+    }
     std::string first = read_file(a);
     EXPECT_EQ(first, read_file(b));
     auto lines = lines_of(first);

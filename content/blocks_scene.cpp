@@ -242,7 +242,7 @@ gw::GameObject* build_camera(gw::Scene& scene, game::biker& b) {
   return camera;
 }
 
-// Over the ride: the way back at the top left, and the ride's name.
+// Over the ride: the way back at the top left, the ride's name and how to ride it.
 void build_overlay(gw::Scene& scene, gw::GameObject* camera) {
   MenuRoot root = build_menu_root(scene, camera);
   root.holder->get_component<menu_fit>()->distance = kMenuDistance;
@@ -264,6 +264,9 @@ void build_overlay(gw::Scene& scene, gw::GameObject* camera) {
   menu_kit::shapes(scene, "pill", name, pill, look);
   menu_kit::text(scene, "text", name, "FREE <color=#FF7A1A>RIDE</color>", {0, 0, -0.1f}, 0.8f,
                  palette::kBone, look);
+  // How to ride, in the haze at the top of the view, where nothing of the ride shows.
+  menu_kit::text(scene, "hint", name, "TAP TO TURN, KEEP CLEAR OF THE BLOCKS", {0, -1.25f, -0.1f},
+                 0.5f, menu_kit::kLabel, look);
 
   auto* exit = scene.create("exit");
   exit->add_component<game::scene_exit>()->button = back;

@@ -194,17 +194,20 @@ void block_icon(Parts& p, Vec3 at, float s) {
   face({{0, 0}, {0, -h}, {w, -q}, {w, q}}, palette::kCrust * 2.0f);
 }
 
-// The way to the free ride among the blocks: a badge between the title and the tap-to-play label
-// on a phone, to the right of the title on a wide window, where that band has no room.
+// The way to the free ride among the blocks: a badge under the title's right end on a phone,
+// beside the tap-to-play label on a square or wide window, and on the way between the two on
+// the shapes in between; at every shape it stays inside the view and clear of the title, the
+// label and the middle, where a tap starts the ride.
 void free_ride_button(gw::Scene& scene, gw::GameObject* panel, game::GAME& g,
                       const menu_kit::Look& look) {
+  constexpr float kWidth = 3.8f, kHeight = 1.3f;
   Parts face;
-  menu_kit::badge(face, {0, 0, 0}, 5.4f, 1.5f);
-  block_icon(face, {-1.85f, 0, -0.02f}, 1.0f);
-  auto* button = menu_kit::button(scene, "btn_free_ride", panel, {}, 5.4f, 1.5f, face, look);
-  menu_kit::text(scene, "label", button, "FREE RIDE", {0.45f, 0, kTextZ}, 0.7f, palette::kBone,
+  menu_kit::badge(face, {0, 0, 0}, kWidth, kHeight);
+  block_icon(face, {-1.3f, 0, -0.02f}, 0.8f);
+  auto* button = menu_kit::button(scene, "btn_free_ride", panel, {}, kWidth, kHeight, face, look);
+  menu_kit::text(scene, "label", button, "FREE RIDE", {0.35f, 0, kTextZ}, 0.55f, palette::kBone,
                  look);
-  pose(button, {0, 9.3f, 0}, 1.0f, {10.0f, 5.6f, 0}, 0.85f);
+  pose(button, {5.85f, 9.8f, 0}, 1.1f, {6.3f, 3.9f, 0}, 0.85f);
   auto* door = g.object().add_component<game::SceneButton>();
   door->button = button;
   door->to_scene = "blocks";

@@ -106,8 +106,7 @@ void button_row(gw::Scene& scene, gw::GameObject* panel, game::GAME& g,
   g.btns.btn_grimwheel2_link = row_button(
       scene, row, "btn_grimwheel2_link", 0, drawn([&](Parts& p) {
         icons::wheel(p, {-0.3f, -0.05f, mid.z}, 0.95f, palette::kSignal, palette::kBone);
-        menu_kit::round_rect(p, {0.42f, 0.3f, mid.z - 0.01f}, 0.95f, 0.48f, 0.14f,
-                             palette::kAlarm);
+        menu_kit::round_rect(p, {0.42f, 0.3f, mid.z - 0.01f}, 0.95f, 0.48f, 0.14f, palette::kAlarm);
       }),
       look, true);
   menu_kit::text(scene, "new_tag", g.btns.btn_grimwheel2_link.get(), "NEW", {0.42f, 0.3f, kTextZ},
@@ -200,14 +199,14 @@ void block_icon(Parts& p, Vec3 at, float s) {
 // label and the middle, where a tap starts the ride.
 void free_ride_button(gw::Scene& scene, gw::GameObject* panel, game::GAME& g,
                       const menu_kit::Look& look) {
-  constexpr float kWidth = 3.8f, kHeight = 1.3f;
+  constexpr float kWidth = 3.6f, kHeight = 1.4f;
   Parts face;
   menu_kit::badge(face, {0, 0, 0}, kWidth, kHeight);
-  block_icon(face, {-1.3f, 0, -0.02f}, 0.8f);
+  block_icon(face, {-1.25f, 0, -0.02f}, 0.8f);
   auto* button = menu_kit::button(scene, "btn_free_ride", panel, {}, kWidth, kHeight, face, look);
   menu_kit::text(scene, "label", button, "FREE RIDE", {0.35f, 0, kTextZ}, 0.55f, palette::kBone,
                  look);
-  pose(button, {5.85f, 9.8f, 0}, 1.1f, {6.3f, 3.9f, 0}, 0.85f);
+  pose(button, {5.85f, 9.8f, 0}, 1.1f, {5.95f, 3.9f, 0}, 1.1f);
   auto* door = g.object().add_component<game::SceneButton>();
   door->button = button;
   door->to_scene = "blocks";

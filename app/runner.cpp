@@ -194,7 +194,7 @@ struct Session {
     engine->scene().hold_creation();
     scene_name = first_scene(played);
     if (!content::build_scene(*engine, scene_name))
-      return fail(kBadUsage, "--scene: unknown scene '" + scene_name + "' (game, intro or demo)");
+      return fail(kBadUsage, "--scene: unknown scene '" + scene_name + "' (game, intro, blocks or demo)");
     // The overrides name objects of the scene the run opens on; later scenes keep their values.
     std::string error;
     if (!apply_overrides(engine->scene(), overrides, &error)) return fail(kBadUsage, error);

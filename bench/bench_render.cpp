@@ -2,6 +2,7 @@
 // - the game's own scene ridden by the built-in player, each frame drawn twice, with the track
 //   as it is and with everything laid on the ground planes hidden (the empty track), so that
 //   the cost of the content shows beside the bare corridor's;
+// - the free ride among the blocks, its bike swinging on a tap every two thirds of a second;
 // - a synthetic scene of the game's size (300 objects, about 20,000 triangles, 500 particles,
 //   10 text meshes), with and without 4x multisampling, and the time from start to the first
 //   drawn frame.
@@ -149,6 +150,38 @@ void bench_game_scene(gw::WindowBackend& window, int frames) {
               full.median() - empty.median());
 }
 
+// The free ride among the blocks at the window's size: after ten seconds of riding (crashes and
+// respawns included), `frames` frames drawn.
+void bench_blocks_scene(gw::WindowBackend& window, int frames) {
+  gw::EngineConfig cfg;
+  cfg.seed = 3;
+  cfg.width = window.drawable_width();
+  cfg.height = window.drawable_height();
+  gw::Engine engine(cfg);
+  engine.log().set_quiet(true);
+  engine.set_physics_backend(gw::create_bullet_physics());
+  content::build_blocks_scene(engine);
+  engine.input().set_screen_size(window.drawable_width(), window.drawable_height());
+  int frame = 0;
+  auto step = [&] {
+    window.pump_events(engine);
+    engine.input().begin_frame();
+    engine.input().warp_pointer({window.drawable_width() * 0.6f, window.drawable_height() * 0.4f});
+    if (++frame % 40 == 0) engine.input().press(0);
+    engine.step(1.0f / 60);
+    engine.input().release(0);
+  };
+  for (int f = 0; f < 600; ++f) step();
+  Timing t;
+  for (int f = 0; f < frames; ++f) {
+    step();
+    t.draw(window, engine);
+  }
+  std::printf("bench_render: the block ride, %dx%d, %d samples\n", window.drawable_width(),
+              window.drawable_height(), window.multisample_samples());
+  t.print("the block ride");
+}
+
 std::shared_ptr<gw::Material> material(ShaderKind k, Color c, bool transparent = false) {
   auto m = std::make_shared<gw::Material>();
   m->shader = k;
@@ -271,6 +304,7 @@ int main() {
     if (pass == 0)
       std::printf("  start to first drawn frame %.3f s, target 0.5 s\n", first_frame_ms / 1000);
     bench_game_scene(*window, 300);
+    bench_blocks_scene(*window, 300);
   }
   std::printf("bench_render: multisampling costs %.2f ms of the synthetic scene's median frame\n",
               synthetic_median[0] - synthetic_median[1]);

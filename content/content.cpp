@@ -11,6 +11,10 @@ bool build_scene(gw::Engine& engine, const std::string& name) {
     build_intro_scene(engine);
     return true;
   }
+  if (name == "blocks") {
+    build_blocks_scene(engine);
+    return true;
+  }
   if (name == "game") {
     build_game_scene(engine);
     return true;

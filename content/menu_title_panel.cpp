@@ -11,7 +11,9 @@
 #include "content/palette.h"
 #include "content/widget_kit.h"
 #include "controller/game.h"
+#include "frontend/scene_button.h"
 #include "layout/menu_fit.h"
+#include "layout/menu_pose.h"
 #include "layout/panel_slot.h"
 #include "layout/row_caption.h"
 #include "layout/title_hint.h"
@@ -191,6 +193,36 @@ void start_labels(gw::Scene& scene, gw::GameObject* panel, game::GAME& g,
   hint_layout->first_zone_label = first_zone;
 }
 
+// A block of cooled lava seen from above a corner: three faces, the top one lit.
+void block_icon(Parts& p, Vec3 at, float s) {
+  const float h = 0.5f * s, w = 0.43f * s, q = 0.25f * s;
+  auto face = [&](std::vector<gw::Vec2> corners, Color c) {
+    p.push_back(kit::part(menu_kit::polygon(corners, c), at, Color::white()));
+  };
+  face({{0, h}, {-w, q}, {0, 0}, {w, q}}, palette::kLavaHot);
+  face({{-w, q}, {-w, -q}, {0, -h}, {0, 0}}, palette::kLavaDeep);
+  face({{0, 0}, {0, -h}, {w, -q}, {w, q}}, palette::kCrust * 2.0f);
+}
+
+// The way to the free ride among the blocks: a badge under the title's right end on a phone,
+// beside the tap-to-play label on a square or wide window, and on the way between the two on
+// the shapes in between; at every shape it stays inside the view and clear of the title, the
+// label and the middle, where a tap starts the ride.
+void free_ride_button(gw::Scene& scene, gw::GameObject* panel, game::GAME& g,
+                      const menu_kit::Look& look) {
+  constexpr float kWidth = 3.6f, kHeight = 1.4f;
+  Parts face;
+  menu_kit::badge(face, {0, 0, 0}, kWidth, kHeight);
+  block_icon(face, {-1.25f, 0, -0.02f}, 0.8f);
+  auto* button = menu_kit::button(scene, "btn_free_ride", panel, {}, kWidth, kHeight, face, look);
+  menu_kit::text(scene, "label", button, "FREE RIDE", {0.35f, 0, kTextZ}, 0.55f, palette::kBone,
+                 look);
+  pose(button, {5.85f, 9.8f, 0}, 1.1f, {5.95f, 3.9f, 0}, 1.1f);
+  auto* door = g.object().add_component<game::SceneButton>();
+  door->button = button;
+  door->to_scene = "blocks";
+}
+
 }  // namespace
 
 void build_title_menu(gw::Scene& scene, const MenuRoot& root, game::GAME& g) {
@@ -203,6 +235,7 @@ void build_title_menu(gw::Scene& scene, const MenuRoot& root, game::GAME& g) {
   title(scene, content, look);
   start_labels(scene, content, g, look);
   button_row(scene, content, g, look);
+  free_ride_button(scene, content, g, look);
   build_help_panel(scene, panel, root.holder, g, look);
   build_shop_panel(scene, panel, root.holder, g, look);
 }

@@ -88,6 +88,19 @@ const std::vector<SkinLook>& skin_looks();
 gw::GameObject* build_bike_template(gw::Scene& scene, const SkinLook& look,
                                     std::shared_ptr<gw::AudioClip> engine_loop);
 
+// What a bike looks like, built under `bike` (its own frame: facing +z): the body, the wheels,
+// the lamps and the rider figure.
+struct BikeLooks {
+  gw::GameObject* wheel1 = nullptr;  // front
+  gw::GameObject* wheel2 = nullptr;  // rear
+  gw::GameObject* rider = nullptr;
+};
+BikeLooks build_bike_looks(gw::Scene& scene, gw::GameObject* bike, const SkinLook& look);
+// A burst of molten sparks at the moment the bike crashes (its crash_burst, added last).
+void add_crash_sparks(gw::Scene& scene, gw::GameObject* bike);
+// The blob shadows of the bike and of its rider, on the ground under them.
+void add_bike_shadows(gw::Scene& scene, gw::GameObject* bike, gw::GameObject* rider);
+
 // The trail template a bike carries: "trail1" the track on the ground, "trail2" the streak.
 gw::GameObject* build_trail_template(gw::Scene& scene, const std::string& name,
                                      const SkinLook& look);

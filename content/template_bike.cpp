@@ -52,37 +52,25 @@ void add_shadow(gw::Scene& scene, gw::GameObject* bike, const std::string& name,
 
 }  // namespace
 
-gw::GameObject* build_bike_template(gw::Scene& scene, const SkinLook& look,
-                                    std::shared_ptr<gw::AudioClip> engine_loop) {
-  auto* bike = scene.create_template(look.name);
-  bike->set_tag("bike");
-  bike->set_layer(layers::kBike);  // the one layer whose colliders reach a zombie's trigger
+BikeLooks build_bike_looks(gw::Scene& scene, gw::GameObject* bike, const SkinLook& look) {
+  BikeLooks out;
   auto paint = kit::material("bike", ShaderKind::Lit, Color::white());
-
   bike_bodies::BodyParts parts = bike_bodies::body_parts(look);
   kit::mesh_object(scene, "body", bike, meshes::merge(parts.body), paint);
   auto wheel = bike_bodies::wheel_mesh(look);
-  auto* wheel1 = kit::mesh_object(scene, "wheel1", bike, wheel, paint, kFrontAxle);
-  auto* wheel2 = kit::mesh_object(scene, "wheel2", bike, wheel, paint, kRearAxle);
+  out.wheel1 = kit::mesh_object(scene, "wheel1", bike, wheel, paint, kFrontAxle);
+  out.wheel2 = kit::mesh_object(scene, "wheel2", bike, wheel, paint, kRearAxle);
   add_lights(scene, bike, look, parts.lamps);
-  auto* rider = build_rider(scene, bike, look);
+  out.rider = build_rider(scene, bike, look);
+  return out;
+}
 
-  auto* oil = scene.create("oil", bike);
-  oil->transform().set_local_position({0, 0.08f, kRearAxle.z - 0.1f});
-  auto* spray = kit::emitter(oil, kit::material("oil_spray", ShaderKind::Particle, Color::white(),
-                                                textures::soft_spot(32)));
-  spray->emission_rate = 0;
-  spray->lifetime = 0.6f;
-  spray->start_speed = 2.4f;
-  spray->speed_spread = 0.6f;
-  spray->start_size = 0.13f;
-  spray->end_size_factor = 0.6f;
-  spray->start_color = {0.06f, 0.06f, 0.1f, 0.9f};
-  spray->gravity = 1.0f;
-  spray->cone_angle = 55;
-  spray->max_particles = 60;
+void add_bike_shadows(gw::Scene& scene, gw::GameObject* bike, gw::GameObject* rider) {
+  add_shadow(scene, bike, "shadow", bike, 0.72f, 0.5f);
+  add_shadow(scene, bike, "rider_shadow", rider, 0.55f, 0.4f);
+}
 
-  // A burst of molten sparks at the moment of a crash.
+void add_crash_sparks(gw::Scene& scene, gw::GameObject* bike) {
   auto* sparks = scene.create("crash_sparks", bike);
   sparks->transform().set_local_position({0, 0.4f, 0});
   auto* burst = kit::emitter(sparks, kit::material("spark", ShaderKind::Additive, Color::white(),
@@ -99,9 +87,34 @@ gw::GameObject* build_bike_template(gw::Scene& scene, const SkinLook& look,
   burst->sphere_radius = 0.2f;
   burst->max_particles = 80;
   bike->add_component<crash_burst>()->sparks = sparks;
+}
 
-  add_shadow(scene, bike, "shadow", bike, 0.72f, 0.5f);
-  add_shadow(scene, bike, "rider_shadow", rider, 0.55f, 0.4f);
+gw::GameObject* build_bike_template(gw::Scene& scene, const SkinLook& look,
+                                    std::shared_ptr<gw::AudioClip> engine_loop) {
+  auto* bike = scene.create_template(look.name);
+  bike->set_tag("bike");
+  bike->set_layer(layers::kBike);  // the one layer whose colliders reach a zombie's trigger
+  const BikeLooks looks = build_bike_looks(scene, bike, look);
+  gw::GameObject* rider = looks.rider;
+
+  auto* oil = scene.create("oil", bike);
+  oil->transform().set_local_position({0, 0.08f, kRearAxle.z - 0.1f});
+  auto* spray = kit::emitter(oil, kit::material("oil_spray", ShaderKind::Particle, Color::white(),
+                                                textures::soft_spot(32)));
+  spray->emission_rate = 0;
+  spray->lifetime = 0.6f;
+  spray->start_speed = 2.4f;
+  spray->speed_spread = 0.6f;
+  spray->start_size = 0.13f;
+  spray->end_size_factor = 0.6f;
+  spray->start_color = {0.06f, 0.06f, 0.1f, 0.9f};
+  spray->gravity = 1.0f;
+  spray->cone_angle = 55;
+  spray->max_particles = 60;
+
+  add_crash_sparks(scene, bike);
+
+  add_bike_shadows(scene, bike, rider);
 
   // Riding, the bike is a kinematic trigger; a crash makes it a solid, thrown body.
   auto* body = bike->add_component<gw::RigidBody>();
@@ -124,8 +137,8 @@ gw::GameObject* build_bike_template(gw::Scene& scene, const SkinLook& look,
   auto* moto = bike->add_component<game::motobike>();
   moto->trails_source = build_trail_template(scene, look.name + "_trails", look);
   moto->rider = rider;
-  moto->wheel1 = wheel1;
-  moto->wheel2 = wheel2;
+  moto->wheel1 = looks.wheel1;
+  moto->wheel2 = looks.wheel2;
   moto->oil = oil;
   return bike;
 }

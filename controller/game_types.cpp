@@ -2,6 +2,7 @@
 // this list; one moved to another folder only moves its line.
 #include "controller/game_types.h"
 
+#include "bike/biker.h"
 #include "bike/motobike.h"
 #include "bike/rider_ridja.h"
 #include "bike/shadow.h"
@@ -14,6 +15,7 @@
 #include "effects/blast_flash.h"
 #include "effects/burst.h"
 #include "effects/fx_components.h"
+#include "effects/grid_follow.h"
 #include "effects/shard_reveal.h"
 #include "enemies/bomb.h"
 #include "enemies/bomb_arrow.h"
@@ -25,6 +27,8 @@
 #include "frontend/menu_focus.h"
 #include "frontend/demo_banner.h"
 #include "frontend/offer_feedback.h"
+#include "frontend/scene_button.h"
+#include "frontend/scene_exit.h"
 #include "frontend/web_links_controller.h"
 #include "hazards/ice.h"
 #include "hazards/meteorit.h"
@@ -68,6 +72,7 @@ void register_game_types(gw::ComponentTypes& types) {
   types.add<motobike>();
   types.add<rider_ridja>();
   types.add<shadow>();
+  types.add<biker>();
   // hazards
   types.add<rstone>();
   types.add<tree>();
@@ -87,6 +92,8 @@ void register_game_types(gw::ComponentTypes& types) {
   types.add<web_links_controller>();
   types.add<offer_feedback>();
   types.add<demo_banner>();
+  types.add<SceneButton>();
+  types.add<scene_exit>();
   // shop
   types.add<AdsInitializer>();
   types.add<RewardedVideoScreen>();
@@ -122,6 +129,7 @@ void register_game_types(gw::ComponentTypes& types) {
   types.add<content::blast_flash>();
   types.add<content::shard_reveal>();
   types.add<content::burst>();
+  types.add<content::grid_follow>();
   // the engine's demo scene
   types.add<content::demo_spin>();
   types.add<content::demo_orbit>();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bike/biker.h"
 #include "bike/motobike.h"
 #include "platform/scene.h"
 #include "platform/time.h"
@@ -74,11 +75,16 @@ void crash_burst::visit_fields(gw::FieldVisitor& v) {
 }
 
 void crash_burst::on_frame() {
-  auto* bike = get_component<game::motobike>();
-  if (!bike) return;
-  if (was_riding_ && !bike->rides && sparks)
+  bool riding = true;
+  if (auto* bike = get_component<game::motobike>())
+    riding = bike->rides;
+  else if (auto* free_ride = get_component<game::biker>())
+    riding = free_ride->bang == 0;
+  else
+    return;
+  if (was_riding_ && !riding && sparks)
     if (auto* em = sparks->get_component<gw::ParticleEmitter>()) em->emit(count);
-  was_riding_ = bike->rides;
+  was_riding_ = riding;
 }
 
 }  // namespace content

@@ -58,7 +58,8 @@ class pulse : public gw::Component {
   gw::Vec3 base_scale_ = gw::Vec3::one();
 };
 
-// On a bike: the moment the bike stops riding (a crash), its spark emitter bursts once.
+// On a bike (the lava ride's or the free ride's): the moment the bike crashes, its spark emitter
+// bursts once.
 class crash_burst : public gw::Component {
   GW_COMPONENT(crash_burst)
  public:

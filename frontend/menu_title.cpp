@@ -6,6 +6,7 @@
 #include "core/stored_settings.h"
 #include "frontend/game_frontend.h"
 #include "frontend/menu_objects.h"
+#include "frontend/scene_button.h"
 #include "platform/animation.h"
 #include "platform/game_service.h"
 #include "platform/input.h"
@@ -117,6 +118,7 @@ void GameFrontend::title_buttons() {
       shop.start_twist = true;
     }
   }
+  press_scene_button(*this);  // the free ride among the blocks
   if (act(btns.btn_grimwheel2_link)) {
     if (WEBLINKS) WEBLINKS->open_link("grimwheel2");
     click();

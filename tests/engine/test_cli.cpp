@@ -472,8 +472,9 @@ TEST(Cli, PauseOnFocusLossIsAStoredChoice) {
   const std::string data = temp_path("focus_data"), script = temp_path("focus.txt"),
                     dump = temp_path("focus.jsonl");
   std::filesystem::remove_all(data);
-  // Close the promotion by keys, start a ride, lose the focus while riding.
-  write_file(script, "40 key tab\n42 key enter\n100 tap 0.75 0.5\n130 focus lost\n");
+  // No promotion (its showings would differ from run to run), start a ride, lose the focus
+  // while riding.
+  write_file(script, "100 tap 0.75 0.5\n130 focus lost\n");
   struct Case {
     std::string flag;
     bool paused;
@@ -484,8 +485,10 @@ TEST(Cli, PauseOnFocusLossIsAStoredChoice) {
                                   {"--pause-on-focus-loss=on", true}};
   for (const auto& c : runs) {
     SCOPED_TRACE(c.flag);
-    Result r = run("--headless --frames 140 --dump-every 1000 --data-dir " + data + " --input " +
-                   script + " --dump " + dump + " " + c.flag);
+    Result r =
+        run("--headless --frames 140 --dump-every 1000 --set GAME.promo_show_limit=0 "
+            "--data-dir " +
+            data + " --input " + script + " --dump " + dump + " " + c.flag);
     ASSERT_EQ(r.status, 0) << r.err;
     const std::vector<std::string> lines = lines_of(read_file(dump));
     ASSERT_FALSE(lines.empty());

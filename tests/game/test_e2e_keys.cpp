@@ -10,6 +10,7 @@
 
 #include "content/menu_shop.h"
 #include "frontend/menu_focus.h"
+#include "frontend/scene_button.h"
 #include "layout/menu_fit.h"
 #include "tests/game/e2e_fixture.h"
 
@@ -22,7 +23,8 @@ TEST(E2eKeys, PromotionHelpRideAndGameOverWithKeysOnly) {
   run.load(
       "200 key tab    # the promotion's first button: close\n"
       "210 key enter\n"
-      "300 key tab    # the title's tap-to-play label, the bottom row's sequel, then help\n"
+      "298 key tab    # the title's free ride, its tap-to-play label, the row's sequel, then help\n"
+      "300 key tab\n"
       "305 key tab\n"
       "310 key tab\n"
       "320 key enter\n"
@@ -65,6 +67,9 @@ TEST(E2eKeys, PromotionHelpRideAndGameOverWithKeysOnly) {
         EXPECT_EQ(g->menu3_offs, 0) << "closed by the bottom strip";
         EXPECT_TRUE(g->_moto->stay) << "the strip's tap started no ride";
         break;
+      case 299:
+        EXPECT_EQ(focused(), g->object().get_component<game::SceneButton>()->button.get());
+        break;
       case 300:
         EXPECT_EQ(focused(), g->btns.btn_play_checkpoint.get());
         break;
@@ -99,7 +104,8 @@ TEST(E2eKeys, ShopScrollsToEveryRowTheHighlightReachesAndBackLeavesIt) {
   game_test::E2eGame run;
   run.load(
       "1 ad ready 1\n"
-      "60 key tab     # the tap-to-play label, the sequel, help, then the shop\n"
+      "58 key tab     # the free ride, the tap-to-play label, the sequel, help, then the shop\n"
+      "60 key tab\n"
       "62 key tab\n"
       "64 key tab\n"
       "66 key tab\n"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frontend/menu_focus.h"
+#include "frontend/scene_button.h"
 #include "layout/menu_fit.h"
 #include "layout/row_caption.h"
 #include "tests/game/window_fixture.h"
@@ -134,6 +135,12 @@ TEST(MenuLayout, TitleButtonsAreWiredInTheWindowFingerSizedAndApart) {
       shown.push_back(obj.get());
       names.push_back(b.name);
     }
+    // The way to the free ride among the blocks, beside the controller's own buttons.
+    auto* door = m.game->object().get_component<game::SceneButton>();
+    ASSERT_TRUE(door && door->button);
+    EXPECT_TRUE(door->button->active_in_hierarchy());
+    shown.push_back(door->button.get());
+    names.push_back("free ride");
     expect_pressable_and_apart(m, shown, names);
     for (const auto& pair : kSwitchFaces) {
       const gw::ObjRef& other = m.game->btns.*pair[0].field;

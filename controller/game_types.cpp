@@ -9,6 +9,8 @@
 #include "core/decor2path.h"
 #include "core/effects.h"
 #include "core/photo_rig.h"
+#include "core/screen_flash.h"
+#include "core/screen_shake.h"
 #include "core/sound.h"
 #include "demo/demo_components.h"
 #include "effects/blast_flash.h"
@@ -21,8 +23,8 @@
 #include "enemies/boss_look.h"
 #include "enemies/boss_score.h"
 #include "enemies/zombe.h"
-#include "frontend/menu_focus.h"
 #include "frontend/demo_banner.h"
+#include "frontend/menu_focus.h"
 #include "frontend/offer_feedback.h"
 #include "frontend/web_links_controller.h"
 #include "hazards/ice.h"
@@ -61,6 +63,8 @@ void register_game_types(gw::ComponentTypes& types) {
   types.add<sound>();
   types.add<F>();
   types.add<decor2path>();
+  types.add<screen_shake>();
+  types.add<screen_flash>();
   // bike
   types.add<motobike>();
   types.add<rider_ridja>();

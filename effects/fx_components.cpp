@@ -71,13 +71,19 @@ void pulse::on_frame() {
 void crash_burst::visit_fields(gw::FieldVisitor& v) {
   v.field("sparks", sparks);
   v.field("count", count);
+  v.field("dust", dust);
+  v.field("dust_count", dust_count, {0, 1000});
 }
 
 void crash_burst::on_frame() {
   auto* bike = get_component<game::motobike>();
   if (!bike) return;
-  if (was_riding_ && !bike->rides && sparks)
-    if (auto* em = sparks->get_component<gw::ParticleEmitter>()) em->emit(count);
+  if (was_riding_ && !bike->rides) {
+    if (sparks)
+      if (auto* em = sparks->get_component<gw::ParticleEmitter>()) em->emit(count);
+    if (dust && dust_count > 0)
+      if (auto* em = dust->get_component<gw::ParticleEmitter>()) em->emit(dust_count);
+  }
   was_riding_ = bike->rides;
 }
 

@@ -58,12 +58,16 @@ class pulse : public gw::Component {
   gw::Vec3 base_scale_ = gw::Vec3::one();
 };
 
-// On a bike: the moment the bike stops riding (a crash), its spark emitter bursts once.
+// On a bike: the moment the bike stops riding (a crash), its spark emitter and its dust emitter
+// burst once. The dust is dark, so the crash reads on pale ground where glowing sparks only
+// whiten it.
 class crash_burst : public gw::Component {
   GW_COMPONENT(crash_burst)
  public:
-  gw::ObjRef sparks;  // a child with a particle emitter
-  int count = 45;     // sparks per crash
+  gw::ObjRef sparks;   // a child with a particle emitter
+  int count = 45;      // sparks per crash
+  gw::ObjRef dust;     // a child with a particle emitter
+  int dust_count = 0;  // dust puffs per crash
 
   void visit_fields(gw::FieldVisitor& v) override;
   void on_frame() override;

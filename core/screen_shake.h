@@ -18,9 +18,10 @@ namespace game {
 class screen_shake : public gw::Component {
   GW_COMPONENT(screen_shake)
  public:
-  // The largest nudge, in world units across the picture, of a kick of strength 1. The view
-  // keeps some room around the widest corridor on every screen shape; this stays well inside it.
-  float max_offset = 0.3f;
+  // The largest nudge on either axis of the picture, in world units, of a kick of strength 1
+  // (about 14 pixels on a 540x960 screen). The view keeps over a unit of room around the widest
+  // corridor on every screen shape; this stays well inside it.
+  float max_offset = 0.4f;
   float longest = 0.4f;         // seconds: no kick lasts longer
   float reduced_share = 0.25f;  // what a kick keeps when the player reduced screen shake
   float rate = 19;              // the nudge's main sway, in turns per second

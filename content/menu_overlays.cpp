@@ -38,7 +38,7 @@ gw::GameObject* switch_button(gw::Scene& scene, gw::GameObject* panel, const std
   Parts face;
   menu_kit::plate(face, {0, 0, 0}, kPlateRadius);
   face.insert(face.end(), icon.begin(), icon.end());
-  auto* b = menu_kit::button(scene, name, panel, {x, -1.2f, -0.05f}, 2.8f, 3.4f, face, look);
+  auto* b = menu_kit::button(scene, name, panel, {x, -1.8f, -0.05f}, 2.8f, 3.4f, face, look);
   b->get_component<gw::BoxCollider>()->center = {0, -0.4f, 0};
   menu_kit::text(scene, "label", b, label, {0, -1.75f, -0.02f}, 0.6f, menu_kit::kLabel, look);
   return b;
@@ -66,21 +66,34 @@ void pause_panel(gw::Scene& scene, gw::GameObject* holder, game::GAME& g,
                  look);
   const Vec3 mid{0, 0.05f, -0.02f};
   const Color off = palette::kAlarm;
+  // Three switches side by side: sound, music and the view's shake at blasts and crashes (off:
+  // the player's "reduce screen shake"). The shake pair has no controller field: the pause
+  // step finds it by name.
+  const float apart = 4.2f;
   g.btns.btn_P_sound = switch_button(
-      scene, panel, "btn_P_sound", -2.4f, "SOUND",
+      scene, panel, "btn_P_sound", -apart, "SOUND",
       drawn([&](Parts& p) { icons::speaker(p, mid, kIconSize, menu_kit::kIcon, true, off); }),
       look);
   g.btns.btn_P_nosound = switch_button(
-      scene, panel, "btn_P_nosound", -2.4f, "SOUND",
+      scene, panel, "btn_P_nosound", -apart, "SOUND",
       drawn([&](Parts& p) { icons::speaker(p, mid, kIconSize, menu_kit::kIconOff, false, off); }),
       look);
   g.btns.btn_P_music = switch_button(
-      scene, panel, "btn_P_music", 2.4f, "MUSIC",
+      scene, panel, "btn_P_music", 0, "MUSIC",
       drawn([&](Parts& p) { icons::notes(p, mid, kIconSize, menu_kit::kIcon, true, off); }), look);
   g.btns.btn_P_nomusic = switch_button(
-      scene, panel, "btn_P_nomusic", 2.4f, "MUSIC",
+      scene, panel, "btn_P_nomusic", 0, "MUSIC",
       drawn([&](Parts& p) { icons::notes(p, mid, kIconSize, menu_kit::kIconOff, false, off); }),
       look);
+  switch_button(scene, panel, game::kPauseShakeOn, apart, "SHAKE", drawn([&](Parts& p) {
+                  icons::shaking_frame(p, mid, kIconSize, menu_kit::kIcon, true, off);
+                }),
+                look);
+  switch_button(scene, panel, game::kPauseShakeOff, apart, "SHAKE", drawn([&](Parts& p) {
+                  icons::shaking_frame(p, mid, kIconSize, menu_kit::kIconOff, false, off);
+                }),
+                look)
+      ->set_active(false);
   g.btns.btn_P_nosound->set_active(false);
   g.btns.btn_P_nomusic->set_active(false);
   auto* hint = menu_kit::text(scene, "hint", panel, "TAP ANYWHERE TO RESUME", {0, -5.6f, -0.05f},

@@ -1,6 +1,6 @@
 // The pause screen: the ride display's pause button freezes game time and shows the run's score
-// and best score with the sound and music switches; a tap that hits no switch resumes. Losing the
-// window's focus in the middle of a ride opens it too, as desktop players expect.
+// and best score with the sound, music and shake switches; a tap that hits no switch resumes.
+// Losing the window's focus in the middle of a ride opens it too, as desktop players expect.
 #include <string>
 
 #include "core/stored_settings.h"
@@ -23,8 +23,15 @@ gw::GameObject* GameFrontend::ride_display() const {
 
 gw::GameObject* GameFrontend::pause_button() const { return child_of(ride_display(), 1); }
 
+gw::GameObject* GameFrontend::pause_shake_switch(bool full) const {
+  return _pause ? _pause->find_child(full ? kPauseShakeOn : kPauseShakeOff) : nullptr;
+}
+
 void GameFrontend::show_pause_switches() {
   show_switches(btns.btn_P_sound, btns.btn_P_nosound, btns.btn_P_music, btns.btn_P_nomusic);
+  const bool full = stored::screen_shake_on(settings());
+  if (gw::GameObject* on = pause_shake_switch(true)) on->set_active(full);
+  if (gw::GameObject* reduced = pause_shake_switch(false)) reduced->set_active(!full);
 }
 
 void GameFrontend::open_pause() {
@@ -46,6 +53,12 @@ void GameFrontend::control_pause() {
       if (act(btns.btn_P_nosound)) switch_sound(true);
       if (act(btns.btn_P_music)) switch_music(false);
       if (act(btns.btn_P_nomusic)) switch_music(true);
+      // The player's "reduce screen shake": stored and saved at once, as the other switches.
+      for (bool full : {true, false})
+        if (act(pause_shake_switch(full))) {
+          stored::save_switch(settings(), stored::kScreenShake, !full);
+          click();
+        }
       show_pause_switches();
       if (!busy) {
         s_play(snd.s_start_game);

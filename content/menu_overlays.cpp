@@ -1,6 +1,6 @@
 // What shows over the ride: the pause button on the ride's display, the pause panel with the
-// score line and the sound and music switches, the quit dialog, and the label that flashes when a
-// run restarts from the first zone. The panels stand on a holder of their own, fitted to the
+// score line and the sound, music and shake switches, the quit dialog, and the label that flashes
+// when a run restarts from the first zone. The panels stand on a holder of their own, fitted to the
 // window as the menus are, nearer the camera than the ride's display so they cover it.
 #include <cmath>
 

@@ -202,6 +202,7 @@ gw::GameObject* build_blast(gw::Scene& scene, gw::GameObject* bomb, const std::s
   blast->scorch_scale = 5.0f * size;
   blast->scorch_duration = 1.6f;
   blast->shake = shake;
+  blast->view_flash = 0.7f;
   bang->set_active(false);
   return bang;
 }

@@ -28,12 +28,13 @@ class blast_flash : public gw::Component {
   float scorch_duration = 1.5f;
   float scorch_scale = 3.0f;
   // What the player feels: at the bike the view jolts with `shake` (0 to 1) for shake_seconds,
-  // less with distance, nothing beyond shake_reach; within flash_reach the view flashes.
-  float shake = 0.6f;
+  // less with distance, nothing beyond shake_reach; within flash_reach the view flashes. The
+  // defaults are a meteor's impact; a bomb's blast sets its own, stronger.
+  float shake = 0.4f;
   float shake_seconds = 0.3f;
   float shake_reach = 12;
   float flash_reach = 7;
-  float view_flash = 0.7f;  // the view's flash at the bike, 0 to 1
+  float view_flash = 0.45f;  // the view's flash at the bike, 0 to 1
   gw::Color view_flash_color{1.0f, 0.85f, 0.55f, 1};
   float elapsed = 0;  // seconds since the last activation
 

@@ -225,9 +225,11 @@ TEST(MenuLayout, RideOverlaysAreWiredInTheWindowFingerSizedAndApart) {
     ASSERT_TRUE(g.pause);
     ASSERT_TRUE(g._pause->active_in_hierarchy());
     ASSERT_NE(g._pause->child(0)->get_component<gw::TextMesh>(), nullptr);
-    expect_pressable_and_apart(m, {g.btns.btn_P_sound.get(), g.btns.btn_P_music.get()},
-                               {"sound on", "music on"});
-    for (auto* other : {g.btns.btn_P_nosound.get(), g.btns.btn_P_nomusic.get()}) {
+    gw::GameObject* shake_on = g._pause->find_child(game::kPauseShakeOn);
+    gw::GameObject* shake_off = g._pause->find_child(game::kPauseShakeOff);
+    expect_pressable_and_apart(m, {g.btns.btn_P_sound.get(), g.btns.btn_P_music.get(), shake_on},
+                               {"sound on", "music on", "shake on"});
+    for (auto* other : {g.btns.btn_P_nosound.get(), g.btns.btn_P_nomusic.get(), shake_off}) {
       ASSERT_NE(other, nullptr);
       EXPECT_NE(other->get_component<gw::Collider>(), nullptr);
     }

@@ -115,7 +115,7 @@ gw::GameObject* boulder(gw::Scene& scene, const Mats& m) {
   auto p = lumps(7u, 3, 1.0f, {0.36f, 0.22f, 0.16f, 1}, {0.25f, 0.15f, 0.11f, 1});
   p[0].scale.y *= 1.6f;
   p[0].position.y *= 1.6f;
-  append(p, shadow(8u, 1.0f));
+  append(p, shadow(8u, 0.8f));
   return obstacle(scene, "boulder", p, m.solid, {0, 0.35f, 0}, {1.1f, 0.7f, 1.0f}, true);
 }
 
@@ -291,7 +291,7 @@ gw::GameObject* frozen_rock(gw::Scene& scene, const Mats& m) {
   p[0].position.y *= 1.6f;
   p.push_back(kit::part(meshes::sphere(0.5f, 8, 5), {0, 0.74f, 0}, {0.97f, 0.98f, 1, 1}, {},
                         {0.5f, 0.16f, 0.45f}));
-  append(p, shadow(30u, 1.0f));
+  append(p, shadow(30u, 0.8f));
   return obstacle(scene, "frozen_rock", p, m.solid, {0, 0.35f, 0}, {1.1f, 0.7f, 1.0f}, true);
 }
 

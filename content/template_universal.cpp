@@ -106,6 +106,11 @@ gw::GameObject* build_gates(gw::Scene& scene) {
       Vec3 base{sx * kGateHalf, 0, sz * kGateHalf};
       p.push_back(kit::part(box, base + Vec3{0, 1.0f, 0}, wood, {}, {0.22f, 2.0f, 0.22f}));
       p.push_back(kit::part(box, base + Vec3{0, 0.08f, 0}, dark, {}, {0.34f, 0.16f, 0.34f}));
+      // Each post on its own shadow, so that the posts read as standing in the way.
+      for (auto& shade : decor_kit::ground_blot(46u, 2, 0.35f, 0.01f, palette::kInk)) {
+        shade.position = shade.position + base;
+        p.push_back(shade);
+      }
     }
   for (float s : {-1.0f, 1.0f}) {
     p.push_back(kit::part(box, {0, 2.02f, s * kGateHalf}, dark, {}, {3.4f, 0.16f, 0.18f}));

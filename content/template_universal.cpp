@@ -147,8 +147,8 @@ gw::GameObject* build_standing_stone(gw::Scene& scene) {
 // A patch of short tufts on a slightly greener stain of ground: one tuft alone is lost from the
 // camera's height, and the patch stays ground cover, never mistaken for a bush.
 gw::GameObject* build_grass(gw::Scene& scene) {
-  auto p = decor_kit::ground_blot(40u, 4, 1.4f, 0.01f, {0.9f, 0.95f, 0.84f, 1});
-  for (auto& tuft : decor_kit::tuft_patch(41u, 13, 5, 1.5f, 0.3f, {0.86f, 0.95f, 0.74f, 1}))
+  auto p = decor_kit::ground_blot(40u, 4, 1.4f, 0.01f, {0.84f, 0.88f, 0.78f, 1});
+  for (auto& tuft : decor_kit::tuft_patch(41u, 13, 5, 1.5f, 0.3f, {0.8f, 0.88f, 0.68f, 1}))
     p.push_back(tuft);
   return decor_template(scene, "grass", upright(p), tinted("grass"));
 }

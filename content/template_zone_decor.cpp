@@ -248,7 +248,7 @@ gw::GameObject* gravestone(gw::Scene& scene, const Mats& m) {
 }
 
 gw::GameObject* dead_tree(gw::Scene& scene, const Mats& m) {
-  const Color bark{0.27f, 0.22f, 0.2f, 1};
+  const Color bark{0.17f, 0.13f, 0.12f, 1};
   auto limb = meshes::cone(0.5f, 1.0f, 6);
   std::vector<meshes::MeshPart> p{
       kit::part(limb, {0, 0, 0}, bark, {}, {0.3f, 1.9f, 0.3f}),
@@ -260,7 +260,7 @@ gw::GameObject* dead_tree(gw::Scene& scene, const Mats& m) {
       kit::part(limb, {0.2f, 0.05f, 0}, bark, {0, 0, -80}, {0.1f, 0.7f, 0.1f}),
       kit::part(limb, {-0.15f, 0.05f, 0.1f}, bark, {0, 40, 80}, {0.09f, 0.6f, 0.09f})};
   append(p, decor_kit::ground_blot(25u, 4, 1.3f, 0.01f, {0.17f, 0.2f, 0.18f, 1}));
-  append(p, bones(26u, 8, 1.2f));
+  append(p, bones(26u, 5, 1.1f));
   return obstacle(scene, "dead_tree", p, m.solid, {0, 0.8f, 0}, {0.35f, 1.6f, 0.35f}, false);
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "content/decor_build.h"
+#include "content/layers.h"
 #include "content/palette.h"
 #include "core/decor2path.h"
 #include "platform/random.h"
@@ -59,6 +60,7 @@ gw::GameObject* build_rock(gw::Scene& scene) {
   auto ball = meshes::sphere(0.5f, 8, 6);
   const Color a{0.62f, 0.6f, 0.58f, 1}, b{0.5f, 0.48f, 0.47f, 1};
   auto* t = decor_template(scene, "rock", upright(rock_with_scree(ball, a, b)), tinted("rock"));
+  t->set_layer(layers::kPhotoBlock);
   t->set_tag("block");
   trigger_box(t, {0.1f, 0.3f, 0.05f}, {0.95f, 0.5f, 0.8f});
   pushed_off_path(t);
@@ -110,6 +112,7 @@ gw::GameObject* build_gates(gw::Scene& scene) {
     p.push_back(kit::part(box, {s * kGateHalf, 2.1f, 0}, dark, {}, {0.18f, 0.16f, 3.4f}));
   }
   auto* t = decor_template(scene, "universal_gates", upright(p), tinted("gates"));
+  t->set_layer(layers::kPhotoBlock);
   // Lanterns on the post tops keep their own warm light whatever the zone's tint.
   auto lamp = kit::material("gate_lamp", ShaderKind::Unlit, palette::kSignal);
   auto lamp_mesh = meshes::sphere(0.13f, 8, 6);
@@ -132,6 +135,7 @@ gw::GameObject* build_standing_stone(gw::Scene& scene) {
                kit::part(ball, {0.12f, 0.05f, 0.05f}, moss, {}, {0.62f, 0.18f, 0.5f})}),
       tinted("standing_stone"));
   t->set_tag("block");
+  t->set_layer(layers::kPhotoBlock);
   trigger_box(t, {0, 0.8f, 0}, {0.5f, 1.5f, 0.4f});
   pushed_off_path(t);
   return t;

@@ -43,7 +43,7 @@ void photo_camera(gw::Scene& scene, gw::GameObject* rig) {
   auto* obj = scene.create("photo_camera", rig);
   obj->transform().set_local_position({0, 2.5f, -10});
   auto* cam = obj->add_component<gw::Camera>();
-  cam->field_of_view = 46;
+  cam->field_of_view = 32;
   cam->near_clip = 0.3f;
   cam->far_clip = 140;
   cam->clear_color = palette::kSky;
@@ -62,7 +62,7 @@ void photo_camera(gw::Scene& scene, gw::GameObject* rig) {
 
   // The game's name in the lower corner of every photo shared.
   auto* mark = scene.create("photo_mark", obj);
-  mark->transform().set_local_position({0.78f, -1.02f, kLabelDistance});
+  mark->transform().set_local_position({0.8f, -0.74f, kLabelDistance});
   auto* name = mark->add_component<gw::TextMesh>();
   name->text = "GRIMWHEEL";
   name->font_size = 48;

@@ -45,7 +45,7 @@ void photo_camera(gw::Scene& scene, gw::GameObject* rig) {
   auto* cam = obj->add_component<gw::Camera>();
   cam->field_of_view = 32;
   cam->near_clip = 0.3f;
-  cam->far_clip = 140;
+  cam->far_clip = 100;  // the fog has hidden everything by 80
   cam->clear_color = palette::kSky;
   cam->set_enabled(false);
 

@@ -13,5 +13,8 @@ constexpr int kLoose = 10;  // solid bodies that only land and tumble: no trigge
 // Decor standing tall enough to hide the rider from the photo camera (trees, gates, standing
 // stones, big rocks): the photo is re-aimed over it. Low or flat decor stays on layer 0.
 constexpr int kPhotoBlock = game::PhotoRig::kBlockingLayer;
+// What only the photo camera shows (the mark in the photo's corner, the score card's label, the
+// backdrop): the main camera leaves this layer out.
+constexpr int kPhotoOnly = 14;
 
 }  // namespace content::layers

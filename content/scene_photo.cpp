@@ -3,6 +3,7 @@
 // track's two planes end a short way behind the bike. Also the label of the score card and a
 // mark in the picture's corner that the score card hides.
 #include "content/kit.h"
+#include "content/layers.h"
 #include "content/palette.h"
 #include "content/scene_build.h"
 #include "core/photo_rig.h"
@@ -51,6 +52,7 @@ void photo_camera(gw::Scene& scene, gw::GameObject* rig) {
 
   // The score card's label, alone before the camera when the card is drawn.
   auto* label = scene.create("score_label", obj);
+  label->set_layer(layers::kPhotoOnly);
   label->transform().set_local_position({0, 0, kLabelDistance});
   auto* text = label->add_component<gw::TextMesh>();
   text->text = "\xe2\x98\x85";
@@ -62,11 +64,12 @@ void photo_camera(gw::Scene& scene, gw::GameObject* rig) {
 
   // The game's name in the lower corner of every photo shared.
   auto* mark = scene.create("photo_mark", obj);
+  mark->set_layer(layers::kPhotoOnly);
   mark->transform().set_local_position({0.8f, -0.74f, kLabelDistance});
   auto* name = mark->add_component<gw::TextMesh>();
   name->text = "GRIMWHEEL";
   name->font_size = 48;
-  name->character_size = 0.028f;
+  name->character_size = 0.022f;
   name->bold = true;
   name->alignment = gw::TextAlign::Right;
   name->color = {1, 1, 1, 0.7f};
@@ -75,7 +78,8 @@ void photo_camera(gw::Scene& scene, gw::GameObject* rig) {
 void backdrop(gw::Scene& scene, gw::GameObject* rig) {
   auto* b = scene.create("backdrop", rig);
   kit::mesh_object(scene, "hills", b, horizon_hills(),
-                   kit::material("photo_hills", ShaderKind::Lit, Color::white()));
+                   kit::material("photo_hills", ShaderKind::Lit, Color::white()))
+      ->set_layer(layers::kPhotoOnly);
   auto ground = meshes::plane(kBackdropSize, kBackdropSize, 1, 1);
   for (auto& v : ground->vertices) v.uv = {1, 0};  // the zone's colour, "_Color2", throughout
   ++ground->version;
@@ -83,7 +87,8 @@ void backdrop(gw::Scene& scene, gw::GameObject* rig) {
   const Color c = palette::zone_colors()[3];
   mat->set_color("_Color1", c);
   mat->set_color("_Color2", c);
-  kit::mesh_object(scene, "ground", b, ground, mat, {0, kBackdropY, 0});
+  kit::mesh_object(scene, "ground", b, ground, mat, {0, kBackdropY, 0})
+      ->set_layer(layers::kPhotoOnly);
   b->set_active(false);
 }
 

@@ -111,7 +111,7 @@ TEST(PhotoRender, TheGameSharesTheCrashPhotoFromTheCard) {
   std::ofstream(base + "/input.txt") << "30 tap 0.89 0.773  # the promotion's close\n"
                                         "100 tap 0.75 0.5   # the ride\n"
                                         "720 tap 0.185 0.51 # the card, enlarged\n"
-                                        "800 tap 0.435 0.30 # its share button\n"
+                                        "800 tap 0.5 0.254  # its share button\n"
                                         "805 share done\n";
   const std::string cmd = "env HOME=" + base + " " + GW_BINARY + " --frames 810 --input " + base +
                           "/input.txt --data-dir " + base + "/data --screenshot " + base +

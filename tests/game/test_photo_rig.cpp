@@ -277,6 +277,26 @@ TEST(PhotoRequests, BombsThatHitTheBossOrTheRider) {
   EXPECT_LT(asked, 40);
 }
 
+// Both rebuilds of a run start it without a photo: the flags cleared, the card put away.
+TEST(PhotoRestart, EveryRebuildForgetsTheRunsPhotos) {
+  for (bool from_checkpoint : {false, true}) {
+    SCOPED_TRACE(from_checkpoint ? "at the checkpoint" : "after a game over");
+    PhotoScene p;
+    p.rig->take_shot();
+    p.rig->add_score(12);
+    p.rig->boss_shot = true;
+    ASSERT_TRUE(p.rig->some_shot && p.rig->added_score && p.card_shown());
+    if (from_checkpoint)
+      p.g().game_restart_checkpoint(false);
+    else
+      p.g().game_restart();
+    EXPECT_FALSE(p.rig->some_shot);
+    EXPECT_FALSE(p.rig->boss_shot);
+    EXPECT_FALSE(p.rig->added_score);
+    EXPECT_FALSE(p.card_shown());
+  }
+}
+
 std::string read_file(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 #include "core/game_core.h"
 #include "platform/app.h"
@@ -174,8 +176,14 @@ void PhotoRig::my_share() {
   log.info("Start share");
   std::vector<uint8_t> png = picture_png();
   const std::string& folder = app().data_dir();
+  std::error_code ec;
+  // Into the game's own folder only: not through a link put in its place.
+  const bool own_folder = !folder.empty() && std::filesystem::symlink_status(folder, ec).type() ==
+                                                 std::filesystem::file_type::directory;
   if (!png.empty() && folder.empty()) log.info("share: no data folder, the photo is not written");
-  if (!png.empty() && !folder.empty()) {
+  if (!png.empty() && !folder.empty() && !own_folder)
+    log.warning("share: " + folder + " is not a folder of the game's, the photo is not written");
+  if (!png.empty() && own_folder) {
     const std::string path = folder + "/" + kShareFile;
     std::string error;
     // Only a picture that is wholly on disk goes to the share sheet.

@@ -308,15 +308,17 @@ TEST(PhotoShare, WrittenFirstThenShared) {
   struct Case {
     const char* what;
     bool data_dir;
-    bool blocked_file;  // a folder stands where the picture goes
+    bool blocked_file;   // a folder stands where the picture goes
+    bool linked_folder;  // the data folder is a link to another
     bool readable;
     bool shared;
   };
   const Case cases[] = {
-      {"written and shared", true, false, true, true},
-      {"no data folder", false, false, true, false},
-      {"the write fails", true, true, true, false},
-      {"nothing to read back", true, false, false, false},
+      {"written and shared", true, false, false, true, true},
+      {"no data folder", false, false, false, true, false},
+      {"the write fails", true, true, false, true, false},
+      {"the data folder is a link", true, false, true, true, false},
+      {"nothing to read back", true, false, false, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -324,8 +326,13 @@ TEST(PhotoShare, WrittenFirstThenShared) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     if (c.blocked_file) std::filesystem::create_directory(dir + "/screen_X.png");
+    const std::string elsewhere = dir + "_elsewhere", link = dir + "_link";
+    std::filesystem::remove_all(elsewhere);
+    std::filesystem::remove(link);
+    std::filesystem::create_directory(elsewhere);
+    std::filesystem::create_directory_symlink(elsewhere, link);
     PhotoScene p;
-    p.s.engine().app().set_data_dir(c.data_dir ? dir : "");
+    p.s.engine().app().set_data_dir(!c.data_dir ? "" : c.linked_folder ? link : dir);
     p.probe->readable = c.readable;
     std::vector<std::string> lines;
     p.s.engine().log().set_sink([&](gw::LogLevel, const std::string& l) { lines.push_back(l); });
@@ -335,6 +342,7 @@ TEST(PhotoShare, WrittenFirstThenShared) {
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front(), "Start share");
     EXPECT_EQ(lines.back(), "end share");
+    EXPECT_TRUE(std::filesystem::is_empty(elsewhere)) << "nothing written through the link";
     if (!c.shared) continue;
     EXPECT_EQ(asked[0].file, dir + "/screen_X.png");
     EXPECT_EQ(asked[0].subject, "My Result!");

@@ -113,9 +113,11 @@ TEST(PhotoRender, TheGameSharesTheCrashPhotoFromTheCard) {
                                         "720 tap 0.185 0.51 # the card, enlarged\n"
                                         "800 tap 0.5 0.254  # its share button\n"
                                         "805 share done\n";
-  const std::string cmd = "env HOME=" + base + " " + GW_BINARY + " --frames 810 --input " + base +
-                          "/input.txt --data-dir " + base + "/data --screenshot " + base +
-                          "/shot.png >" + base + "/log.txt 2>&1";
+  // Mesa's shader cache would fill the fresh home from a thread of its own, still running as
+  // the program ends, which trips the leak checker of a sanitized build; the picture is the same.
+  const std::string cmd = "env HOME=" + base + " MESA_SHADER_CACHE_DISABLE=true " + GW_BINARY +
+                          " --frames 810 --input " + base + "/input.txt --data-dir " + base +
+                          "/data --screenshot " + base + "/shot.png >" + base + "/log.txt 2>&1";
   int raw = std::system(cmd.c_str());
   ASSERT_TRUE(WIFEXITED(raw));
   ASSERT_EQ(WEXITSTATUS(raw), 0) << read_file(base + "/log.txt");

@@ -97,7 +97,9 @@ bool Autoplay::chase_goals(game::GAME& g, game::motobike& bike, bool tap) {
   // plan's whole horizon.
   if (chosen != tap) {
     plan_.look(g, bike, 0.9f * bike.NORMALspeed * plan_.horizon + 1.5f);
-    if (plan_.anything_ahead() && plan_.clear_time(bike, chosen) < plan_.horizon) return tap;
+    if (plan_.anything_ahead() &&
+        !plan_.rides_clear(plan_.way(bike, chosen, frame_, last_tap_frame_)))
+      return tap;
   }
   collecting_ = chosen && !tap;
   return chosen;
@@ -107,9 +109,16 @@ bool Autoplay::steer_clear(game::GAME& g, game::motobike& bike, bool tap) {
   // What the lane asks for, unless it runs into decor that the other choice rides clear of.
   plan_.look(g, bike, 0.9f * bike.NORMALspeed * plan_.horizon + 1.5f);
   if (!plan_.anything_ahead()) return tap;
-  float chosen = plan_.clear_time(bike, tap);
-  if (chosen >= plan_.horizon) return tap;
-  return plan_.clear_time(bike, !tap) > chosen ? !tap : tap;
+  const RidePlan::Way chosen = plan_.way(bike, tap, frame_, last_tap_frame_);
+  if (plan_.rides_clear(chosen)) return tap;
+  const RidePlan::Way other = plan_.way(bike, !tap, frame_, last_tap_frame_);
+  if (other.clear < plan_.horizon && chosen.clear < plan_.horizon) {
+    // No way keeps the clearance: squeeze through what the boxes themselves leave open.
+    const RidePlan::Way tight = plan_.way(bike, tap, frame_, last_tap_frame_, true);
+    const RidePlan::Way tight_other = plan_.way(bike, !tap, frame_, last_tap_frame_, true);
+    return tight_other.better_than(tight) ? !tap : tap;
+  }
+  return other.better_than(chosen) ? !tap : tap;
 }
 
 void Autoplay::feed(gw::Engine& engine) {

@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 
+#include "platform/redis/redis_address.h"
+
 namespace app {
 
 bool parse_uint(const std::string& s, uint64_t* out) {
@@ -119,6 +121,17 @@ const std::map<std::string, ValueFlag>& value_flags() {
          o.video_ready = v;
          return true;
        }},
+      {"--leaderboard",
+       [](Options& o, const std::string& v, std::string* why) {
+         gw::RedisAddress address;
+         if (v != "local" && !gw::parse_redis_address(v, &address, why)) {
+           if (why->rfind("not a redis", 0) == 0)
+             *why = "wants local or redis://HOST:PORT[/DB], not '" + v + "'";
+           return false;
+         }
+         o.leaderboard = v;
+         return true;
+       }},
       {"--input",
        [](Options& o, const std::string& v, std::string*) {
          o.input_file = v;
@@ -136,6 +149,7 @@ const std::map<std::string, ValueFlag>& value_flags() {
       {"--scene",
        [](Options& o, const std::string& v, std::string*) {
          o.scene = v;
+         o.scene_given = true;
          return !v.empty();
        }},
       {"--set",
@@ -188,6 +202,7 @@ ParseOutcome parse_options(const std::vector<std::string>& args, Options* out, s
     if (flag == "--headless") sw = &o.headless;
     if (flag == "--fullscreen") sw = &o.fullscreen;
     if (flag == "--autoplay") sw = &o.autoplay;
+    if (flag == "--skip-intro") sw = &o.skip_intro;
     if (flag == "--verbose") sw = &o.verbose;
     if (flag == "--stats") sw = &o.stats;
     if (flag == "--no-multisample") sw = &o.no_multisample;
@@ -229,6 +244,11 @@ std::string usage_text() {
          "  --video-ready on|off   whether the desktop stand-in has a rewarded video ready\n"
          "                         (kept with the settings; on until changed; scripts with\n"
          "                         service answers say it with 'ad ready')\n"
+         "  --leaderboard local|redis://HOST:PORT[/DB]\n"
+         "                         the leaderboard: kept on this computer, or on a shared\n"
+         "                         Redis server (HOST a name, an IPv4 or an [IPv6] address,\n"
+         "                         DB 0 to 15); kept with the settings; the server's\n"
+         "                         password comes from GRIMWHEEL_REDIS_PASSWORD only\n"
          "  --input FILE           input script: lines 'FRAME EVENT ARGS', '#' comments;\n"
          "                         events tap|press|move|release|rtap X Y (fractions of the\n"
          "                         screen, y from the bottom), key back|home|menu|\n"
@@ -240,7 +260,11 @@ std::string usage_text() {
          "  --dump FILE            write the scene's state as one JSON object per line\n"
          "                         (- for standard output)\n"
          "  --dump-every K         dump every K frames (default 1) and the last frame\n"
-         "  --scene NAME           game (default) or demo\n"
+         "  --scene NAME           game (default), intro or demo; a played game without it\n"
+         "                         (and without --input, --set, --autoplay or --dump) opens\n"
+         "                         on the intro while the stored choice says so (the first\n"
+         "                         launch, then only if switched on in the pause screen)\n"
+         "  --skip-intro           a played game opens on the title menu\n"
          "  --set OBJECT.FIELD=VALUE  override a designer value (repeatable); where two\n"
          "                         components list FIELD, OBJECT.COMPONENT.FIELD=VALUE names\n"
          "                         one by type (and [i] among several of one type)\n"

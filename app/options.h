@@ -24,10 +24,15 @@ struct Options {
   // "on" or "off": stored as whether the desktop stand-in has a rewarded video ready (windowed
   // runs without service answers); empty leaves the stored choice as it is.
   std::string video_ready;
+  // "local", or the address of a shared leaderboard server ("redis://HOST:PORT[/DB]"): stored
+  // as the player's choice of board; empty leaves the stored choice as it is.
+  std::string leaderboard;
   std::string input_file;
   std::string dump_file;
   uint64_t dump_every = 1;
   std::string scene = "game";
+  bool scene_given = false;       // --scene: a played game then skips its launch rule for the intro
+  bool skip_intro = false;        // a played game opens on the title menu, whatever is stored
   std::vector<std::string> sets;  // OBJECT.FIELD=VALUE, in the order given
   bool autoplay = false;
   std::string screenshot;

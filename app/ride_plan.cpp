@@ -20,6 +20,12 @@ constexpr float kBikeHeight = 0.85f;  // the top of its box, which a lean swings
 constexpr float kDiscGap = 0.36f;     // between the discs that cover its footprint
 constexpr float kYawEase = 9;         // how fast the model turns to the target heading
 constexpr float kReachMargin = 0.2f;  // kept beyond the reach of a hazard that strikes by distance
+constexpr size_t kMostStones = 32;    // one bit each in the record of the stones met
+// A rolling stone's motion (hazards/rstone.cpp): it falls this fast, and on the ground its speed
+// eases away at this rate; a struck bike keeps this share of its cruising speed.
+constexpr float kStoneGravity = 1;
+constexpr float kStoneFriction = 3;
+constexpr float kKnockedSpeed = 0.65f;
 
 // The box's rectangle on the ground: its two most level axes (decor stands upright, so one
 // axis is vertical and the other two span the footprint).
@@ -52,10 +58,33 @@ Footprint footprint(const gw::BoxCollider& box) {
 
 float folded(float target) { return target > 135 ? 45 : target; }
 
+StoneTrack track_stone(const game::rstone& stone, int frames, float dt) {
+  const gw::Vec3 at = stone.transform().position();
+  const float height = std::max(at.y - game::rstone::kRestHeight, 0.0f);
+  const float vy = stone.veloc.y;
+  const float airborne =
+      height > 0.01f || vy > 0
+          ? (vy + std::sqrt(vy * vy + 2 * kStoneGravity * height)) / kStoneGravity
+          : 0;
+  StoneTrack t;
+  t.reach = game::rstone::kStrikeReach + kReachMargin;
+  for (int f = 0; f < frames; ++f) {
+    const float time = static_cast<float>(f + 1) * dt;
+    const float flown = std::min(time, airborne);
+    const float slid =
+        (1 - std::exp(-kStoneFriction * std::max(time - airborne, 0.0f))) / kStoneFriction;
+    t.x.push_back(at.x + stone.veloc_go.x * (flown + slid));
+    t.z.push_back(at.z + stone.veloc_go.z * (flown + slid));
+  }
+  return t;
+}
+
 }  // namespace
 
 void RidePlan::look(game::GAME& g, const game::motobike& bike, float reach_ahead) {
   obstacles_.clear();
+  stones_.clear();
+  const int frames = std::max(1, static_cast<int>(std::lround(horizon / dt_))) + 1;
   border_ = g.lava_border;
   narrowing_ = g.Set_lava_border < g.lava_border ? 1.0f : 0.0f;
   target_border_ = std::min(g.Set_lava_border, g.lava_border);
@@ -71,8 +100,13 @@ void RidePlan::look(game::GAME& g, const game::motobike& bike, float reach_ahead
         reach = spike->dead > 0 ? 0 : game::ice::kCatchReach;
       else if (item->get_component<game::meteorit>())
         reach = game::meteorit::kCatchReach;
-      else if (item->get_component<game::rstone>())
-        reach = game::rstone::kStrikeReach;
+      if (auto* stone = item->get_component<game::rstone>()) {
+        // A stone strikes once; a spent one only rolls on.
+        gw::Vec3 at = item->transform().position();
+        if (!stone->hit && stones_.size() < kMostStones && at.x > bx - 3 &&
+            at.x < bx + reach_ahead + 3)
+          stones_.push_back(track_stone(*stone, frames, dt_));
+      }
       if (reach > 0) {
         gw::Vec3 at = item->transform().position();
         if (at.x > bx - 1.5f - reach && at.x < bx + reach_ahead + reach) {
@@ -94,7 +128,7 @@ void RidePlan::look(game::GAME& g, const game::motobike& bike, float reach_ahead
   }
 }
 
-bool RidePlan::hits(float x, float z, float yaw, float lean, float elapsed) const {
+bool RidePlan::hits(float x, float z, float yaw, float lean, float elapsed, float clearance) const {
   // A narrowing corridor closes in at one unit per second.
   const float border = std::max(border_ - narrowing_ * elapsed, target_border_);
   if (std::abs(z) > border - lava_margin) return true;
@@ -123,10 +157,10 @@ bool RidePlan::hits(float x, float z, float yaw, float lean, float elapsed) cons
   return false;
 }
 
-// Rides one stretch with a fixed target heading; returns the seconds ridden clear (all of them
-// when nothing is hit).
-float RidePlan::ride_segment(State& s, float seconds, float elapsed) const {
-  for (float t = 0; t < seconds; t += dt_) {
+// Rides the frames from `from` to `to` (counted from now) with a fixed target heading; returns
+// the frame of the first hit, or `to` when nothing is hit.
+int RidePlan::ride_frames(const Beat& b, State& s, int from, int to) const {
+  for (int f = from; f < to; ++f) {
     float step = dt_ * turn_speed_ * (s.twist > 0 ? 0.5f : 1.0f);
     s.angle = gw::clampf(s.angle + (s.target > s.angle ? step : -step), 45, 135);
     s.twist = std::max(s.twist - 300 * dt_, 0.0f);
@@ -143,27 +177,47 @@ float RidePlan::ride_segment(State& s, float seconds, float elapsed) const {
     const float ease = std::min(dt_ * kYawEase, 1.0f);
     s.yaw += (s.target - s.yaw) * ease;
     s.lean += ((s.angle - s.target) * 0.5f - s.lean) * ease;
-    if (hits(s.x, s.z, s.yaw, s.lean, elapsed + t)) return t;
-    if (elapsed + t >= horizon) return seconds;
+    if (hits(s.x, s.z, s.yaw, s.lean, static_cast<float>(f) * dt_, b.clearance)) return f;
+    meet_stones(s, f);
   }
-  return seconds;
+  return to;
 }
 
-float RidePlan::best_from(State s, float elapsed) const {
-  float seconds = std::min(segment, horizon - elapsed);
-  float clear = ride_segment(s, seconds, elapsed);
-  if (clear < seconds || elapsed + seconds >= horizon) return elapsed + clear;
-  float best = 0;
+// A stone within reach knocks the bike onto the diagonal leading away from it, a third slower.
+void RidePlan::meet_stones(State& s, int frame) const {
+  for (size_t k = 0; k < stones_.size(); ++k) {
+    const StoneTrack& t = stones_[k];
+    const size_t i = std::min(static_cast<size_t>(frame), t.x.size() - 1);
+    if (s.knocked & (1u << k)) continue;
+    const float dx = s.x - t.x[i], dz = s.z - t.z[i];
+    if (dx * dx + dz * dz >= t.reach * t.reach) continue;
+    s.knocked |= 1u << k;
+    ++s.stones;
+    s.target = t.z[i] > s.z ? 135.0f : 45.0f;
+    s.speed = kKnockedSpeed * normal_speed_;
+  }
+}
+
+// The frames ridden clear from `elapsed` on, with the best of tapping or not at each later beat;
+// `last_tap` is the frame of the tap before, counted from now.
+RidePlan::Outcome RidePlan::best_from(const Beat& b, State s, int elapsed, int last_tap) const {
+  int next = elapsed + 1;
+  while (((b.frame + next) % beat != 0 || next - last_tap < min_gap) && next < b.horizon) ++next;
+  const int clear = ride_frames(b, s, elapsed, next);
+  if (clear < next || next >= b.horizon) return {clear, s.stones};
+  Outcome best{0, 0};
   for (bool tap : {false, true}) {
-    State next = s;
-    if (tap) next.target = folded(next.target + 90);
-    best = std::max(best, best_from(next, elapsed + seconds));
-    if (best >= horizon) break;
+    State then = s;
+    if (tap) then.target = folded(then.target + 90);
+    const Outcome o = best_from(b, then, next, tap ? next : last_tap);
+    if (o.better_than(best)) best = o;
+    if (best.clear >= b.horizon && best.stones == s.stones) break;
   }
   return best;
 }
 
-float RidePlan::clear_time(const game::motobike& bike, bool tap_now) const {
+RidePlan::Way RidePlan::way(const game::motobike& bike, bool tap_now, int frame, int last_tap_frame,
+                            bool squeeze) const {
   const gw::Vec3 p = bike.object().transform().position();
   State s{p.x,
           p.z,
@@ -172,9 +226,14 @@ float RidePlan::clear_time(const game::motobike& bike, bool tap_now) const {
           bike.speed,
           bike.oil_twist,
           bike.object().transform().euler_angles().y,
-          bike.zang};
+          bike.zang,
+          0,
+          0};
   if (tap_now) s.target = folded(s.target + 90);
-  return best_from(s, 0);
+  const Beat b{frame, std::max(1, static_cast<int>(std::lround(horizon / dt_))),
+               squeeze ? 0.0f : clearance};
+  const Outcome o = best_from(b, s, 0, tap_now ? 0 : std::max(last_tap_frame - frame, -min_gap));
+  return {o.clear >= b.horizon ? horizon : static_cast<float>(o.clear) * dt_, o.stones};
 }
 
 }  // namespace app

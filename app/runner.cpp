@@ -17,13 +17,16 @@
 
 #include "app/attract_demo.h"
 #include "app/autoplay.h"
+#include "app/board_setup.h"
 #include "app/field_override.h"
 #include "app/input_script.h"
 #include "app/options.h"
 #include "app/run_stats.h"
+#include "app/scene_switch.h"
 #include "app/state_dump.h"
 #include "app/stored_choices.h"
 #include "content/content.h"
+#include "core/stored_settings.h"
 #include "platform/al/al_audio.h"
 #include "platform/bullet/bullet_physics.h"
 #include "platform/engine.h"
@@ -117,6 +120,7 @@ struct Session {
   DumpFile dump;
   RunStats stats;
   std::chrono::steady_clock::time_point frame_start;
+  std::string scene_name;  // the scene that runs now
 
   // --stats: the frame's work is timed from begin_frame to frame_done.
   void begin_frame() { frame_start = std::chrono::steady_clock::now(); }
@@ -161,29 +165,75 @@ struct Session {
       cfg.data_dir = gw::default_data_dir();
     cfg.open_settings = gw::open_sqlite_settings;
     cfg.headless = headless;
-    // A script that answers the services needs the scripted ones, in a window too.
-    if (headless || !script.services().empty())
+    // A script that answers the services needs the scripted ones, in a window too. A headless
+    // run that names a data folder or a leaderboard gets the real game service (the desktop
+    // one, on the boards kept there), unless its script answers the game service itself.
+    if (headless || !script.services().empty()) {
       cfg.make_services = gw::scripted_service_maker(&scripted);
+      const bool real_board = (!opts.data_dir.empty() || !opts.leaderboard.empty()) &&
+                              !script.services().answers_game_service();
+      if (real_board)
+        cfg.make_services = [scripted_maker = cfg.make_services](const gw::ServiceContext& c) {
+          gw::OutsideServices set = scripted_maker(c);
+          set.game_service = nullptr;  // the engine's desktop one
+          return set;
+        };
+    }
     engine = std::make_unique<gw::Engine>(cfg);
     engine->log().set_verbose(opts.verbose);
     // The player's choices are kept before the scene starts, so this run already follows them.
     apply_stored_choices(*engine, opts);
+    setup_board_service(*engine, played, opts.seed);
     if (auto physics = gw::create_bullet_physics()) engine->set_physics_backend(std::move(physics));
     // The creation steps of the objects the build copies wait for the overrides: the
     // controller's own reads the skin and the game service switch.
     engine->scene().hold_creation();
-    if (!content::build_scene(*engine, opts.scene))
-      return fail(kBadUsage, "--scene: unknown scene '" + opts.scene + "' (game or demo)");
+    scene_name = first_scene(played);
+    if (!content::build_scene(*engine, scene_name))
+      return fail(kBadUsage, "--scene: unknown scene '" + scene_name + "' (game, intro or demo)");
+    // The overrides name objects of the scene the run opens on; later scenes keep their values.
     std::string error;
     if (!apply_overrides(engine->scene(), overrides, &error)) return fail(kBadUsage, error);
+    start_players();
+    if (!opts.dump_file.empty() && !dump.open(opts.dump_file, opts.dump_every, &error))
+      return fail(kBadUsage, "--dump: " + error);
+    engine->log().info("grimwheel: scene " + scene_name + ", seed " + std::to_string(opts.seed));
+    return 0;
+  }
+
+  // A played game opens on the intro as the stored switch says (the first launch, then when the
+  // player has switched it on); --scene and --skip-intro choose for themselves, and so do runs
+  // whose flags speak of the game scene from its first frame (an input script, overrides, the
+  // built-in player, a dump). Every other run opens on the scene it names.
+  std::string first_scene(bool played) {
+    const bool about_the_game =
+        !opts.input_file.empty() || !opts.sets.empty() || opts.autoplay || !opts.dump_file.empty();
+    if (!played || opts.scene_given || opts.skip_intro || about_the_game ||
+        !game::stored::switch_on(engine->settings(), game::stored::kIntro))
+      return opts.scene;
+    game::stored::note_intro_shown(engine->settings());
+    return "intro";
+  }
+
+  // The built-in player and the attract demo start afresh with each scene: the demo's 30
+  // seconds count from the moment the title menu opens.
+  void start_players() {
+    autoplay.reset();
+    attract.reset();
     if (opts.autoplay)
       autoplay = std::make_unique<Autoplay>(opts.seed);
     else
       attract = std::make_unique<AttractDemo>(opts.seed);
-    if (!opts.dump_file.empty() && !dump.open(opts.dump_file, opts.dump_every, &error))
-      return fail(kBadUsage, "--dump: " + error);
-    engine->log().info("grimwheel: scene " + opts.scene + ", seed " + std::to_string(opts.seed));
-    return 0;
+  }
+
+  // Between two frames: the scene a component asked for replaces the running one.
+  bool switch_scene_if_asked() {
+    const std::string next = engine->app().requested_scene();
+    if (next.empty()) return false;
+    engine->app().clear_scene_request();
+    switch_scene(*engine, next, &scene_name);
+    start_players();
+    return true;
   }
 
   // This frame's scripted and automatic input, after the input's per-frame reset.
@@ -207,6 +257,7 @@ int run_headless(Session& s) {
     engine.input().begin_frame();
     s.feed(frame);
     engine.step(s.opts.dt);
+    s.switch_scene_if_asked();
     s.frame_done(frame, nullptr);
   }
   int status = s.dump.finish(engine, frame);
@@ -273,6 +324,11 @@ int run_windowed(Session& s) {
     s.feed(frame);
     float dt = window->frame_seconds();
     engine.step(s.opts.dt_given ? s.opts.dt : dt);
+    // The new scene's first frame does not count the time its building took.
+    if (s.switch_scene_if_asked()) {
+      if (window->renderer()) window->renderer()->release_unused();
+      window->frame_seconds();
+    }
     // A hidden or minimised window is not drawn: the game goes on at its pace, at little cost.
     gw::RenderBackend* renderer = window->visible() ? window->renderer() : nullptr;
     if (renderer) renderer->render(engine.scene());
@@ -307,6 +363,7 @@ int run_screenshot(Session& s) {
     ++frame;
     s.feed(frame);
     engine.step(s.opts.dt);
+    if (s.switch_scene_if_asked()) renderer->release_unused();
     renderer->render(engine.scene());
     window->present(engine);  // unpaced: waits until the frame is drawn, so none pile up
     s.frame_done(frame, renderer);

@@ -101,6 +101,14 @@ std::string parse_service_answer(const std::vector<std::string>& w, ServiceAnswe
   return "unknown event '" + event + "'";
 }
 
+bool ServiceScript::answers_game_service() const {
+  for (const ServiceAnswer& a : answers_)
+    if (a.kind == ServiceAnswer::Kind::SignIn || a.kind == ServiceAnswer::Kind::Scores ||
+        a.kind == ServiceAnswer::Kind::Report)
+      return true;
+  return false;
+}
+
 void ServiceScript::add(const ServiceAnswer& a) { answers_.push_back(a); }
 
 void ServiceScript::sort_by_frame() {

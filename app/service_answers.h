@@ -45,6 +45,8 @@ class ServiceScript {
   void add(const ServiceAnswer& a);
   void sort_by_frame();
   bool empty() const { return answers_.empty(); }
+  // Whether any answer is the game service's (sign-in, scores, report).
+  bool answers_game_service() const;
   const std::vector<ServiceAnswer>& answers() const { return answers_; }
   // Hands the answers of `frame` (and any missed earlier ones) to the services.
   void deliver(uint64_t frame, gw::ScriptedServices& services);

@@ -1,6 +1,7 @@
 #include "app/stored_choices.h"
 
 #include "core/stored_settings.h"
+#include "platform/board_service.h"
 #include "platform/desktop_services.h"
 #include "platform/engine.h"
 
@@ -13,6 +14,13 @@ void apply_stored_choices(gw::Engine& engine, const Options& opts) {
     stored::save_switch(settings, stored::kPauseOnFocusLoss, opts.pause_on_focus_loss == "on");
   if (!opts.video_ready.empty())
     stored::save_switch(settings, stored::kDesktopVideoReady, opts.video_ready == "on");
+  if (opts.leaderboard == "local") {
+    settings.remove(gw::kLeaderboardServerKey);
+    settings.save();
+  } else if (!opts.leaderboard.empty()) {
+    settings.set_string(gw::kLeaderboardServerKey, opts.leaderboard);
+    settings.save();
+  }
   // Scripted services take their readiness from the script's answers instead.
   if (auto* desktop = dynamic_cast<gw::DesktopRewardedVideo*>(&engine.rewarded_video()))
     desktop->set_ready(stored::switch_on(settings, stored::kDesktopVideoReady));

@@ -2,8 +2,12 @@
 // 0.3 s), and a check that the OpenAL backend really produces sound, through OpenAL Soft's wave
 // writer: a tune, two engines and eight blasts at once are played for two seconds of real time
 // into a temporary file, which must then hold an audible signal that stays below full scale.
-//   bench_audio            both
-//   bench_audio --no-wave  the timing only
+// Then where the energy of a ride's sound lies on small speakers, through the same writer: a
+// stretch of the music alone, a run of effects alone, and both with the bike's engine, each as
+// shares below 250 Hz, 250 Hz - 2 kHz and above 2 kHz, with the effects' level against the
+// music's and the mix's peak (and the same shares for each clip of the bank, from its samples).
+//   bench_audio            all of it
+//   bench_audio --no-wave  the timing and the clips' figures only
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,7 +22,9 @@
 #include <thread>
 #include <vector>
 
+#include "audio_bands.h"
 #include "content/synth.h"
+#include "core/audio.h"
 #include "platform/al/al_audio.h"
 #include "platform/engine.h"
 
@@ -79,56 +85,7 @@ void time_bank() {
   report_engine(*engine);
 }
 
-// Peak and RMS of a 32-bit float WAV file's samples; false when it cannot be read.
-bool measure_wave(const std::string& path, float* peak, float* rms, double* seconds) {
-  std::ifstream f(path, std::ios::binary);
-  std::vector<char> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0) return false;
-  size_t at = 12;
-  uint16_t format = 0, channels = 0, bits = 0;
-  uint32_t rate = 0;
-  while (at + 8 <= bytes.size()) {
-    uint32_t size = 0;
-    std::memcpy(&size, &bytes[at + 4], 4);
-    const char* id = &bytes[at];
-    size_t body = at + 8;
-    if (std::memcmp(id, "fmt ", 4) == 0 && body + 16 <= bytes.size()) {
-      std::memcpy(&format, &bytes[body], 2);
-      std::memcpy(&channels, &bytes[body + 2], 2);
-      std::memcpy(&rate, &bytes[body + 4], 4);
-      std::memcpy(&bits, &bytes[body + 14], 2);
-    } else if (std::memcmp(id, "data", 4) == 0) {
-      size = static_cast<uint32_t>(std::min<size_t>(size, bytes.size() - body));
-      if (bits != 32 || channels == 0 || rate == 0) return false;  // the writer's float output
-      size_t n = size / 4;
-      double sum = 0;
-      *peak = 0;
-      for (size_t i = 0; i < n; ++i) {
-        float v;
-        std::memcpy(&v, &bytes[body + 4 * i], 4);
-        if (!std::isfinite(v)) continue;
-        *peak = std::max(*peak, std::fabs(v));
-        sum += static_cast<double>(v) * v;
-      }
-      *rms = n ? static_cast<float>(std::sqrt(sum / n)) : 0.0f;
-      *seconds = static_cast<double>(n) / channels / rate;
-      return true;
-    }
-    at = body + size + (size & 1);
-  }
-  return false;
-}
-
-int wave_check() {
-  const std::string dir = "/tmp/gw_wave_" + std::to_string(getpid());
-  const std::string conf = dir + ".conf", wav = dir + ".wav";
-  {
-    std::ofstream c(conf);
-    c << "[general]\ndrivers = wave\n[wave]\nfile = " << wav << "\n";
-  }
-  setenv("ALSOFT_CONF", conf.c_str(), 1);
-  unsetenv("ALSOFT_DRIVERS");
-  content::SoundBank bank = content::make_sound_bank();
+int wave_check(const content::SoundBank& bank, const std::string& wav) {
   {
     gw::Engine engine{gw::EngineConfig{}};
     auto backend = gw::create_openal_audio(engine.log());
@@ -160,7 +117,7 @@ int wave_check() {
       auto* fx = engine.scene().create("effect")->add_component<gw::AudioSource>();
       for (auto& [name, clip] : bank.all())
         if (clip.get() == blasts[i % 4]) fx->clip = clip;
-      fx->volume = 0.7f;  // an effect's loudness through the pool
+      fx->volume = game::kEffectLoudness;  // an effect's loudness through the pool
       fx->play();
     }
     const auto frame = std::chrono::microseconds(16667);
@@ -171,11 +128,13 @@ int wave_check() {
       std::this_thread::sleep_until(next);
     }
   }  // closing the device finishes the file
-  float peak = 0, rms = 0;
-  double seconds = 0;
-  bool ok = measure_wave(wav, &peak, &rms, &seconds);
-  std::remove(conf.c_str());
+  std::vector<float> mono;
+  int rate = 0;
+  float peak = 0;
+  bool ok = bench::read_wave(wav, &mono, &rate, &peak);
   std::remove(wav.c_str());
+  const double seconds = rate > 0 ? static_cast<double>(mono.size()) / rate : 0;
+  const float rms = static_cast<float>(bench::measure_bands(mono, rate > 0 ? rate : 1).rms);
   if (!ok) {
     std::printf("wave writer: no readable output\n");
     return 1;
@@ -189,10 +148,165 @@ int wave_check() {
   return audible && clean ? 0 : 1;
 }
 
+// One run of the wave writer: `start` sets up and starts the sources (given the engine and
+// the frame number), called every frame; `seconds` of real time are written, then read back.
+template <class Start>
+bool render_through_writer(const std::string& wav, float seconds, Start start,
+                           std::vector<float>* mono, int* rate, float* peak) {
+  {
+    gw::Engine engine{gw::EngineConfig{}};
+    auto backend = gw::create_openal_audio(engine.log());
+    if (!gw::openal_stats(*backend).device_open) return false;
+    engine.set_audio_backend(std::move(backend));
+    const auto frame = std::chrono::microseconds(16667);
+    auto next = Clock::now();
+    const int frames = static_cast<int>(seconds * 60);
+    for (int i = 0; i < frames; ++i) {
+      start(engine, i);
+      engine.step(1.0f / 60.0f);
+      next += frame;
+      std::this_thread::sleep_until(next);
+    }
+  }
+  const bool ok = bench::read_wave(wav, mono, rate, peak);
+  std::remove(wav.c_str());
+  return ok;
+}
+
+// A stretch of each tune from the middle, where the whole arrangement plays, joined with short
+// fades: what a ride hears most of the time.
+content::Clip music_stretch(const content::SoundBank& bank, float seconds_each) {
+  auto out = std::make_shared<gw::AudioClip>();
+  out->name = "music stretch";
+  out->sample_rate = bank.music[0]->sample_rate;
+  for (auto& tune : bank.music) {
+    const auto& x = tune->samples;
+    const size_t n = static_cast<size_t>(seconds_each * tune->sample_rate);
+    const size_t from = std::min(x.size() * 55 / 100, x.size() > n ? x.size() - n : 0);
+    const size_t fade = tune->sample_rate / 50;
+    for (size_t i = 0; i < n && from + i < x.size(); ++i) {
+      const float w =
+          std::min({1.0f, static_cast<float>(i) / fade, static_cast<float>(n - i) / fade});
+      out->samples.push_back(x[from + i] * w);
+    }
+  }
+  return out;
+}
+
+// Effects as a busy stretch of a ride plays them, each at the effect pool's loudness for it.
+struct Cue {
+  float at;
+  content::Clip content::SoundBank::*clip;
+  float pitch;  // 0: played by s_play, at the clip's own loudness
+};
+using B = content::SoundBank;
+const Cue kRideCues[] = {
+    {0.0f, &B::s_start_game, 0},  {0.5f, &B::s_turn_angle, 0},  {0.8f, &B::hit_skelet, 1.0f},
+    {1.1f, &B::hit_skelet, 1.1f}, {1.4f, &B::hit_skelet, 1.2f}, {1.6f, &B::combo, 0},
+    {2.2f, &B::s_take_heart, 0},  {2.6f, &B::s_turn_angle, 0},  {3.0f, &B::take_bomb, 0},
+    {3.6f, &B::drop_bomb, 0},     {3.9f, &B::s_bang, 0},        {4.9f, &B::oil, 0},
+    {5.4f, &B::s_ice_up, 0},      {5.9f, &B::s_turn_angle, 0},  {6.3f, &B::s_meteorit, 0},
+    {7.4f, &B::s_crash, 0},       {8.6f, &B::s_use_heart, 0},   {9.3f, &B::s_bangX2, 0},
+    {10.8f, &B::s_menubtn, 0},    {11.1f, &B::s_new_score, 0},
+};
+constexpr float kRideSeconds = 12.5f;
+
+void print_bands(const char* what, const bench::Bands& b) {
+  std::printf(
+      "  %-22s below 250 Hz %5.1f%%   250 Hz-2 kHz %5.1f%%   above 2 kHz %5.1f%%   rms %6.1f dBFS  "
+      " peak %6.1f dBFS\n",
+      what, 100 * b.share(b.low), 100 * b.share(b.mid), 100 * b.share(b.high), b.rms_db(),
+      b.peak_db());
+}
+
+// Each clip's shares from its own samples, at its own rate.
+void clip_bands(const content::SoundBank& bank) {
+  std::printf("the bank's clips, from their samples:\n");
+  for (auto& [name, clip] : bank.all())
+    print_bands(name.c_str(), bench::measure_bands(clip->samples, clip->sample_rate));
+}
+
+int band_check(const content::SoundBank& bank, const std::string& wav) {
+  game::AudioState::Sounds snd;
+#define GW_POOL_SOUND(name, maker) snd.name = bank.name;
+  GW_EFFECT_SOUNDS(GW_POOL_SOUND)
+#undef GW_POOL_SOUND
+  const content::Clip stretch = music_stretch(bank, kRideSeconds / 3);
+  auto start_music = [&](gw::Engine& engine, int frame, bool with_engine) {
+    if (frame != 0) return;
+    auto* tune = engine.scene().create("music")->add_component<gw::AudioSource>();
+    tune->clip = stretch;
+    tune->play();
+    if (!with_engine) return;
+    auto* motor = engine.scene().create("motor")->add_component<gw::AudioSource>();
+    motor->clip = bank.engine_loop;
+    motor->loop = true;
+    motor->pitch = 1.2f;
+    motor->volume = 0.05f;  // the bike's loudness (content/template_bike.cpp)
+    motor->play();
+  };
+  auto start_effects = [&](gw::Engine& engine, int frame) {
+    for (const Cue& c : kRideCues) {
+      if (static_cast<int>(c.at * 60) != frame) continue;
+      auto* fx = engine.scene().create("effect")->add_component<gw::AudioSource>();
+      fx->clip = bank.*c.clip;
+      fx->pitch = c.pitch > 0 ? c.pitch : 1.0f;
+      fx->volume = c.pitch > 0 ? game::kEffectLoudness : game::effect_loudness(snd, fx->clip);
+      fx->play();
+    }
+  };
+  struct Run {
+    const char* what;
+    bool music, effects;
+    bench::Bands bands;
+  } runs[] = {{"the music alone", true, false, {}},
+              {"the effects alone", false, true, {}},
+              {"the whole mix", true, true, {}}};
+  std::printf("wave writer, %.1f s of a busy ride (each band's share of the energy):\n",
+              kRideSeconds);
+  for (Run& r : runs) {
+    std::vector<float> mono;
+    int rate = 0;
+    float peak = 0;
+    bool ok = render_through_writer(
+        wav, kRideSeconds,
+        [&](gw::Engine& engine, int frame) {
+          if (r.music) start_music(engine, frame, r.effects);
+          if (r.effects) start_effects(engine, frame);
+        },
+        &mono, &rate, &peak);
+    if (!ok) {
+      std::printf("wave writer: no readable output\n");
+      return 1;
+    }
+    r.bands = bench::measure_bands(mono, rate);
+    r.bands.peak = peak;  // the loudest speaker, not their average
+    print_bands(r.what, r.bands);
+  }
+  std::printf("  effects against music: %+.1f dB; the mix's peak %.1f dBFS (%s)\n",
+              runs[1].bands.rms_db() - runs[0].bands.rms_db(), runs[2].bands.peak_db(),
+              runs[2].bands.peak < 1.0 ? "below full scale" : "CLIPS");
+  return runs[2].bands.peak < 1.0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   bool wave = !(argc > 1 && std::strcmp(argv[1], "--no-wave") == 0);
   time_bank();
-  return wave ? wave_check() : 0;
+  const content::SoundBank bank = content::make_sound_bank();
+  clip_bands(bank);
+  if (!wave) return 0;
+  const std::string dir = "/tmp/gw_wave_" + std::to_string(getpid());
+  const std::string conf = dir + ".conf", wav = dir + ".wav";
+  {
+    std::ofstream c(conf);
+    c << "[general]\ndrivers = wave\n[wave]\nfile = " << wav << "\n";
+  }
+  setenv("ALSOFT_CONF", conf.c_str(), 1);
+  unsetenv("ALSOFT_DRIVERS");
+  int failed = wave_check(bank, wav);
+  failed |= band_check(bank, wav);
+  std::remove(conf.c_str());
+  return failed;
 }

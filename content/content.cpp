@@ -7,6 +7,10 @@ bool build_scene(gw::Engine& engine, const std::string& name) {
     build_demo_scene(engine);
     return true;
   }
+  if (name == "intro") {
+    build_intro_scene(engine);
+    return true;
+  }
   if (name == "game") {
     build_game_scene(engine);
     return true;

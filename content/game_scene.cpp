@@ -46,7 +46,7 @@ void build_game_scene(gw::Engine& engine) {
   register_scene_types(engine.component_types());
   auto& scene = engine.scene();
   setup_lighting(engine);
-  SoundBank bank = make_sound_bank();
+  const SoundBank& bank = shared_sound_bank();
 
   TrackParts track = build_track(scene);
   gw::GameObject* lava = build_lava(scene);

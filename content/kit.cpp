@@ -181,7 +181,10 @@ std::shared_ptr<Mesh> ground_strip(float length, float z0, float z1, float y, in
   return b.done("strip");
 }
 
-std::shared_ptr<gw::Texture> cracked(Color plate, Color seam, int size, int cells, uint32_t seed) {
+namespace {
+
+std::shared_ptr<gw::Texture> paint_cracked(Color plate, Color seam, int size, int cells,
+                                           uint32_t seed) {
   gw::Rng rng(seed);
   std::vector<Vec2> points;  // one per cell, in cell units
   for (int i = 0; i < cells * cells; ++i)
@@ -213,6 +216,25 @@ std::shared_ptr<gw::Texture> cracked(Color plate, Color seam, int size, int cell
       tex->set_pixel(px, py, c);
     }
   return tex;
+}
+
+}  // namespace
+
+std::shared_ptr<gw::Texture> cracked(Color plate, Color seam, int size, int cells, uint32_t seed) {
+  struct Made {
+    Color plate, seam;
+    int size, cells;
+    uint32_t seed;
+    std::shared_ptr<gw::Texture> texture;
+  };
+  static std::vector<Made> made;
+  auto same = [](Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
+  for (const Made& m : made)
+    if (same(m.plate, plate) && same(m.seam, seam) && m.size == size && m.cells == cells &&
+        m.seed == seed)
+      return m.texture;
+  made.push_back({plate, seam, size, cells, seed, paint_cracked(plate, seam, size, cells, seed)});
+  return made.back().texture;
 }
 
 }  // namespace content::kit

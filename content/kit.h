@@ -54,7 +54,8 @@ std::shared_ptr<gw::Mesh> ground_strip(float length, float z0, float z1, float y
                                        float uv_len);
 
 // A tileable cellular pattern: plates of `plate` colour parted by glowing seams of `seam`
-// colour, `cells` plates per side.
+// colour, `cells` plates per side. Painted once per set of values and shared by every scene built
+// later (a scene switch need not paint it again): its pixels must not be changed.
 std::shared_ptr<gw::Texture> cracked(gw::Color plate, gw::Color seam, int size, int cells,
                                      uint32_t seed);
 

@@ -27,7 +27,9 @@ void build_menu_focus(gw::Scene& scene, gw::GameObject* camera, gw::GameObject* 
   auto frame = scene.create("menu_focus", camera);
   auto mat = kit::transparent("menu_focus", gw::ShaderKind::Unlit, {1.0f, 0.93f, 0.55f, 0.95f});
   mat->depth_write = false;
-  mat->render_queue = 10;
+  // After every menu layer (the title's shapes at 10, the panels, veils and overlays at 20), so
+  // a veil never covers the highlight of the button in front of it.
+  mat->render_queue = 30;
   auto bar = gw::meshes::quad(1, 1);
   for (const char* side : {"top", "bottom", "left", "right"})
     kit::mesh_object(scene, side, frame, bar, mat);

@@ -91,6 +91,22 @@ void speaker(Parts& p, Vec3 at, float s, Color c, bool on, Color off_mark) {
   }
 }
 
+void film(Parts& p, Vec3 at, float s, Color c, bool on, Color off_mark) {
+  const Vec3 frame = on ? at : off(at, -0.1f * s, 0);
+  const float w = 0.5f * s, h = 0.36f * s, t = 0.06f * s;
+  rect(p, off(frame, 0, h / 2), w, t, c);
+  rect(p, off(frame, 0, -h / 2), w, t, c);
+  rect(p, off(frame, -w / 2, 0), t, h + t, c);
+  rect(p, off(frame, w / 2, 0), t, h + t, c);
+  p.push_back(
+      kit::part(polygon({{-0.07f * s, -0.1f * s}, {0.11f * s, 0}, {-0.07f * s, 0.1f * s}}, c),
+                frame, Color::white()));
+  if (!on) {
+    stroke(p, off(at, 0.22f * s, -0.14f * s), off(at, 0.46f * s, 0.14f * s), 0.08f * s, off_mark);
+    stroke(p, off(at, 0.22f * s, 0.14f * s), off(at, 0.46f * s, -0.14f * s), 0.08f * s, off_mark);
+  }
+}
+
 void notes(Parts& p, Vec3 at, float s, Color c, bool on, Color off_mark) {
   const float x0 = -0.2f * s, x1 = 0.2f * s, low = -0.24f * s, high = 0.34f * s;
   for (float x : {x0, x1}) {
@@ -115,15 +131,6 @@ void wheel(Parts& p, Vec3 at, float s, Color rim, Color spokes) {
                           off(at, x, 0.4f * s - 0.04f * s * std::abs(i)), Color::white(),
                           {0, 0, -8.0f * i}));
   }
-}
-
-void two(Parts& p, Vec3 at, float s, Color c) {
-  const float w = 0.14f * s;
-  Vec3 bowl = off(at, 0, 0.16f * s);
-  arc(p, bowl, 0.2f * s, 160, -35, w, c);
-  Vec3 bottom_left = off(at, -0.22f * s, -0.36f * s);
-  stroke(p, at_angle(bowl, 0.2f * s, -35), bottom_left, w, c);
-  stroke(p, off(bottom_left, -0.04f * s, 0), off(at, 0.26f * s, -0.36f * s), w, c);
 }
 
 void padlock(Parts& p, Vec3 at, float s, Color body, Color mark) {

@@ -14,8 +14,8 @@ void podium(Parts& p, gw::Vec3 at, float size, gw::Color c, gw::Color top);
 void speaker(Parts& p, gw::Vec3 at, float size, gw::Color c, bool on, gw::Color off_mark);
 void notes(Parts& p, gw::Vec3 at, float size, gw::Color c, bool on, gw::Color off_mark);
 void wheel(Parts& p, gw::Vec3 at, float size, gw::Color rim, gw::Color spokes);
-// The numeral 2, for the sequel.
-void two(Parts& p, gw::Vec3 at, float size, gw::Color c);
+// A film frame with a play mark, for the intro; off, it is crossed out as the speaker is.
+void film(Parts& p, gw::Vec3 at, float size, gw::Color c, bool on, gw::Color off_mark);
 void padlock(Parts& p, gw::Vec3 at, float size, gw::Color body, gw::Color mark);
 void globe(Parts& p, gw::Vec3 at, float size, gw::Color c);
 void pause_bars(Parts& p, gw::Vec3 at, float size, gw::Color c);

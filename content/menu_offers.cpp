@@ -240,6 +240,7 @@ void build_game_over_offers(gw::Scene& scene, const MenuRoot& root, game::GAME& 
   rate_me_button(scene, g, m);
   checkpoint_offer(scene, root, g, m);
   life_offer(scene, root, g, m);
+  build_offer_feedback(scene, root, g, m);
 }
 
 }  // namespace content

@@ -8,6 +8,11 @@
 
 namespace content {
 
+// menu_offer_feedback.cpp: the hold's countdown under the extra-life offer and the notice of a
+// saved checkpoint.
+void build_offer_feedback(gw::Scene& scene, const MenuRoot& root, game::GAME& g,
+                          const menu_shapes::Materials& m);
+
 void build_game_over_offers(gw::Scene& scene, const MenuRoot& root, game::GAME& g,
                             const menu_shapes::Materials& m);
 

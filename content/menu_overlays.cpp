@@ -1,7 +1,8 @@
 // What shows over the ride: the pause button on the ride's display, the pause panel with the
-// score line and the sound and music switches, the quit dialog, and the label that flashes when a
-// run restarts from the first zone. The panels stand on a holder of their own, fitted to the
-// window as the menus are, nearer the camera than the ride's display so they cover it.
+// score line and the sound, music and intro switches, the quit dialog, and the label that
+// flashes when a run restarts from the first zone. The panels stand on a holder of their own,
+// fitted to the window as the menus are, nearer the camera than the ride's display so they cover
+// it.
 #include <cmath>
 
 #include "content/kit.h"
@@ -44,6 +45,20 @@ gw::GameObject* switch_button(gw::Scene& scene, gw::GameObject* panel, const std
   return b;
 }
 
+// Whether launches open on the intro: a badge of its own below the sound and music switches,
+// clear of the middle of the screen, where a tap resumes the ride.
+gw::GameObject* intro_switch(gw::Scene& scene, gw::GameObject* panel, const std::string& name,
+                             bool on, const menu_kit::Look& look) {
+  Parts face;
+  menu_kit::badge(face, {0, 0, 0}, 6.4f, 1.5f);
+  icons::film(face, {-2.3f, 0, -0.02f}, 1.6f, on ? menu_kit::kIcon : menu_kit::kIconOff, on,
+              palette::kAlarm);
+  auto* b = menu_kit::button(scene, name, panel, {0, -4.1f, -0.05f}, 6.4f, 1.5f, face, look);
+  menu_kit::text(scene, "label", b, on ? "INTRO: ON" : "INTRO: OFF", {0.6f, 0, -0.02f}, 0.7f,
+                 on ? palette::kBone : menu_kit::kDim, look);
+  return b;
+}
+
 // The pause panel: its first child is the score line the controller writes.
 void pause_panel(gw::Scene& scene, gw::GameObject* holder, game::GAME& g,
                  const menu_kit::Look& look) {
@@ -66,23 +81,27 @@ void pause_panel(gw::Scene& scene, gw::GameObject* holder, game::GAME& g,
                  look);
   const Vec3 mid{0, 0.05f, -0.02f};
   const Color off = palette::kAlarm;
+  constexpr float kLeft = -2.4f, kRight = 2.4f;
   g.btns.btn_P_sound = switch_button(
-      scene, panel, "btn_P_sound", -2.4f, "SOUND",
+      scene, panel, "btn_P_sound", kLeft, "SOUND",
       drawn([&](Parts& p) { icons::speaker(p, mid, kIconSize, menu_kit::kIcon, true, off); }),
       look);
   g.btns.btn_P_nosound = switch_button(
-      scene, panel, "btn_P_nosound", -2.4f, "SOUND",
+      scene, panel, "btn_P_nosound", kLeft, "SOUND",
       drawn([&](Parts& p) { icons::speaker(p, mid, kIconSize, menu_kit::kIconOff, false, off); }),
       look);
   g.btns.btn_P_music = switch_button(
-      scene, panel, "btn_P_music", 2.4f, "MUSIC",
+      scene, panel, "btn_P_music", kRight, "MUSIC",
       drawn([&](Parts& p) { icons::notes(p, mid, kIconSize, menu_kit::kIcon, true, off); }), look);
   g.btns.btn_P_nomusic = switch_button(
-      scene, panel, "btn_P_nomusic", 2.4f, "MUSIC",
+      scene, panel, "btn_P_nomusic", kRight, "MUSIC",
       drawn([&](Parts& p) { icons::notes(p, mid, kIconSize, menu_kit::kIconOff, false, off); }),
       look);
+  g.btn_P_intro = intro_switch(scene, panel, "btn_P_intro", true, look);
+  g.btn_P_nointro = intro_switch(scene, panel, "btn_P_nointro", false, look);
   g.btns.btn_P_nosound->set_active(false);
   g.btns.btn_P_nomusic->set_active(false);
+  g.btn_P_nointro->set_active(false);
   auto* hint = menu_kit::text(scene, "hint", panel, "TAP ANYWHERE TO RESUME", {0, -5.6f, -0.05f},
                               0.8f, palette::kBone, look);
   widget_kit::pulse(&hint->object());

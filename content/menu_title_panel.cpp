@@ -99,13 +99,16 @@ void button_row(gw::Scene& scene, gw::GameObject* panel, game::GAME& g,
   anchor(row, {0, kRowHeight, 0}, 0, -1);
   const Vec3 mid{0, 0.05f, -0.02f};
   const Color off = palette::kAlarm;
-  // The sequel: a burning wheel and its number.
+  // The sequel: a burning wheel with a "NEW" tag. (A bare numeral beside it read like a count
+  // of something, as the shop's badge is.)
   g.btns.btn_grimwheel2_link = row_button(
       scene, row, "btn_grimwheel2_link", 0, drawn([&](Parts& p) {
-        icons::wheel(p, {-0.36f, -0.05f, mid.z}, 0.95f, palette::kSignal, palette::kBone);
-        icons::two(p, {0.45f, 0.02f, mid.z}, 1.0f, palette::kBone);
+        icons::wheel(p, {-0.3f, -0.05f, mid.z}, 0.95f, palette::kSignal, palette::kBone);
+        menu_kit::round_rect(p, {0.42f, 0.3f, mid.z - 0.01f}, 0.95f, 0.48f, 0.14f, palette::kAlarm);
       }),
       look, true);
+  menu_kit::text(scene, "new_tag", g.btns.btn_grimwheel2_link.get(), "NEW", {0.42f, 0.3f, kTextZ},
+                 0.36f, palette::kBone, look);
   g.btns.btn_help = row_button(
       scene, row, "btn_help", 1,
       drawn([&](Parts& p) { icons::question(p, mid, kIconSize, menu_kit::kIcon); }), look);
@@ -150,21 +153,30 @@ void button_row(gw::Scene& scene, gw::GameObject* panel, game::GAME& g,
 // below the bike a line that says where to tap.
 void start_labels(gw::Scene& scene, gw::GameObject* panel, game::GAME& g,
                   const menu_kit::Look& look) {
-  auto* label = menu_kit::text(scene, "btn_play_checkpoint", panel,
-                               "<size=30>TAP TO PLAY</size><size=35>\n<b>FIRST ZONE</b></size>", {},
-                               1.0f, palette::kSignal, look);
-  // The controller's texts size their lines from 30 to 36 pixels: the mesh's own size is theirs.
-  label->font_size = 36;
-  label->character_size = 1.0f * 10 / (1.164f * 36);
-  // Between the title and the start guide on the ground: higher on a tall window, where the
-  // guide stands higher too.
-  anchor(&label->object(), {0, 0.6f, kTextZ}, 0, 0.42f);
-  widget_kit::pulse(&label->object());
-  g.btns.btn_play_checkpoint = &label->object();
-  // On a dark plate of its own, which breathes with it: the lava around is as warm as its text.
-  Parts plate;
-  menu_kit::round_rect(plate, {0, 0, -kTextZ}, 7.6f, 2.2f, 1.0f, alpha(palette::kSky, 0.55f));
-  menu_kit::shapes(scene, "plate", &label->object(), plate, look);
+  // A start label: breathing text on a dark plate with a warm rim, so that it reads as a button;
+  // the plate is its child "plate", which the hint below narrows when two labels share the row.
+  auto start_label = [&](const char* name, const char* text) {
+    auto* label = menu_kit::text(scene, name, panel, text, {}, 1.0f, palette::kSignal, look);
+    // The controller's texts size their lines from 30 to 36 pixels: the mesh's own size is theirs.
+    label->font_size = 36;
+    label->character_size = 1.0f * 10 / (1.164f * 36);
+    // Between the title and the start guide on the ground: higher on a tall window, where the
+    // guide stands higher too.
+    anchor(&label->object(), {0, 0.6f, kTextZ}, 0, 0.42f);
+    widget_kit::pulse(&label->object());
+    Parts plate;
+    // The rim first: the shapes draw in their order, the plate over it.
+    menu_kit::round_rect(plate, {0, 0, -kTextZ + 0.01f}, 7.85f, 2.45f, 1.12f,
+                         alpha(palette::kSignal, 0.8f));
+    menu_kit::round_rect(plate, {0, 0, -kTextZ}, 7.6f, 2.2f, 1.0f, alpha(palette::kSky, 0.85f));
+    menu_kit::shapes(scene, "plate", &label->object(), plate, look);
+    return &label->object();
+  };
+  g.btns.btn_play_checkpoint = start_label(
+      "btn_play_checkpoint", "<size=30>TAP TO PLAY</size><size=35>\n<b>FIRST ZONE</b></size>");
+  gw::GameObject* first_zone =
+      start_label("btn_play_first", "<size=30>START OVER</size>\n<b>FIRST ZONE</b>");
+  first_zone->set_active(false);
 
   // Its second line, on the left half, shows only while a checkpoint is saved (title_hint).
   auto* hint = menu_kit::text(scene, "tap_hint", panel, title_hint::text_for(1), {}, 0.62f,
@@ -174,7 +186,9 @@ void start_labels(gw::Scene& scene, gw::GameObject* panel, game::GAME& g,
   Parts pill;
   menu_kit::round_rect(pill, {0, -0.05f, -kTextZ}, 12.6f, 1.6f, 0.8f, alpha(palette::kSky, 0.6f));
   menu_kit::shapes(scene, "pill", &hint->object(), pill, look);
-  hint->object().add_component<title_hint>();
+  auto* hint_layout = hint->object().add_component<title_hint>();
+  hint_layout->continue_label = g.btns.btn_play_checkpoint;
+  hint_layout->first_zone_label = first_zone;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "content/palette.h"
 #include "content/scene_build.h"
 #include "effects/fx_components.h"
+#include "frontend/demo_banner.h"
 #include "layout/view_fit.h"
 
 namespace content {
@@ -23,6 +24,9 @@ constexpr float kPitch = 60;     // degrees below the horizon
 constexpr float kDistance = 26;  // from the point looked at, on a 9:16 screen
 constexpr float kNearest = 16;   // on wide screens: the picture's height holds the corridor
 constexpr float kFov = 56;       // vertical, degrees
+// The turn and alarm signs hang this high in front of the camera (4 ahead): under the score and
+// the pause button in portrait, and still above the bike.
+constexpr float kSignHeight = 1.0f;
 
 gw::TextMesh* hud_text(gw::Scene& scene, gw::GameObject* parent, const std::string& text, Vec3 pos,
                        float size, Color color) {
@@ -42,7 +46,7 @@ gw::TextMesh* hud_text(gw::Scene& scene, gw::GameObject* parent, const std::stri
 gw::GameObject* turn_sign(gw::Scene& scene, gw::GameObject* camera, const std::string& name,
                           float dir) {
   auto* sign = scene.create(name, camera);
-  sign->transform().set_local_position({dir * 0.7f, 1.55f, 4.0f});
+  sign->transform().set_local_position({dir * 0.7f, kSignHeight, 4.0f});
   sign->transform().set_local_scale(0.62f);
   Color ink = palette::kInk;
   ink.a = 0.75f;
@@ -58,10 +62,25 @@ gw::GameObject* turn_sign(gw::Scene& scene, gw::GameObject* camera, const std::s
   return sign;
 }
 
+// At the foot of the view while the title's attract demo rides: what it is and how to play.
+void demo_banner(gw::Scene& scene, gw::GameObject* camera) {
+  auto* holder = scene.create("demo_banner", camera);
+  holder->transform().set_local_position({0, -1.45f, 4.0f});
+  holder->add_component<game::demo_banner>();
+  auto* banner = scene.create("banner", holder);
+  Color plate = palette::kInk;
+  plate.a = 0.7f;
+  kit::mesh_object(scene, "plate", banner, meshes::quad(1.5f, 0.42f),
+                   kit::transparent("demo_plate", ShaderKind::Unlit, plate), {0, -0.02f, 0.02f});
+  hud_text(scene, banner, "DEMO", {0, 0.07f, 0}, 0.032f, palette::kSignal);
+  hud_text(scene, banner, "tap to play", {0, -0.11f, 0}, 0.018f, palette::kBone);
+  banner->set_active(false);
+}
+
 // The alarm: the view has turned and the bike steers itself until the player taps.
 gw::GameObject* alarm_sign(gw::Scene& scene, gw::GameObject* camera) {
   auto* sign = scene.create("sign_alarm", camera);
-  sign->transform().set_local_position({0, 1.5f, 4.0f});
+  sign->transform().set_local_position({0, kSignHeight - 0.05f, 4.0f});
   sign->transform().set_local_scale(0.7f);
   auto bright = kit::transparent("alarm", ShaderKind::Unlit, Color::white());
   // A warning triangle from a three-sided cone seen from its apex.
@@ -80,6 +99,9 @@ gw::GameObject* alarm_sign(gw::Scene& scene, gw::GameObject* camera) {
 
 // The screen fade: a tall panel 1.5 units in front of the camera. Centred anywhere between
 // heights -4 and 4 it covers the whole view; at -20 and at 20 it is out of sight.
+constexpr float kTail = 2.4f;  // the soft tails' height beyond the seams
+Color menu_clear(Color c) { return {c.r, c.g, c.b, 0}; }
+
 gw::GameObject* fade_panel(gw::Scene& scene, gw::GameObject* camera) {
   std::vector<meshes::MeshPart> parts;
   auto q = meshes::quad(1, 1);
@@ -103,8 +125,21 @@ gw::GameObject* fade_panel(gw::Scene& scene, gw::GameObject* camera) {
   auto* fon = kit::mesh_object(scene, "fon", camera, meshes::merge(parts),
                                kit::material("fade", ShaderKind::Unlit, Color::white()));
   fon->get_component<gw::MeshRenderer>()->shared_material->double_sided = true;
-  // It starts just past the middle and rises away: the first frames uncover the start line.
-  fon->transform().set_local_position({0, 4.1f, 1.5f});
+  // Soft tails beyond both seams, each one and a half screens tall: the fade moves a large step
+  // each frame, so a hard edge jumps across the view in two frames and reads as a flicker; the
+  // tails dim the view over several frames before the seam arrives and after it has passed.
+  for (float s : {-1.0f, 1.0f}) {
+    auto tail_tex = textures::gradient(s > 0 ? palette::kSky : menu_clear(palette::kSky),
+                                       s > 0 ? menu_clear(palette::kSky) : palette::kSky, 4, 64);
+    auto tail = kit::transparent("fade_tail", ShaderKind::Unlit, Color::white(), tail_tex);
+    tail->double_sided = true;
+    tail->render_queue = 40;  // over the menus too, as the opaque curtain is
+    kit::mesh_object(scene, s > 0 ? "tail_top" : "tail_bottom", fon, meshes::quad(3.2f, kTail),
+                     tail, {0, s * (5.0f + kTail / 2), 0.001f});
+  }
+  // It starts risen out of view: the game opens on the start line itself. (Started lower, it
+  // would sweep off the screen in the first two frames, which reads as a flash.)
+  fon->transform().set_local_position({0, 25, 1.5f});
   return fon;
 }
 
@@ -172,6 +207,7 @@ CameraParts build_camera_rig(gw::Scene& scene) {
   c.sign_right = turn_sign(scene, c.camera, "sign_right", 1);
   c.sign_alarm = alarm_sign(scene, c.camera);
   c.fade = fade_panel(scene, c.camera);
+  demo_banner(scene, c.camera);
   return c;
 }
 

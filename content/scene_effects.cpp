@@ -13,8 +13,10 @@ namespace textures = gw::textures;
 
 namespace {
 
-// The aiming arrow of a carried bomb: a long flat arrow on the ground along its local +z. Its
-// texture is a charge bar whose lit part grows as the texture's offset moves along the arrow.
+// The aiming arrow of a carried bomb: a long flat arrow on the ground along its local +x, the
+// way a bomb thrown at the arrow's yaw flies (the throw heads 90 degrees round from the yaw's
+// +z). Its texture is a charge bar whose lit part grows as the texture's offset moves along the
+// arrow.
 gw::GameObject* build_bomb_arrow(gw::Scene& scene) {
   auto tex = gw::Texture::make("charge", 64, 4);
   for (int x = 0; x < 64; ++x)
@@ -22,10 +24,10 @@ gw::GameObject* build_bomb_arrow(gw::Scene& scene) {
       tex->set_pixel(x, y, x < 32 ? Color{1.0f, 0.85f, 0.3f, 0.95f} : Color{1, 1, 1, 0.35f});
   tex->repeat = false;
   std::vector<gw::meshes::MeshPart> parts{kit::part(kit::flat_arrow(5.0f, 1.0f, Color::white()),
-                                                    {0, 0, 2.7f}, Color::white(), {90, -90, 0})};
+                                                    {2.7f, 0, 0}, Color::white(), {90, 0, 0})};
   auto mesh = gw::meshes::merge(parts);
   // Texture u from the arrow's tail (0) to its tip (1).
-  for (auto& v : mesh->vertices) v.uv = {v.position.z / 5.0f + 0.5f - 2.7f / 5.0f, 0.5f};
+  for (auto& v : mesh->vertices) v.uv = {v.position.x / 5.0f + 0.5f - 2.7f / 5.0f, 0.5f};
   mesh->version++;
   auto mat = kit::transparent("bomb_arrow", ShaderKind::Unlit, Color::white(), tex);
   mat->double_sided = true;

@@ -73,6 +73,19 @@ std::shared_ptr<gw::Mesh> edge_strip(float side, float under, float start, float
 
 constexpr float kUnderWall = 2.5f;  // how far the strips reach under the wall
 
+// The line where the lava begins to kill: a thin hot rim along the wall's inner edge with a dark
+// seam inside it, so that the edge reads on every ground colour and through the glow that
+// reaches into the corridor. It lies on the wall, which moves with the corridor's width at once
+// (the glow eases after it), and a little above the glow layer.
+std::shared_ptr<gw::Mesh> kill_edge(float edge, float side) {
+  constexpr float kRim = 0.09f, kSeam = 0.07f;
+  auto rim = kit::ground_strip(kLength, edge - side * kRim, edge, 0, 22, kPeriod);
+  auto seam =
+      kit::ground_strip(kLength, edge - side * (kRim + kSeam), edge - side * kRim, 0, 22, kPeriod);
+  return meshes::merge(
+      {kit::part(rim, {}, {1.0f, 0.9f, 0.55f, 1}), kit::part(seam, {}, {0.1f, 0.04f, 0.03f, 1})});
+}
+
 // The glow layer lies a little lower than the wall and reaches into the corridor, fading out.
 std::shared_ptr<gw::Mesh> glow_strip(float side) {
   return edge_strip(side, kUnderWall, 0.4f, 0.9f);
@@ -122,6 +135,7 @@ gw::GameObject* build_lava(gw::Scene& scene) {
   auto glow_tex = textures::gradient({1.0f, 0.42f, 0.08f, 0.7f}, {1.0f, 0.3f, 0.05f, 0}, 4, 64);
   auto glow = kit::transparent("lava_glow", ShaderKind::Unlit, Color::white(), glow_tex);
   glow->emission = 0.6f;
+  auto edge_mat = kit::material("lava_edge", ShaderKind::Unlit, Color::white());
   auto ember =
       kit::material("ember", ShaderKind::Additive, Color::white(), textures::soft_spot(32));
   auto scorch_tex =
@@ -135,6 +149,7 @@ gw::GameObject* build_lava(gw::Scene& scene) {
                                   surface, {0, 0.2f, side * 6.2f});
     kit::mesh_object(scene, "sheen", wall, wall_surface(edge, side), sheen, {0, 0.01f, 0});
     kit::mesh_object(scene, "bank", wall, wall_bank(edge, side), bank);
+    kit::mesh_object(scene, "kill_edge", wall, kill_edge(edge, side), edge_mat, {0, -0.035f, 0});
     add_embers(scene, wall, side, ember);
     auto* layer = kit::mesh_object(scene, "lava" + std::to_string(i) + "_add", lava,
                                    glow_strip(side), glow, {0, 0.15f, side * 6.05f});

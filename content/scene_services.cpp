@@ -33,7 +33,9 @@ game::web_links_controller* build_web_links(gw::Engine& engine) {
   game::web_link sequel;
   sequel.name = "grimwheel2";
   sequel.android_link = addresses.address("grimwheel2");
-  sequel.tex2D = sequel_promo_picture();
+  // Painted once per process: a scene switch back to the game shows the same picture.
+  static const std::shared_ptr<gw::Texture> picture = sequel_promo_picture();
+  sequel.tex2D = picture;
   weblinks->links.push_back(sequel);
   // The sequel is the one promoted at launch.
   weblinks->currtent_promo = 0;

@@ -129,7 +129,8 @@ gw::GameObject* build_zone_label(gw::Scene& scene) {
   text->character_size = 0.17f;
   text->bold = true;
   text->line_spacing = 0.9f;
-  text->color = {1.0f, 1.0f, 0.96f, 0.62f};
+  // Dark, as if painted on the ground: white vanished on the pale zones (snow, sand).
+  text->color = {0.16f, 0.06f, 0.1f, 0.55f};
   text->shared_material = kit::transparent("zone_label", ShaderKind::Text, Color::white());
   return label;
 }

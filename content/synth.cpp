@@ -178,38 +178,64 @@ void tremolo(Sound& s, float rate_hz, float depth) {
   }
 }
 
-// A state-variable filter in the trapezoidal (zero-delay) form: stable under fast sweeps.
-void filter(Sound& s, Filter kind, float f0, float f1, float q) {
+namespace {
+
+// A state-variable filter in the trapezoidal (zero-delay) form: stable under fast sweeps. One loop
+// per kind; a steady cutoff has its coefficients worked out once, a swept one follows the glide in
+// steps of 16 samples (the cutoff multiplied by a constant ratio per step).
+template <Filter Kind>
+void run_filter(Sound& s, float f0, float f1, float k) {
   const size_t n = s.frames();
-  const float k = 1.0f / std::max(q, 0.05f);
   const float nyquist_guard = 0.45f * s.rate;
+  constexpr size_t kStep = 16;
+  const bool sweeps = f0 != f1 && n > 1;
+  const bool exponential = f0 > 0 && f1 > 0;
+  const double step_ratio =
+      sweeps && exponential ? std::pow(static_cast<double>(f1) / f0, double(kStep) / (n - 1)) : 1;
+  double fc = f0;
   float ic1 = 0, ic2 = 0, a1 = 0, a2 = 0, a3 = 0;
+  auto coefficients = [&] {
+    const float clamped = std::clamp(static_cast<float>(fc), 10.0f, nyquist_guard);
+    const float g = static_cast<float>(std::tan(kPi * clamped / s.rate));
+    a1 = 1.0f / (1.0f + g * (g + k));
+    a2 = g * a1;
+    a3 = g * a2;
+  };
+  coefficients();
   for (size_t i = 0; i < n; ++i) {
-    if (i % 16 == 0) {  // coefficients follow the sweep in small steps
-      float u = n > 1 ? static_cast<float>(i) / (n - 1) : 0.0f;
-      float fc = std::clamp(glide(f0, f1, u), 10.0f, nyquist_guard);
-      float g = static_cast<float>(std::tan(kPi * fc / s.rate));
-      a1 = 1.0f / (1.0f + g * (g + k));
-      a2 = g * a1;
-      a3 = g * a2;
+    if (sweeps && i % kStep == 0 && i > 0) {
+      fc = exponential ? fc * step_ratio : glide(f0, f1, static_cast<float>(i) / (n - 1));
+      coefficients();
     }
-    float v0 = s.data[i];
-    float v3 = v0 - ic2;
-    float v1 = a1 * ic1 + a2 * v3;
-    float v2 = ic2 + a2 * ic1 + a3 * v3;
+    const float v0 = s.data[i];
+    const float v3 = v0 - ic2;
+    const float v1 = a1 * ic1 + a2 * v3;
+    const float v2 = ic2 + a2 * ic1 + a3 * v3;
     ic1 = 2 * v1 - ic1;
     ic2 = 2 * v2 - ic2;
-    switch (kind) {
-      case Filter::LowPass:
-        s.data[i] = v2;
-        break;
-      case Filter::HighPass:
-        s.data[i] = v0 - k * v1 - v2;
-        break;
-      case Filter::BandPass:
-        s.data[i] = k * v1;  // unity gain at the centre
-        break;
-    }
+    if constexpr (Kind == Filter::LowPass)
+      s.data[i] = v2;
+    else if constexpr (Kind == Filter::HighPass)
+      s.data[i] = v0 - k * v1 - v2;
+    else
+      s.data[i] = k * v1;  // band pass: unity gain at the centre
+  }
+}
+
+}  // namespace
+
+void filter(Sound& s, Filter kind, float f0, float f1, float q) {
+  const float k = 1.0f / std::max(q, 0.05f);
+  switch (kind) {
+    case Filter::LowPass:
+      run_filter<Filter::LowPass>(s, f0, f1, k);
+      break;
+    case Filter::HighPass:
+      run_filter<Filter::HighPass>(s, f0, f1, k);
+      break;
+    case Filter::BandPass:
+      run_filter<Filter::BandPass>(s, f0, f1, k);
+      break;
   }
 }
 

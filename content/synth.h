@@ -39,13 +39,19 @@ struct SoundBank {
 
 // Builds every clip. Fast enough to call at start-up (a few tens of milliseconds).
 SoundBank make_sound_bank();
+// The bank made once per process, for every scene built after the first: its clips never change,
+// so a scene switch back to the game need not make them again.
+const SoundBank& shared_sound_bank();
 
 // ---------------------------------------------------------------------------------------------
 // The toolkit. Sounds are shaped in place, as plain mono float buffers.
 namespace synth {
 
 constexpr int kEffectRate = 44100;  // effects: short, so full rate costs little
-constexpr int kMusicRate = 22050;   // music and the engine loop: long, mostly low frequencies
+constexpr int kMusicRate = 32000;   // music: long, but its hats and leads need highs (to 16 kHz)
+// The engine loop: a firing is a whole number of samples at this rate (synth_engine.cpp), and the
+// game pitches it up with the speed, so it needs no highs of its own.
+constexpr int kEngineRate = 22050;
 
 // Deterministic noise: xorshift32. The same seed gives the same sequence on every platform.
 class Noise {
@@ -140,6 +146,8 @@ Clip music(int index);
 // The rewarded video's jingle, `seconds` long (synth_video.cpp); made only where a video plays in
 // the game's window.
 Clip video_tune(float seconds);
+// The intro's whole sound, in real seconds (synth_intro.cpp).
+Clip intro_track();
 constexpr int kMusicTracks = 3;
 }  // namespace sounds
 

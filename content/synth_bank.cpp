@@ -5,6 +5,11 @@
 
 namespace content {
 
+const SoundBank& shared_sound_bank() {
+  static const SoundBank bank = make_sound_bank();
+  return bank;
+}
+
 SoundBank make_sound_bank() {
   // The tunes are the long part of the work: they render on their own threads while the effects
   // render here. Each clip depends only on its own fixed seeds, so the result is the same.

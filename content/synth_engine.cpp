@@ -13,7 +13,7 @@ using namespace synth;
 
 namespace {
 
-constexpr int kRate = kMusicRate;
+constexpr int kRate = kEngineRate;
 // One firing every 350 samples (63 Hz at 22050 Hz): a whole number of samples per firing keeps
 // every firing of the loop alike, and 126 of them fill the two seconds exactly.
 constexpr int kFiringSamples = 350;

@@ -243,17 +243,39 @@ gw::GameObject* build_score_display(gw::Scene& scene, gw::GameObject* camera) {
   return flash;
 }
 
+// A rising "+N": large warm digits with a dark outline (four offset copies behind them), so they
+// read on every ground and over the lava; drawn over everything on the track, and a label that
+// appears while others still rise close by starts above them.
 gw::GameObject* build_score_label(gw::Scene& scene) {
   auto* label = scene.create_template("boss_score");
-  label->add_component<game::boss_score>();
+  auto* score = label->add_component<game::boss_score>();
+  score->stagger = 1.1f;
   label->add_component<face_camera>();
-  auto* text = label->add_component<gw::TextMesh>();
-  text->text = "+5";
-  text->font_size = 64;
-  text->character_size = 0.1f;
-  text->bold = true;
-  text->color = Color::white();
-  text->shared_material = kit::transparent("score_label", ShaderKind::Text, palette::kSignal);
+  auto make_text = [&](gw::GameObject* on, Color color, std::shared_ptr<gw::Material> mat) {
+    auto* text = on->add_component<gw::TextMesh>();
+    text->text = "+5";
+    text->font_size = 64;
+    text->character_size = 0.17f;
+    text->bold = true;
+    text->color = color;
+    text->shared_material = std::move(mat);
+  };
+  // Over everything on the track (the bike rides on under a label it left behind), under the
+  // menus; the outline's queue comes first so that the digits draw over it.
+  auto digits_mat = kit::transparent("score_label", ShaderKind::Text, palette::kSignal);
+  digits_mat->depth_test = false;
+  digits_mat->render_queue = 6;
+  make_text(label, Color::white(), digits_mat);
+  auto outline_mat = kit::transparent("score_outline", ShaderKind::Text, Color::white());
+  outline_mat->depth_test = false;
+  outline_mat->render_queue = 5;
+  constexpr float kOutline = 0.05f;
+  for (gw::Vec2 d : {gw::Vec2{1, 1}, gw::Vec2{-1, 1}, gw::Vec2{1, -1}, gw::Vec2{-1, -1}}) {
+    auto* copy = scene.create("outline", label);
+    // Behind the digits as the camera sees them (the label faces the camera along its +z).
+    copy->transform().set_local_position({d.x * kOutline, d.y * kOutline, 0.03f});
+    make_text(copy, palette::kInk, outline_mat);
+  }
   return label;
 }
 

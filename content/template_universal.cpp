@@ -22,8 +22,6 @@ namespace meshes = gw::meshes;
 
 namespace {
 
-constexpr float kGateHalf = 1.5f;  // posts stand this far out along and across the gate's axes
-
 // Slides off the path during its first second; needs a body so that the path's triggers, which
 // have none, are reported against it.
 void pushed_off_path(gw::GameObject* t) {
@@ -94,34 +92,53 @@ gw::GameObject* build_waymark(gw::Scene& scene) {
   return t;
 }
 
-// Four posts on a square with beams between their tops: the bike rides through along either
-// axis. The posts are the triggers, each well off the middle, so the path pieces under the gates
-// touch none of them.
+// A square frame as wide as the corridor, with a post at each corner and a crossbar along each
+// side. The controller lays it on the centre line turned 45 degrees about the vertical, or a
+// quarter turn more at random; either way the posts stand at the four diagonal corners (kGateReach
+// ahead or behind and as far to either side) and two crossbars span the track square to the lava
+// walls, one ahead of the gate's place and one behind. The corners are where the path cannot come
+// near: the push off the path removes a gate whose trigger touches anything in its first second,
+// and a post ahead of or behind the gate's place on the line itself (as a square with its corners
+// on the laid axes has at one of the two turns) meets the path wherever it bends back to the line
+// there. The path's lateral travel over kGateReach along the track stays short of kGateReach save
+// where it runs the whole of a wide corridor's width, so nearly every post stands clear of it,
+// most of them out in the lava.
+constexpr float kGateReach = 8;  // along and across the track, from the gate's place to a post
+const float kGateCorner = kGateReach * std::sqrt(2.0f);  // the same, along the frame's own axes
+
 gw::GameObject* build_gates(gw::Scene& scene) {
   const Color wood{0.55f, 0.42f, 0.32f, 1}, dark{0.36f, 0.28f, 0.24f, 1};
   auto box = meshes::box();
+  const Vec3 corners[4] = {
+      {kGateCorner, 0, 0}, {0, 0, kGateCorner}, {-kGateCorner, 0, 0}, {0, 0, -kGateCorner}};
   std::vector<meshes::MeshPart> p;
-  for (float sx : {-1.0f, 1.0f})
-    for (float sz : {-1.0f, 1.0f}) {
-      Vec3 base{sx * kGateHalf, 0, sz * kGateHalf};
-      p.push_back(kit::part(box, base + Vec3{0, 1.0f, 0}, wood, {}, {0.22f, 2.0f, 0.22f}));
-      p.push_back(kit::part(box, base + Vec3{0, 0.08f, 0}, dark, {}, {0.34f, 0.16f, 0.34f}));
-    }
-  for (float s : {-1.0f, 1.0f}) {
-    p.push_back(kit::part(box, {0, 2.02f, s * kGateHalf}, dark, {}, {3.4f, 0.16f, 0.18f}));
-    p.push_back(kit::part(box, {s * kGateHalf, 2.1f, 0}, dark, {}, {0.18f, 0.16f, 3.4f}));
+  for (const Vec3& c : corners) {
+    p.push_back(kit::part(box, c + Vec3{0, 1.3f, 0}, wood, {0, 45, 0}, {0.4f, 2.6f, 0.4f}));
+    p.push_back(kit::part(box, c + Vec3{0, 0.1f, 0}, dark, {0, 45, 0}, {0.6f, 0.2f, 0.6f}));
+  }
+  // Each crossbar joins two neighbouring corners, turned 45 degrees in the frame's own axes so
+  // that it lies square to the track once laid; a thinner tie beam runs under it.
+  const float side = kGateCorner * std::sqrt(2.0f);
+  for (int i = 0; i < 4; ++i) {
+    const Vec3 mid = (corners[i] + corners[(i + 1) % 4]) * 0.5f;
+    const float yaw = 45.0f + 90.0f * static_cast<float>(i);
+    p.push_back(
+        kit::part(box, mid + Vec3{0, 2.45f, 0}, dark, {0, yaw, 0}, {side + 0.8f, 0.3f, 0.3f}));
+    p.push_back(kit::part(box, mid + Vec3{0, 1.95f, 0}, wood, {0, yaw, 0}, {side, 0.14f, 0.14f}));
   }
   auto* t = decor_template(scene, "universal_gates", upright(p), tinted("gates"));
   t->set_layer(layers::kPhotoBlock);
-  // Lanterns on the post tops keep their own warm light whatever the zone's tint.
+  // Lanterns on the post tops, and one hung under the middle of each crossbar (over the track for
+  // the two that span it), keep their own warm light whatever the zone's tint.
   auto lamp = kit::material("gate_lamp", ShaderKind::Unlit, palette::kSignal);
-  auto lamp_mesh = meshes::sphere(0.13f, 8, 6);
-  for (float sx : {-1.0f, 1.0f})
-    for (float sz : {-1.0f, 1.0f})
-      kit::mesh_object(scene, "lamp", t, lamp_mesh, lamp, {sx * kGateHalf, -sz * kGateHalf, 2.3f});
-  for (float sx : {-1.0f, 1.0f})
-    for (float sz : {-1.0f, 1.0f})
-      trigger_box(t, {sx * kGateHalf, 1.0f, sz * kGateHalf}, {0.3f, 1.85f, 0.3f});
+  auto lamp_mesh = meshes::sphere(0.22f, 8, 6);
+  for (int i = 0; i < 4; ++i) {
+    const Vec3& c = corners[i];
+    const Vec3 mid = (c + corners[(i + 1) % 4]) * 0.5f;
+    kit::mesh_object(scene, "lamp", t, lamp_mesh, lamp, {c.x, -c.z, 2.8f});
+    kit::mesh_object(scene, "lamp", t, lamp_mesh, lamp, {mid.x, -mid.z, 2.05f});
+  }
+  for (const Vec3& c : corners) trigger_box(t, c + Vec3{0, 1.3f, 0}, {0.4f, 2.5f, 0.4f});
   pushed_off_path(t);
   return t;
 }

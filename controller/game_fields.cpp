@@ -30,6 +30,7 @@ void GAME::visit_fields(gw::FieldVisitor& v) {
   visit_promotion_fields(v);
   visit_shop_fields(v);
   visit_reward_fields(v);
+  visit_intro_switch_fields(v);
   // Kept, never read.
   v.field("AD_on", AD_on);
   v.field("need_ads", need_ads);

@@ -22,11 +22,15 @@
 #include "enemies/boss_score.h"
 #include "enemies/zombe.h"
 #include "frontend/menu_focus.h"
+#include "frontend/demo_banner.h"
+#include "frontend/offer_feedback.h"
 #include "frontend/web_links_controller.h"
 #include "hazards/ice.h"
 #include "hazards/meteorit.h"
 #include "hazards/rstone.h"
 #include "hazards/tree.h"
+#include "intro/cutscene.h"
+#include "intro/intro_handover.h"
 #include "layout/face_camera.h"
 #include "layout/guide_layout.h"
 #include "layout/menu_fit.h"
@@ -79,6 +83,8 @@ void register_game_types(gw::ComponentTypes& types) {
   types.add<PhotoRig>();
   types.add<MenuFocus>();
   types.add<web_links_controller>();
+  types.add<offer_feedback>();
+  types.add<demo_banner>();
   // shop
   types.add<AdsInitializer>();
   types.add<RewardedVideoScreen>();
@@ -93,6 +99,9 @@ void register_game_types(gw::ComponentTypes& types) {
   types.add<ruller>();
   types.add<_sprite>();
   types.add<_sprite2>();
+  // intro
+  types.add<cutscene>();
+  types.add<intro_handover>();
   // layout
   types.add<content::view_fit>();
   types.add<content::menu_fit>();

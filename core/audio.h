@@ -35,4 +35,10 @@ struct AudioState {
   int audio_src_count_ = 0;  // the count of `audio_src` while it is listed (field_lists.h)
 };
 
+// The loudness an effect plays at through the pool, before the sound switch: most at
+// kEffectLoudness, a few clips of the record at their own (sound_pool.cpp). A pitched effect
+// always plays at kEffectLoudness.
+constexpr float kEffectLoudness = 0.8f;
+float effect_loudness(const AudioState::Sounds& snd, const std::shared_ptr<gw::AudioClip>& clip);
+
 }  // namespace game

@@ -19,6 +19,7 @@ void RunState::visit_run_fields(gw::FieldVisitor& v) {
   v.field("fon_timer", fon_timer);
   v.field("checkpoint_zone", checkpoint_zone, kZoneCount);
   v.field("checkpoint_type", checkpoint_type);
+  v.field("checkpoint_saves", checkpoint_saves);
   v.field("start_from_start_mode", start_from_start_mode);
   v.field("started_zone", started_zone, kZoneCount);
   v.field("rfst", rfst);
@@ -32,6 +33,7 @@ void GameCore::save_reached_zone_as_checkpoint() {
   checkpoint_zone = stat_cur_zones;
   checkpoint_type = _cur_zone;
   stored::save_checkpoint(settings(), checkpoint_zone, checkpoint_type);
+  ++checkpoint_saves;
   s_play_pitch(snd.take_bomb, kCheckpointSavedPitch);
 }
 

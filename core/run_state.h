@@ -18,6 +18,7 @@ struct RunState {
   float fon_timer = 0;
   int checkpoint_zone = 0;
   int checkpoint_type = 3;
+  int checkpoint_saves = 0;  // checkpoints saved since launch: each one is confirmed on screen
   bool start_from_start_mode = false;
   int started_zone = 0;
   float rfst = 0;

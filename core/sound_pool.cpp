@@ -5,8 +5,13 @@
 
 namespace game {
 
-namespace {
-constexpr float kEffectLoudness = 0.7f;
+float effect_loudness(const AudioState::Sounds& snd, const std::shared_ptr<gw::AudioClip>& clip) {
+  if (!clip) return kEffectLoudness;
+  if (clip == snd.s_turn_angle) return 0.35f;
+  if (clip == snd.s_start_game) return 0.25f;
+  if (clip == snd.s_ice_up) return 0.5f;
+  if (clip == snd.s_take_heart) return 0.6f;
+  return kEffectLoudness;
 }
 
 gw::AudioSource* GameCore::GetAudioSource() {
@@ -22,17 +27,7 @@ void GameCore::s_play(const std::shared_ptr<gw::AudioClip>& a_clip) {
   s->clip = a_clip;
   s->play();
   s->pitch = 1;
-  s->volume = volume * kEffectLoudness;
-  // A few clips have loudness of their own.
-  if (!a_clip) return;
-  if (a_clip == snd.s_turn_angle)
-    s->volume = volume * 0.35f;
-  else if (a_clip == snd.s_start_game)
-    s->volume = volume * 0.25f;
-  else if (a_clip == snd.s_ice_up)
-    s->volume = volume * 0.5f;
-  else if (a_clip == snd.s_take_heart)
-    s->volume = volume * 0.6f;
+  s->volume = volume * effect_loudness(snd, a_clip);
 }
 
 void GameCore::s_play_pitch(const std::shared_ptr<gw::AudioClip>& a_clip, float pitch) {

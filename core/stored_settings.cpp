@@ -100,6 +100,10 @@ void save_switch(gw::SettingsStore& s, const char* key, bool on) {
   s.save();
 }
 
+void note_intro_shown(gw::SettingsStore& s) {
+  if (!s.has(kIntro)) save_switch(s, kIntro, false);
+}
+
 void save_cur_player(gw::SettingsStore& s, int skin) {
   s.set_int(kCurPlayer, skin);
   s.save();

@@ -28,6 +28,9 @@ inline constexpr const char* kPauseOnFocusLoss = "pause_on_focus_loss";
 // "on" or "off": whether the desktop stand-in for the rewarded videos has a video ready (a switch:
 // on unless "off"). Only the program reads it, to set up the stand-in.
 inline constexpr const char* kDesktopVideoReady = "desktop_video_ready";
+// "on" or "off": whether a played game opens on the intro (a switch, on while absent, so the
+// first launch plays it; that launch stores "off" unless the player has chosen).
+inline constexpr const char* kIntro = "intro";
 
 // Zone colour index of a run without a checkpoint.
 inline constexpr int kNoCheckpointType = 3;
@@ -93,5 +96,8 @@ void write_promo_limit(gw::SettingsStore& s, const std::string& version, int lim
 // saved too, so the reset is never kept by halves. The selected skin and the rating flag keep
 // their values.
 void reset_scores(gw::SettingsStore& s, int skin_count);
+// The intro opened at launch: the first launch's showing turns the switch off for later
+// launches (saved); a choice the player made stays.
+void note_intro_shown(gw::SettingsStore& s);
 
 }  // namespace game::stored

@@ -10,10 +10,16 @@ namespace game {
 class boss_score : public gw::Component {
   GW_COMPONENT(boss_score)
  public:
-  float life = 1;  // seconds left; also the text's opacity
+  float life = 1;        // seconds left; also the text's opacity
+  float stagger = 0;     // and this much more for each label still rising close by
+  float near_reach = 2;  // how close, along the ground, another label counts as close by
 
   void visit_fields(gw::FieldVisitor& v) override;
+  void on_first_run() override;
   void on_frame() override;
+
+ private:
+  bool placed_ = false;  // placed: labels that appear later stack above it
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "frontend/game_over_state.h"
+#include "frontend/intro_switch_state.h"
 #include "frontend/leaderboard_state.h"
 #include "frontend/menu_state.h"
 #include "frontend/photo_state.h"
@@ -21,7 +22,8 @@ class GameFrontend : public GameShop,
                      public GameOverState,
                      public LeaderboardState,
                      public PhotoState,
-                     public PromotionState {
+                     public PromotionState,
+                     public IntroSwitchState {
  public:
   // Losing the window's focus in the middle of a ride opens the pause screen (pause.cpp).
   void on_focus(bool focused) override;
@@ -44,6 +46,9 @@ class GameFrontend : public GameShop,
   // music player's volume from the music switch.
   void switch_sound(bool on);
   void switch_music(bool on);
+  // The pause screen's intro switch (intro_switch.cpp): the stored choice, and its face.
+  void switch_intro(bool on);
+  void show_intro_switch();
   void show_switches(const gw::ObjRef& sound_on_face, const gw::ObjRef& sound_off_face,
                      const gw::ObjRef& music_on_face, const gw::ObjRef& music_off_face);
   // Steps of control_menu: the restart label and the visibility decision (menus.cpp), the title

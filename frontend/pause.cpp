@@ -1,6 +1,6 @@
 // The pause screen: the ride display's pause button freezes game time and shows the run's score
-// and best score with the sound and music switches; a tap that hits no switch resumes. Losing the
-// window's focus in the middle of a ride opens it too, as desktop players expect.
+// and best score with the sound, music and intro switches; a tap that hits no switch resumes.
+// Losing the window's focus in the middle of a ride opens it too, as desktop players expect.
 #include <string>
 
 #include "core/stored_settings.h"
@@ -25,6 +25,7 @@ gw::GameObject* GameFrontend::pause_button() const { return child_of(ride_displa
 
 void GameFrontend::show_pause_switches() {
   show_switches(btns.btn_P_sound, btns.btn_P_nosound, btns.btn_P_music, btns.btn_P_nomusic);
+  show_intro_switch();
 }
 
 void GameFrontend::open_pause() {
@@ -46,6 +47,8 @@ void GameFrontend::control_pause() {
       if (act(btns.btn_P_nosound)) switch_sound(true);
       if (act(btns.btn_P_music)) switch_music(false);
       if (act(btns.btn_P_nomusic)) switch_music(true);
+      if (act(btn_P_intro)) switch_intro(false);
+      if (act(btn_P_nointro)) switch_intro(true);
       show_pause_switches();
       if (!busy) {
         s_play(snd.s_start_game);

@@ -16,6 +16,8 @@ bool DesktopRewardedVideo::is_ready(const std::string& /*placement*/) const {
 
 void DesktopRewardedVideo::show(const std::string& placement, ResultCallback on_result) {
   if (!is_ready(placement)) return;
+  // The answer goes to the scene that asked, or nowhere once it has been unloaded.
+  on_result = queue_->guard(std::move(on_result));
   if (playing_) {
     queue_->post([cb = std::move(on_result)] {
       if (cb) cb(ShowResult::Failed);
@@ -55,47 +57,6 @@ void DesktopRewardedVideo::end(uint64_t show, ShowResult result) {
   ResultCallback cb = std::move(on_result_);
   on_result_ = nullptr;
   if (cb) cb(result);
-}
-
-void LocalGameService::authenticate(DoneCallback on_done) {
-  queue_->post([this, cb = std::move(on_done)] {
-    signed_in_ = true;
-    if (cb) cb(true);
-  });
-}
-
-void LocalGameService::load_scores(const std::string& leaderboard_id, ScoresCallback on_scores) {
-  std::vector<ScoreEntry> entries;
-  auto it = boards_.find(leaderboard_id);
-  if (it != boards_.end()) {
-    std::vector<std::pair<std::string, int64_t>> rows(it->second.begin(), it->second.end());
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const auto& a, const auto& b) { return a.second > b.second; });
-    for (const auto& [user, score] : rows) entries.push_back({user, std::to_string(score)});
-  }
-  queue_->post([cb = std::move(on_scores), entries = std::move(entries)] {
-    if (cb) cb(entries);
-  });
-}
-
-void LocalGameService::report_score(int64_t score, const std::string& leaderboard_id,
-                                    DoneCallback on_done) {
-  bool ok = signed_in_;
-  if (ok) {
-    auto& best = boards_[leaderboard_id];
-    auto [it, fresh] = best.emplace(kLocalUser, score);
-    if (!fresh) it->second = std::max(it->second, score);
-  }
-  queue_->post([cb = std::move(on_done), ok] {
-    if (cb) cb(ok);
-  });
-}
-
-void LocalGameService::show_leaderboard() {
-  if (boards_.empty()) log_->info("leaderboard: no scores yet");
-  for (const auto& [board, users] : boards_)
-    for (const auto& [user, score] : users)
-      log_->info("leaderboard " + board + ": " + user + " " + std::to_string(score));
 }
 
 }  // namespace gw

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/app.h"
+#include "platform/board_service.h"
 #include "platform/game_service.h"
 #include "platform/links.h"
 #include "platform/outside_services.h"
@@ -57,28 +58,6 @@ class DesktopRewardedVideo : public RewardedVideo, public DrawnVideo {
   ResultCallback on_result_;
 };
 
-// Scores stay in memory for the session: the board starts empty at each launch.
-class LocalGameService : public GameService {
- public:
-  static constexpr const char* kLocalUser = "player";
-  LocalGameService(ServiceQueue& queue, Log& log) : queue_(&queue), log_(&log) {}
-  void activate() override {}
-  void authenticate(DoneCallback on_done) override;
-  std::string local_user_id() const override { return signed_in_ ? kLocalUser : ""; }
-  void load_scores(const std::string& leaderboard_id, ScoresCallback on_scores) override;
-  // Keeps the player's best per leaderboard.
-  void report_score(int64_t score, const std::string& leaderboard_id,
-                    DoneCallback on_done) override;
-  // Writes the boards to the log.
-  void show_leaderboard() override;
-
- private:
-  ServiceQueue* queue_;
-  Log* log_;
-  bool signed_in_ = false;
-  std::map<std::string, std::map<std::string, int64_t>> boards_;  // board -> user -> best
-};
-
 class OpenerLinks : public Links {
  public:
   explicit OpenerLinks(AppServices& app) : app_(&app) {}
@@ -95,7 +74,7 @@ struct DesktopServices {
         share(queue, app),
         links(app) {}
   DesktopRewardedVideo video;
-  LocalGameService game;
+  BoardGameService game;  // keeps the leaderboards between launches: see board_service.h
   PicturesShareSheet share;
   OpenerLinks links;
 };

@@ -52,7 +52,9 @@ Engine::Engine(const EngineConfig& config)
   scene_ = std::make_unique<Scene>(*this);
 }
 
-Engine::~Engine() {
+Engine::~Engine() { release_scene(); }
+
+void Engine::release_scene() {
   // The backends may hold their own handles of colliders and sources: let them go first.
   if (scene_) {
     for (Collider* c : scene_->colliders())
@@ -61,6 +63,26 @@ Engine::~Engine() {
       for (AudioSource* s : scene_->audio_sources()) audio_->source_removed(*s);
   }
   scene_.reset();
+}
+
+void Engine::clear_scene() {
+  // The objects leave as destroyed ones do at the end of a frame, so every component hears
+  // on_disabled while the scene still stands; what those hooks create goes with the rest, and the
+  // templates with the scene itself. (Asked for first, all of them, and removed together: the
+  // list walked here stays valid.)
+  for (GameObject* o : scene_->all_objects())
+    if (!o->parent()) scene_->destroy(o);
+  scene_->end_of_frame();
+  release_scene();
+  scene_ = std::make_unique<Scene>(*this);
+  // Trigger pairs are keyed by creation serials, which the new scene counts from 1 again.
+  overlaps_.clear();
+  pairs_before_.clear();
+  pairs_now_.clear();
+  service_queue_.next_scene();
+  app_.clear_scene_request();  // an ask of the old scene's is gone with it
+  time_.start_scene();
+  render_settings_ = RenderSettings{};
 }
 
 void Engine::set_physics_backend(std::unique_ptr<PhysicsBackend> b) {

@@ -103,6 +103,14 @@ class Engine {
   void step(float frame_seconds);
   void render();
 
+  // Unloads the scene between two frames, for the program to build another in its place:
+  // every object and template goes with its components, sounds and particles (the backends let
+  // go of theirs first), the old scene's components get no service answer any more, the new
+  // scene's clock (Time::scene_time) starts at 0 at the normal pace, and the light and fog go
+  // back to their defaults. The settings store, the services, the component types, the random
+  // generators, the input and the backends stay.
+  void clear_scene();
+
   bool quit_requested() const { return app_.quit_requested(); }
   // Saves the settings store (at a normal exit).
   void shutdown();
@@ -133,6 +141,7 @@ class Engine {
   bool shut_down_ = false;
   // Trigger bookkeeping: this step's overlaps and last step's pairs (by component serial).
   void deliver_triggers();
+  void release_scene();
   std::vector<TriggerPair> overlaps_;
   std::vector<std::pair<uint64_t, uint64_t>> pairs_now_, pairs_before_;
 };

@@ -19,6 +19,7 @@ std::string PicturesShareSheet::dated_prefix(long long seconds_since_epoch) {
 
 void PicturesShareSheet::share(const std::string& file, const std::string& subject,
                                const std::string& text, DoneCallback on_done) {
+  on_done = queue_->guard(std::move(on_done));
   Log& log = app_->log();
   const std::string folder = folder_.empty() ? user_pictures_dir() : folder_;
   std::string error;

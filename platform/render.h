@@ -59,6 +59,9 @@ class Material {
   bool transparent = false;  // alpha blended, drawn after opaque objects, back to front
   bool double_sided = false;
   bool depth_write = true;
+  // Off: drawn over whatever is already on screen (labels that must stay readable above the
+  // scene); give such materials a later render_queue so that they draw after what they cover.
+  bool depth_test = true;
   int render_queue = 0;  // higher draws later within its pass
   std::shared_ptr<Texture> main_texture;
   Vec2 texture_offset;
@@ -243,6 +246,9 @@ class RenderBackend {
     (void)scene, (void)cam, (void)target;
     return false;
   }
+  // Frees the device's copies of meshes, textures and texts that nothing holds any more (done
+  // now and then by itself; at once after a scene switch, so the old scene's go with it).
+  virtual void release_unused() {}
 };
 
 // A render texture's pixels, read back from the renderer that draws the scene into its rgba

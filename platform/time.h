@@ -25,6 +25,9 @@ class Time {
   // Scaled time since start. Waves of it are best taken in double too (see wave_degrees).
   double time_since_start() const { return time_; }
   double unscaled_time() const { return unscaled_time_; }
+  // Scaled time since the scene that runs now was opened (the same as time_since_start() in the
+  // scene a launch opens): what a scripted scene such as the intro plays from.
+  double scene_time() const { return time_ - scene_start_; }
   uint64_t frame_count() const { return frame_; }
   float time_scale() const { return scale_; }
   // A negative or not-a-number scale pauses.
@@ -33,6 +36,12 @@ class Time {
   void set_max_delta_time(float d) { max_dt_ = d; }
   int target_frame_rate() const { return target_fps_; }
   void set_target_frame_rate(int f) { target_fps_ = f; }
+
+  // Called by the engine when it opens another scene: its time starts at 0, at the normal pace.
+  void start_scene() {
+    scene_start_ = time_;
+    scale_ = 1.0f;
+  }
 
   // Called by the engine at the start of a frame with the real or fixed frame duration. A
   // negative or not-a-number duration counts as 0, so it never poisons the running totals.
@@ -49,6 +58,7 @@ class Time {
  private:
   float dt_ = 0, unscaled_dt_ = 0;
   double time_ = 0, unscaled_time_ = 0;
+  double scene_start_ = 0;
   uint64_t frame_ = 0;
   float scale_ = 1.0f;
   float max_dt_ = 0.05f;

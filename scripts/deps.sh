@@ -7,7 +7,7 @@ PACKAGES=(
   cmake g++ make pkg-config git
   libsdl2-dev libepoxy-dev libglm-dev libstb-dev libbullet-dev libopenal-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsqlite3-dev
+  libsqlite3-dev libhiredis-dev redis-server
   clang-14 libclang-rt-14-dev
   xvfb xauth mesa-utils libgl1-mesa-dri libegl-mesa0 fonts-dejavu-core
   xdg-utils

@@ -11,7 +11,7 @@
 # EXPECT=<n> turns the check on itself: it passes when exactly n includes are refused.
 cmake_minimum_required(VERSION 3.16)
 
-set(GAME_DIRS core bike hazards enemies frontend shop widgets layout effects demo controller content)
+set(GAME_DIRS core bike hazards enemies frontend shop widgets intro layout effects demo controller content)
 # Angle includes are allowed for the C++ standard library only.
 set(STANDARD_HEADERS
     algorithm any array atomic bitset cassert cctype cerrno cfloat charconv chrono cinttypes

@@ -143,7 +143,7 @@ void GlRenderer::draw_batch(const Segment& s, const CameraPass& pass) {
   int blend = s.item->additive ? 2 : s.item->blended ? 1 : 0;
   bool depth_write = s.item->additive ? false : m.depth_write;
   // Placements are baked in and mirrored ones turned back, so only the view decides.
-  set_state(blend, depth_write, !m.double_sided, pass.view_det > 0);
+  set_state(blend, depth_write, !m.double_sided, pass.view_det > 0, m.depth_test);
   bool textured = bind_texture(res_->texture(m.main_texture), pass) != res_->white();
   use_program(kind, textured);
   set_material_uniforms(program_index(kind, textured), m, m.double_sided ? 1.0f : 0.0f,

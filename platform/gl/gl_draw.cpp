@@ -94,7 +94,15 @@ void GlRenderer::use_program(ShaderKind k, bool textured) {
   state_.program = i;
 }
 
-void GlRenderer::set_state(int blend, bool depth_write, bool cull, bool front_ccw) {
+void GlRenderer::set_state(int blend, bool depth_write, bool cull, bool front_ccw,
+                           bool depth_test) {
+  if (state_.depth_test != static_cast<int>(depth_test)) {
+    if (depth_test)
+      glEnable(GL_DEPTH_TEST);
+    else
+      glDisable(GL_DEPTH_TEST);
+    state_.depth_test = depth_test;
+  }
   if (state_.blend != blend) {
     if (blend == 0) {
       glDisable(GL_BLEND);
@@ -247,7 +255,7 @@ void GlRenderer::draw_meshes(const DrawItem& item, uint32_t first, uint32_t coun
   // Outward counter-clockwise triangles stay front-facing unless view and model together
   // mirror the picture.
   bool front_ccw = pass.view_det * item.model_det > 0;
-  set_state(blend, depth_write, !m.double_sided, front_ccw);
+  set_state(blend, depth_write, !m.double_sided, front_ccw, m.depth_test);
   bool textured = bind_texture(res_->texture(m.main_texture), pass) != res_->white();
   use_program(kind, textured);
   set_material_uniforms(program_index(kind, textured), m, m.double_sided ? 1.0f : 0.0f,

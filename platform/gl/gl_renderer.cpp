@@ -82,15 +82,17 @@ void GlRenderer::render(Scene& scene) {
   // Render-once requests, from any camera (a photo camera may well be disabled).
   for (Camera* cam : all)
     if (std::shared_ptr<Texture> tex = cam->take_pending_target()) draw_into(*cam, engine, tex);
-  if (frame_ % 300 == 0) {
-    res_->sweep();
-    for (auto it = texts_.begin(); it != texts_.end();) {
-      if (it->second.owner.expired()) {
-        delete_vertex_array(&it->second.vao, &it->second.vbo, &it->second.ibo);
-        it = texts_.erase(it);
-      } else {
-        ++it;
-      }
+  if (frame_ % 300 == 0) release_unused();
+}
+
+void GlRenderer::release_unused() {
+  res_->sweep();
+  for (auto it = texts_.begin(); it != texts_.end();) {
+    if (it->second.owner.expired()) {
+      delete_vertex_array(&it->second.vao, &it->second.vbo, &it->second.ibo);
+      it = texts_.erase(it);
+    } else {
+      ++it;
     }
   }
 }

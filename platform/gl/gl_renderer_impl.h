@@ -61,7 +61,7 @@ struct TextCache {
 struct GlState {
   int program = -1;
   int blend = -1;  // 0 none, 1 alpha, 2 additive
-  int depth_write = -1, cull = -1, front_ccw = -1;
+  int depth_write = -1, depth_test = -1, cull = -1, front_ccw = -1;
   unsigned texture = ~0u;
   uint64_t resource_changes = 0;
 };
@@ -87,6 +87,7 @@ class GlRenderer : public RenderBackend {
   bool render_camera_now(Scene& scene, Camera& cam,
                          const std::shared_ptr<Texture>& target) override;
   RenderStats last_frame_stats() const override { return stats_; }
+  void release_unused() override;
 
  private:
   // gl_renderer.cpp
@@ -109,7 +110,7 @@ class GlRenderer : public RenderBackend {
   void draw_meshes(const DrawItem& item, uint32_t first, uint32_t count, const CameraPass& pass);
   // `textured` false: the material has no texture of its own (see program_index).
   void use_program(ShaderKind k, bool textured = true);
-  void set_state(int blend, bool depth_write, bool cull, bool front_ccw);
+  void set_state(int blend, bool depth_write, bool cull, bool front_ccw, bool depth_test = true);
   // Returns the texture bound: a camera's own target is replaced by white.
   unsigned bind_texture(unsigned tex, const CameraPass& pass);
   // `blended`: the draw blends (premultiplied colour); opaque draws ignore alpha.

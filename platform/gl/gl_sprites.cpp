@@ -66,7 +66,7 @@ void GlRenderer::draw_text(const DrawItem& item, const CameraPass& pass) {
   TextCache* c = text_cache(t);
   if (c->batches.empty()) return;
   use_program(ShaderKind::Text);
-  set_state(item.additive ? 2 : 1, false, false, true);
+  set_state(item.additive ? 2 : 1, false, false, true, item.material->depth_test);
   set_material_uniforms(program_index(ShaderKind::Text, true), *item.material, 1.0f, true);
   glBindVertexArray(c->vao);
   // Seen from behind, the text is mirrored about its own vertical axis so that it still reads

@@ -14,6 +14,7 @@ bool ScriptedRewardedVideo::is_ready(const std::string& /*placement*/) const {
 void ScriptedRewardedVideo::show(const std::string& placement, ResultCallback on_result) {
   if (!is_ready(placement)) return;  // as a real service: no video, no result
   shows.push_back(placement);
+  on_result = results_.queue().guard(std::move(on_result));
   // An empty callback still takes its result, so later results stay with later shows.
   results_.request([cb = std::move(on_result)](const ShowResult& r) {
     if (cb) cb(r);
@@ -22,6 +23,7 @@ void ScriptedRewardedVideo::show(const std::string& placement, ResultCallback on
 
 void ScriptedGameService::authenticate(DoneCallback on_done) {
   ++sign_in_requests;
+  on_done = queue_->guard(std::move(on_done));
   // The player counts as signed in from the moment the answer arrives, not before.
   sign_ins_.request([this, cb = std::move(on_done)](const bool& ok) {
     if (ok) signed_in_ = true;
@@ -37,6 +39,7 @@ AnswerQueue<std::vector<ScoreEntry>>& ScriptedGameService::board(const std::stri
 
 void ScriptedGameService::load_scores(const std::string& leaderboard_id, ScoresCallback on_scores) {
   score_loads.push_back(leaderboard_id);
+  on_scores = queue_->guard(std::move(on_scores));
   board(leaderboard_id).request([cb = std::move(on_scores)](const std::vector<ScoreEntry>& e) {
     if (cb) cb(e);
   });
@@ -52,6 +55,7 @@ void ScriptedGameService::answer_scores(const std::string& leaderboard_id,
 void ScriptedGameService::report_score(int64_t score, const std::string& leaderboard_id,
                                        DoneCallback on_done) {
   reports.push_back({score, leaderboard_id});
+  on_done = queue_->guard(std::move(on_done));
   reports_.request([cb = std::move(on_done)](const bool& ok) {
     if (cb) cb(ok);
   });
@@ -60,6 +64,7 @@ void ScriptedGameService::report_score(int64_t score, const std::string& leaderb
 void ScriptedShareSheet::share(const std::string& file, const std::string& subject,
                                const std::string& text, DoneCallback on_done) {
   requests.push_back({file, subject, text});
+  on_done = closes_.queue().guard(std::move(on_done));
   closes_.request([cb = std::move(on_done)](const bool& shared) {
     if (cb) cb(shared);
   });

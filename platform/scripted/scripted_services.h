@@ -31,6 +31,7 @@ class AnswerQueue {
  public:
   using Callback = std::function<void(const Answer&)>;
   explicit AnswerQueue(ServiceQueue& queue) : queue_(&queue) {}
+  ServiceQueue& queue() const { return *queue_; }
   void request(Callback on_answer) {
     requests_.push_back(std::move(on_answer));
     pair_up();

@@ -23,6 +23,13 @@ struct Migration {
 };
 const Migration kMigrations[] = {
     {1, "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID"},
+    // The leaderboards: one row per player (the one of this computer marked `local`), one per
+    // player and board.
+    {2,
+     "CREATE TABLE IF NOT EXISTS board_players(user_id TEXT PRIMARY KEY NOT NULL, name TEXT NOT "
+     "NULL, local INTEGER NOT NULL DEFAULT 0) WITHOUT ROWID;"
+     "CREATE TABLE IF NOT EXISTS board_scores(board TEXT NOT NULL, user_id TEXT NOT NULL, score "
+     "INTEGER NOT NULL, skin TEXT NOT NULL DEFAULT '', PRIMARY KEY(board, user_id)) WITHOUT ROWID"},
 };
 static_assert(sizeof kMigrations / sizeof kMigrations[0] == kSchemaVersion,
               "one migration step per schema version");

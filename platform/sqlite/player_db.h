@@ -1,8 +1,9 @@
 // The player's database: one SQLite file in the data folder that keeps the settings, one row per
-// key, and later the player's other records. Its schema carries a version number
-// (PRAGMA user_version); opening brings an older file up to the current version, one step at a
-// time, and leaves a newer one as it is. Writes run in WAL mode with full syncs, so a commit is
-// whole after a crash or a kill, and wait a while for a second instance that holds the lock.
+// key, and the leaderboards kept on this computer (platform/sqlite/sqlite_board_store.h). Its
+// schema carries a version number (PRAGMA user_version); opening brings an older file up to the
+// current version, one step at a time, and leaves a newer one as it is. Writes run in WAL mode with
+// full syncs, so a commit is whole after a crash or a kill, and wait a while for a second instance
+// that holds the lock.
 #pragma once
 
 #include <map>
@@ -17,7 +18,7 @@ struct sqlite3;
 namespace gw::sqlite {
 
 // The schema version this build writes.
-inline constexpr int kSchemaVersion = 1;
+inline constexpr int kSchemaVersion = 2;
 
 class PlayerDb {
  public:
@@ -39,6 +40,8 @@ class PlayerDb {
   // says what went wrong.
   Status open(const std::string& path, const Rows& seed, Rows* rows);
   bool is_open() const { return db_ != nullptr; }
+  // The open connection, for the tables other than the settings.
+  sqlite3* handle() const { return db_; }
   void close();
 
   // Writes values (and removes the keys without one) in one committed transaction.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "content/synth.h"
+#include "core/audio.h"
 #include "platform/al/al_audio.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -292,7 +293,7 @@ TEST(SoundBank, EngineAndEffectsAreHeardOnSmallSpeakersAndTheMixStaysBelowFullSc
   }
 
   // A busy second of a ride at the game's own levels (the tune at full volume, two engines at
-  // their loudness under the music, two effects through the pool at 0.7, one landing on the
+  // their loudness under the music, two effects through the pool at 0.8, one landing on the
   // tune's loudest sample), at the level the backend plays when it has not turned anything down
   // (0.9) and with the share of a centred sound each stereo speaker gets (0.6): below full scale.
   using namespace content::synth;
@@ -317,13 +318,62 @@ TEST(SoundBank, EngineAndEffectsAreHeardOnSmallSpeakersAndTheMixStaysBelowFullSc
     const float tune_peak = 0.5f - static_cast<float>(loudest - from) / tune_sound.rate;
     mix(second, as_sound(*bank.engine_loop), 0.05f);
     mix(second, as_sound(*bank.engine_loop), 0.05f, 0.3f);
-    mix(second, as_sound(*bank.s_crash), 0.7f, 0.5f - tune_peak);  // lands on the tune's peak
-    mix(second, as_sound(*bank.s_take_heart), 0.7f, 0.2f);
+    mix(second, as_sound(*bank.s_crash), 0.8f, 0.5f - tune_peak);  // lands on the tune's peak
+    mix(second, as_sound(*bank.s_take_heart), 0.8f, 0.2f);
     float peak = 0;
     for (float v : second.data) peak = std::max(peak, std::fabs(v));
     EXPECT_GT(peak, 0.3f);
     EXPECT_LT(peak * 0.9f * 0.6f, 1.0f);
   }
+}
+
+// The share of a clip's energy that passes one of the synthesizer's filters at `hz` (a gentle
+// slope: a guard against muffled sound, not a measurement; bench_audio measures).
+double energy_share_through(const gw::AudioClip& clip, content::synth::Filter kind, float hz) {
+  content::synth::Sound s;
+  s.rate = clip.sample_rate;
+  s.data = clip.samples;
+  double total = 0, passed = 0;
+  for (float v : s.data) total += static_cast<double>(v) * v;
+  content::synth::filter(s, kind, hz, hz);
+  for (float v : s.data) passed += static_cast<double>(v) * v;
+  return total > 0 ? passed / total : 0;
+}
+
+double rms(const gw::AudioClip& clip) {
+  double sum = 0;
+  for (float v : clip.samples) sum += static_cast<double>(v) * v;
+  return clip.samples.empty() ? 0 : std::sqrt(sum / clip.samples.size());
+}
+
+TEST(SoundBank, MusicAndEffectsCarryOnSmallSpeakersAndTheEffectsSitAboveTheMusic) {
+  using content::synth::Filter;
+  content::SoundBank bank = content::make_sound_bank();
+  // A small speaker plays little below 250 Hz: a tune must have real presence above 2 kHz
+  // (hats, leads, sparkle) and not sit mostly in the bass.
+  double tunes_rms = 0;
+  for (auto& tune : bank.music) {
+    SCOPED_TRACE(tune->name);
+    const double high = energy_share_through(*tune, Filter::HighPass, 2000);
+    const double low = energy_share_through(*tune, Filter::LowPass, 250);
+    EXPECT_GT(high, 0.06);
+    EXPECT_LT(low, 0.55);
+    tunes_rms += rms(*tune) / bank.music.size();
+  }
+  // The effects together have a good part of their energy above 2 kHz, and at the pool's
+  // loudness they are heard over the music rather than under it.
+  double energy = 0, high = 0, effects_rms = 0;
+  int effects = 0;
+  for (auto& [name, clip] : bank.all()) {
+    if (clip == bank.engine_loop || name.rfind("music", 0) == 0) continue;
+    const double e = rms(*clip) * rms(*clip) * clip->samples.size();
+    energy += e;
+    high += e * energy_share_through(*clip, Filter::HighPass, 2000);
+    effects_rms += rms(*clip);
+    ++effects;
+  }
+  EXPECT_GT(high / energy, 0.18);
+  EXPECT_GT(effects_rms / effects * game::kEffectLoudness, tunes_rms);
 }
 
 TEST(SoundBank, SameSamplesOnEveryBuild) {

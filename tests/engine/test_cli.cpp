@@ -71,8 +71,22 @@ TEST(Cli, HelpListsTheFlagsAndExitsZero) {
   EXPECT_EQ(r.status, 0);
   for (const char* flag : {"--headless", "--seed", "--frames", "--dt", "--window", "--fullscreen",
                            "--data-dir", "--input", "--dump", "--dump-every", "--scene", "--set",
-                           "--autoplay", "--screenshot", "--verbose"})
+                           "--autoplay", "--screenshot", "--verbose", "--skip-intro"})
     EXPECT_NE(r.out.find(flag), std::string::npos) << flag;
+}
+
+// The intro asks for the game scene once it is over, and the program switches between two frames:
+// the dump of the last frame holds the game's controller and nothing of the intro.
+TEST(Cli, TheIntroHandsOverToTheGameScene) {
+  for (const auto& [frames, in_intro] : {std::pair{"30", true}, std::pair{"560", false}}) {
+    const std::string dump = temp_path(std::string("intro_") + frames + ".jsonl");
+    Result r = run(headless(std::string("--scene intro --frames ") + frames +
+                            " --dump-every 100000 --dump " + dump));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string last = read_file(dump);
+    EXPECT_EQ(last.find("\"type\":\"cutscene\"") != std::string::npos, in_intro) << frames;
+    EXPECT_EQ(last.find("\"type\":\"GAME\"") != std::string::npos, !in_intro) << frames;
+  }
 }
 
 TEST(Cli, BadArgumentsExitWithTwoAndOneLineNamingTheFlag) {
@@ -98,6 +112,7 @@ TEST(Cli, BadArgumentsExitWithTwoAndOneLineNamingTheFlag) {
       {"--window 540x960x2", "--window"},
       {"--dump-every 0", "--dump-every"},
       {"--headless=1", "--headless"},
+      {"--skip-intro=1", "--skip-intro"},
       {"--set GAME", "--set"},
       {"--set .x=1", "--set"},
       {"--screenshot shot.png", "--screenshot"},  // needs --frames
@@ -105,6 +120,9 @@ TEST(Cli, BadArgumentsExitWithTwoAndOneLineNamingTheFlag) {
       {"--frames 1 --scene nowhere", "--scene"},
       {"--frames 1 --scene demo --set NoSuchThing.x=1", "NoSuchThing"},
       {"--frames 1 --set GAME._cur_zone=5", "_cur_zone wants an integer from 0 to 4"},
+      {"--leaderboard nowhere", "--leaderboard"},
+      {"--leaderboard redis://host:99999", "--leaderboard"},
+      {"--leaderboard redis://:pw@host:6379", "GRIMWHEEL_REDIS_PASSWORD"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args);
@@ -277,8 +295,13 @@ TEST(Cli, SameSeedInputAndFlagsGiveIdenticalDumps) {
     SCOPED_TRACE(scene);
     std::string a = temp_path("a.jsonl"), b = temp_path("b.jsonl");
     std::string common = "--scene " + scene + " --seed 42 --frames 45 --dump ";
-    ASSERT_EQ(run(headless(common + a)).status, 0);
-    ASSERT_EQ(run(headless(common + b)).status, 0);
+    // Each run starts from a fresh data folder: what the first one stores (the promotion's
+    // showings, say) is the second one's input, not part of "the same flags".
+    for (const std::string& out : {a, b}) {
+      std::string data = temp_path("fresh_data");
+      std::filesystem::remove_all(data);
+      ASSERT_EQ(run("--headless --data-dir " + data + " " + common + out).status, 0);
+    }
     std::string first = read_file(a);
     EXPECT_EQ(first, read_file(b));
     auto lines = lines_of(first);

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/input_script.h"
@@ -60,6 +61,45 @@ TEST(ServiceQueue, RunsDueResultsInPostingOrderAndDefersWhatTheyPost) {
   EXPECT_EQ(q.waiting(), 0u);
 }
 
+// Services that wait on the network hand their results over from threads of their own while
+// the frame thread runs the queue: each result runs once, on the frame thread, in its thread's
+// order, after the results already waiting.
+TEST(ServiceQueue, ResultsHandedOverFromOtherThreadsRunOnTheFrameThreadInTheirOrder) {
+  gw::ServiceQueue q;
+  const int kThreads = 4, kEach = 2000;
+  std::vector<std::vector<int>> seen(kThreads);
+  const auto frame_thread = std::this_thread::get_id();
+  bool elsewhere = false;
+  std::vector<std::string> first;
+  q.post([&] { first.push_back("posted here"); });
+  q.post_from_any_thread([&] { first.push_back("handed over"); });
+  q.run_due(0);
+  EXPECT_EQ(first, (std::vector<std::string>{"posted here", "handed over"}));
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t)
+    threads.emplace_back([&, t] {
+      for (int i = 0; i < kEach; ++i)
+        q.post_from_any_thread([&, t, i] {
+          elsewhere = elsewhere || std::this_thread::get_id() != frame_thread;
+          seen[t].push_back(i);
+        });
+    });
+  auto all_seen = [&] {
+    size_t n = 0;
+    for (const auto& s : seen) n += s.size();
+    return n == size_t{kThreads} * kEach;
+  };
+  while (!all_seen()) q.run_due(0);
+  for (auto& th : threads) th.join();
+  q.run_due(0);
+  EXPECT_FALSE(elsewhere);
+  for (const auto& s : seen) {
+    ASSERT_EQ(s.size(), size_t{kEach});
+    for (int i = 0; i < kEach; ++i) ASSERT_EQ(s[i], i);
+  }
+  EXPECT_EQ(q.waiting(), 0u);
+}
+
 TEST(ServiceQueue, EngineRunsResultsBeforeTheNextFramesClockAndFrameSteps) {
   gw::ScriptedServices* services = nullptr;
   gw::Engine engine(gw::scripted_config(&services));
@@ -84,7 +124,7 @@ TEST(EngineServices, GameGetsTheCallersServicesAndDesktopStandInsForWhatItLeaves
   {
     gw::Engine engine(gw::EngineConfig{});
     EXPECT_NE(dynamic_cast<gw::DesktopRewardedVideo*>(&engine.rewarded_video()), nullptr);
-    EXPECT_NE(dynamic_cast<gw::LocalGameService*>(&engine.game_service()), nullptr);
+    EXPECT_NE(dynamic_cast<gw::BoardGameService*>(&engine.game_service()), nullptr);
     EXPECT_NE(dynamic_cast<gw::PicturesShareSheet*>(&engine.share_sheet()), nullptr);
     EXPECT_NE(dynamic_cast<gw::OpenerLinks*>(&engine.links()), nullptr);
   }
@@ -116,7 +156,7 @@ TEST(EngineServices, GameGetsTheCallersServicesAndDesktopStandInsForWhatItLeaves
       EXPECT_EQ(app, &engine.app());
       EXPECT_EQ(&engine.links(), kept.lock().get());
       EXPECT_NE(dynamic_cast<gw::DesktopRewardedVideo*>(&engine.rewarded_video()), nullptr);
-      EXPECT_NE(dynamic_cast<gw::LocalGameService*>(&engine.game_service()), nullptr);
+      EXPECT_NE(dynamic_cast<gw::BoardGameService*>(&engine.game_service()), nullptr);
       EXPECT_NE(dynamic_cast<gw::PicturesShareSheet*>(&engine.share_sheet()), nullptr);
       engine.time().set_time_scale(0);  // the services' clock is the unscaled one
       engine.step(0.5f);
@@ -434,7 +474,7 @@ TEST(DesktopServices, LocalBoardKeepsTheBestReportedScoreAfterSignIn) {
   service.report_score(50, "lb", done("early report"));
   service.authenticate(done("sign-in"));
   engine.step(0.1f);
-  EXPECT_EQ(service.local_user_id(), gw::LocalGameService::kLocalUser);
+  EXPECT_EQ(service.local_user_id(), gw::identity_from_seed(0).user_id);
   service.report_score(120, "lb", done("report"));
   service.report_score(80, "lb", done("lower report"));
   std::vector<gw::ScoreEntry> board;
@@ -442,7 +482,7 @@ TEST(DesktopServices, LocalBoardKeepsTheBestReportedScoreAfterSignIn) {
   engine.step(0.1f);
   EXPECT_EQ(got, (std::vector<std::string>{"early report fail", "sign-in ok", "report ok",
                                            "lower report ok"}));
-  EXPECT_EQ(board, (std::vector<gw::ScoreEntry>{{"player", "120"}}));
+  EXPECT_EQ(board, (std::vector<gw::ScoreEntry>{{gw::identity_from_seed(0).user_id, "120"}}));
 }
 
 // The desktop's sheet keeps each shared picture under a dated name beside the earlier ones, puts

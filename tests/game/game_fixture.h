@@ -95,6 +95,7 @@ class GameScene {
     g->start_guide = track.start_guide;
     g->cam_hearts = cam.cam_hearts;
     g->hearts_trail = fx.hearts_trail;
+    g->bomb_arrow = fx.bomb_arrow;
     g->sign_left = cam.sign_left;
     g->sign_right = cam.sign_right;
     g->sign_alarm = cam.sign_alarm;

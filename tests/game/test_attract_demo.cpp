@@ -111,8 +111,14 @@ TEST_F(Demo, StartsAfterThirtyIdleSecondsOfTheWaitingTitle) {
   frame(Input::Move);  // any input starts the wait over
   seconds(29);
   EXPECT_FALSE(game().attract_demo);
+  gw::GameObject* holder = engine_->scene().find("demo_banner");
+  ASSERT_NE(holder, nullptr);
+  ASSERT_EQ(holder->child_count(), 1u);
+  gw::GameObject* banner = holder->child(0);
+  EXPECT_FALSE(banner->active_in_hierarchy()) << "no demo banner over the waiting title";
   seconds(1.1f);
   EXPECT_TRUE(game().attract_demo);
+  EXPECT_TRUE(banner->active_in_hierarchy()) << "the demo says it is one";
   EXPECT_EQ(demo_->demos_started(), 1);
   seconds(0.1f);
   EXPECT_TRUE(bike().rides);
@@ -143,6 +149,8 @@ TEST_F(Demo, TheNextInputEndsItAtTheTitleWithoutARideAndNothingKept) {
     // Through the screen fade back to the title, where the bike waits.
     ASSERT_TRUE(run_until([&] { return !game().attract_demo; }, 300));
     EXPECT_TRUE(bike().rides && bike().stay);
+    frame(Input::None);
+    EXPECT_FALSE(engine_->scene().find("demo_banner")->child(0)->active_in_hierarchy());
     ASSERT_TRUE(run_until([&] { return game::title_menu_waiting(game()); }, 300));
     seconds(2);
     EXPECT_TRUE(bike().stay) << "no ride started";

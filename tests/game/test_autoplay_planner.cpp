@@ -1,9 +1,11 @@
 // The built-in player's choices where the track holds something: it turns onto a skeleton group
 // lying on the other diagonal and runs all five over, keeps to its diagonal when the group lies
 // on it, rides for a heart only while the chain has room, steers out of an oil slick and around a
-// tree standing on its diagonal. Each scene starts with the bike riding the first diagonal across
-// a straight path, lays what the player must react to where the bike's own forecast says it would
-// be with or without a tap, and lets the player ride through it.
+// tree standing on its diagonal, keeps out of a rolling stone's flight and rides past a spent one,
+// and a way it finds clear through decor stays on offer on every later frame it follows it. Each
+// scene starts with the bike riding the first diagonal across a straight path, lays what the player
+// must react to where the bike's own forecast says it would be with or without a tap, and lets the
+// player ride through it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,7 +13,9 @@
 
 #include "app/autoplay.h"
 #include "app/autoplay_planner.h"
+#include "app/ride_plan.h"
 #include "content/content.h"
+#include "hazards/rstone.h"
 #include "platform/physics.h"
 #include "tests/game/game_fixture.h"
 
@@ -60,6 +64,16 @@ class PlannerScene {
       s.engine().step(1.0f / 60.0f);
       each();
     }
+  }
+
+  // A trunk the bike would crash into, standing at `at`.
+  gw::GameObject* lay_trunk(gw::Vec3 at) {
+    gw::GameObject* trunk = lay_tagged("tree(Clone)", "Untagged", at);
+    auto* box = trunk->add_component<gw::BoxCollider>();
+    box->is_trigger = true;
+    box->size = {0.6f, 2, 0.6f};
+    box->center = {0, 1, 0};
+    return trunk;
   }
 
   GameScene s;
@@ -118,11 +132,7 @@ TEST(AutoplayPlanner, GoesAroundATreeStandingOnItsDiagonal) {
   // Well inside its lane, where it would ride on without a tap.
   PlannerScene p(-3);
   const gw::Vec3 at = p.ahead(0.5f, false);
-  gw::GameObject* trunk = p.lay_tagged("tree(Clone)", "Untagged", at);
-  auto* box = trunk->add_component<gw::BoxCollider>();
-  box->is_trigger = true;
-  box->size = {0.6f, 2, 0.6f};
-  box->center = {0, 1, 0};
+  p.lay_trunk(at);
   float nearest = 1e9f;
   p.ride(90, [&] {
     gw::Vec3 b = p.bike().object().transform().position();
@@ -130,6 +140,85 @@ TEST(AutoplayPlanner, GoesAroundATreeStandingOnItsDiagonal) {
   });
   // The trunk's half width, the bike's half width and some room.
   EXPECT_GT(nearest, 0.3f + 0.21f + 0.1f);
+}
+
+TEST(AutoplayPlanner, KeepsOutOfAFlyingStonesWayAndRidesPastASpentOne) {
+  // A stone does not crash the bike but knocks it onto the other diagonal, a third slower. One in
+  // flight lies well off the bike's diagonal now and crosses it where the bike will be; one that
+  // has struck already strikes no more, so the bike rides on past it as over open track.
+  struct Case {
+    const char* name;
+    bool spent;
+  } cases[] = {{"in flight", false}, {"spent", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlannerScene p(-3);
+    const gw::Vec3 meet = p.ahead(0.8f, false);
+    gw::GameObject* o = p.s.scene().create("rolling_stone", &p.s.plane(0));
+    auto* stone = o->add_component<game::rstone>();
+    if (c.spent) {
+      stone->hit = true;
+      o->transform().set_position(p.ahead(0.5f, false) + gw::Vec3{0, game::rstone::kRestHeight, 0});
+    } else {
+      // Off the ground and rising, it flies for more than a second, 2.5 units a second across.
+      stone->veloc = stone->veloc_go = {0, 0.6f, -2.5f};
+      o->transform().set_position(meet + gw::Vec3{0, game::rstone::kRestHeight + 0.15f, 2.0f});
+    }
+    float nearest = 1e9f, slowest = 1e9f;
+    p.ride(90, [&] {
+      const gw::Vec3 b = p.bike().object().transform().position();
+      const gw::Vec3 at = o->transform().position();
+      nearest = std::min(nearest, std::hypot(b.x - at.x, b.z - at.z));
+      slowest = std::min(slowest, p.bike().speed);
+    });
+    if (c.spent) {
+      EXPECT_LT(nearest, game::rstone::kStrikeReach) << "rode by it as over open track";
+    } else {
+      EXPECT_FALSE(stone->hit) << "the stone knocked the bike";
+      EXPECT_GT(slowest, 0.9f * p.bike().NORMALspeed);
+    }
+  }
+}
+
+TEST(AutoplayPlanner, AWayFoundClearStaysOnOfferEveryFrameTheBikeFollowsIt) {
+  // Trunks on both sides of a narrow corridor make the player weave. Planned again on each frame,
+  // the best way it can take (a tap now only once its last tap is far enough back) must never fall
+  // short of the horizon by more than the frame gone by while one was clear: the later taps of that
+  // way are still on offer. Later taps counted from the frame of the plan made it see a different
+  // set of ways each frame, and ways clear for the whole horizon vanished from one frame to the
+  // next.
+  PlannerScene p(-1);
+  p.s.game().lava_border = p.s.game().Set_lava_border = 2.4f;
+  const float x0 = p.bike().object().transform().position().x;
+  for (auto [x, z] : {std::pair{3.0f, 0.6f},
+                      {5.5f, -1.2f},
+                      {7.0f, 1.0f},
+                      {9.5f, -0.4f},
+                      {11.0f, 1.6f},
+                      {12.5f, -1.6f}})
+    p.lay_trunk({x0 + x, 0, z});
+  app::RidePlan plan;
+  const float one_frame = 1.0f / 60.0f;
+  int frame = 0, last_tap = -1000, taps = 0, lapses = 0, clear_frames = 0;
+  float clear_before = 0;
+  for (int f = 0; f < 120; ++f) {
+    p.s.engine().input().begin_frame();
+    p.player.feed(p.s.engine());
+    ++frame;
+    if (p.player.taps() != taps) last_tap = frame;
+    taps = p.player.taps();
+    p.s.engine().step(one_frame);
+    // What the player will weigh on its next frame.
+    plan.look(p.s.game(), p.bike(), 0.9f * p.bike().NORMALspeed * plan.horizon + 1.5f);
+    float best = plan.way(p.bike(), false, frame + 1, last_tap).clear;
+    if (frame + 1 - last_tap >= plan.min_gap)
+      best = std::max(best, plan.way(p.bike(), true, frame + 1, last_tap).clear);
+    if (clear_before >= plan.horizon && best < plan.horizon - one_frame - 1e-4f) ++lapses;
+    clear_frames += best >= plan.horizon ? 1 : 0;
+    clear_before = best;
+  }
+  EXPECT_GT(clear_frames, 90);
+  EXPECT_EQ(lapses, 0);
 }
 
 }  // namespace

@@ -230,4 +230,42 @@ TEST(PlayerBomb, FirstSecondGuardThenThrowAlongTheArrow) {
   }
 }
 
+// A player aims by eye: on screen, the arrow over a carried bomb points where the thrown bomb
+// then flies, whatever the arrow's swing at the moment of the throw.
+TEST(PlayerBomb, TheThrownBombFliesWhereTheArrowPointsOnScreen) {
+  for (float hold : {1.05f, 1.3f, 1.6f}) {
+    SCOPED_TRACE(hold);
+    CarryScene c;
+    game::GAME& g = c.s.game();
+    ASSERT_TRUE(g.bomb_arrow);
+    gw::Vec3 ahead = g.player->transform().position() + gw::Vec3{15, 0, 0};
+    g.boss = c.s.scene().instantiate(*g.shop.skin[0].go, ahead, gw::Quat::euler(0, 90, 0));
+    while (g.player_take_bomb < hold) c.s.frame();
+    ASSERT_TRUE(g.bomb_arrow->active_in_hierarchy());
+
+    // The arrow's tip: the vertex of its mesh farthest from the arrow's own origin.
+    const auto& verts = g.bomb_arrow->get_component<gw::MeshRenderer>()->mesh->vertices;
+    gw::Vec3 tip;
+    for (const auto& v : verts)
+      if (v.position.length() > tip.length()) tip = v.position;
+    const gw::Transform& aim = g.bomb_arrow->transform();
+    gw::Camera* cam = gw::main_camera(c.s.scene());
+    ASSERT_NE(cam, nullptr);
+    gw::Vec3 a0 = cam->world_to_screen_point(aim.transform_point({}));
+    gw::Vec3 a1 = cam->world_to_screen_point(aim.transform_point(tip));
+
+    c.s.tap();
+    ASSERT_FALSE(c.s.bike().bomb);
+    gw::Vec3 from = c.held->transform().position();
+    c.s.frames(10);
+    gw::Vec3 b0 = cam->world_to_screen_point(from);
+    gw::Vec3 b1 = cam->world_to_screen_point(c.held->transform().position());
+
+    const float arrow_dir = std::atan2(a1.y - a0.y, a1.x - a0.x) / gw::kDeg2Rad;
+    const float flight_dir = std::atan2(b1.y - b0.y, b1.x - b0.x) / gw::kDeg2Rad;
+    float apart = std::fabs(std::remainder(arrow_dir - flight_dir, 360.0f));
+    EXPECT_LT(apart, 10.0f) << "arrow " << arrow_dir << " deg, flight " << flight_dir << " deg";
+  }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 // in that second go. With real physics, since the push answers trigger overlaps.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -103,7 +104,9 @@ TEST(Decor2path, GatesThatOverlapAnythingGo) {
 
 TEST(Decor2path, TheGameGatesStandClearOfAPathRunningThroughThem) {
   // The game's gates laid as the controller lays them: on the centre line of a diagonal path,
-  // square to it, either of the two ways. Their triggers touch no piece, so they stay.
+  // square to it, either of the two ways. The path runs straight through the gate's place and
+  // turns back 5 out, where the widest corridor's walls turn it. Their triggers touch no piece,
+  // so they stay.
   for (float slope : {1.0f, -1.0f})
     for (float turn : {0.0f, 90.0f}) {
       Field f;
@@ -112,8 +115,10 @@ TEST(Decor2path, TheGameGatesStandClearOfAPathRunningThroughThem) {
         if (t->name() == "universal_gates") tmpl = t;
       ASSERT_NE(tmpl, nullptr);
       for (int i = -10; i <= 10; ++i) {
-        auto* p = f.piece(static_cast<float>(i), slope * i);
-        p->transform().set_euler_angles({0, slope * -45, 0});
+        const int out = i > 5 ? 10 - i : i < -5 ? -10 - i : i;  // folded back at 5 out
+        const float rise = std::abs(i) < 5 ? slope : -slope;
+        auto* p = f.piece(static_cast<float>(i), slope * static_cast<float>(out));
+        p->transform().set_euler_angles({0, rise * -45, 0});
       }
       float yaw = (slope < 0 ? 45.0f : -45.0f) + turn;
       gw::ObjRef gates = f.scene().instantiate(*tmpl, {0, 0, 0}, gw::Quat::euler(-90, yaw, 0));

@@ -57,11 +57,18 @@ TEST(E2ePause, PauseAndResumeDuringARideAndOnLosingTheWindowsFocus) {
   EXPECT_EQ(r.bike().transform().position(), stopped_at) << "nothing moves while paused";
   EXPECT_TRUE(r.cursor_shown()) << "and the cursor is back for the pause panel";
   // The sound switch turns sound off and the game stays paused.
-  r.play(r.tap_on(r.game().btns.btn_P_sound, 121), 150);
+  r.play(r.tap_on(r.game().btns.btn_P_sound, 121), 130);
   EXPECT_TRUE(r.game().pause);
   EXPECT_FALSE(r.game().sound_on);
   EXPECT_EQ(r.engine().settings().get_string(game::stored::kSound), "off");
   EXPECT_TRUE(r.shown(r.game().btns.btn_P_nosound));
+  // So does the intro switch: on while nothing is stored, a tap sends later launches straight
+  // to the title menu.
+  r.play(r.tap_on(r.game().btn_P_intro, 131), 150);
+  EXPECT_TRUE(r.game().pause);
+  EXPECT_EQ(r.engine().settings().get_string(game::stored::kIntro), "off");
+  EXPECT_TRUE(r.shown(r.game().btn_P_nointro));
+  EXPECT_FALSE(r.shown(r.game().btn_P_intro));
 
   r.play(std::string("151 tap ") + kOpenSpot + "\n", 151);
   EXPECT_FALSE(r.game().pause);

@@ -224,12 +224,16 @@ TEST(E2eRide, TenMinutesOfAutoplayNeverCrashAndReachZoneTwentyFive) {
   EXPECT_TRUE(always_riding) << "a dump caught the bike crashed";
 }
 
-TEST(E2eRide, AutoplayKeepsTheBikeInsideTheCorridorFrameByFrame) {
-  // The same ten minutes in-process, checked in every frame rather than every few thousand.
+class AutoplayCorridor : public ::testing::TestWithParam<uint64_t> {};
+
+TEST_P(AutoplayCorridor, KeepsTheBikeInsideTheCorridorFrameByFrame) {
+  // The same ten minutes in-process, checked in every frame rather than every few thousand, on
+  // tracks of several seeds: narrow stretches with decor on both sides, stones rolling across
+  // the way and gates astride the line each come up in some of them.
   TempDir dir;
-  Ride ride(dir.path.string(), 3);
+  Ride ride(dir.path.string(), GetParam());
   ride.game().boss_dist = 1000;  // boss zones cannot end yet: keep them out of the ride
-  app::Autoplay player(3);
+  app::Autoplay player(GetParam());
   int frames_riding = 0;
   for (int f = 0; f < 36000; ++f) {
     ride.frame(player);
@@ -252,5 +256,7 @@ TEST(E2eRide, AutoplayKeepsTheBikeInsideTheCorridorFrameByFrame) {
               player.taps(), player.median_tap_gap(),
               static_cast<unsigned long long>(player.open_track_taps()));
 }
+
+INSTANTIATE_TEST_SUITE_P(E2eRide, AutoplayCorridor, ::testing::Values(1, 2, 3, 4, 5, 6));
 
 }  // namespace

@@ -50,9 +50,9 @@ TEST(EffectPool, EachClipPlaysAtItsLoudnessAndAPitchedEffectAtTheBaseOne) {
       {g.snd.s_start_game, 1, 0.25f},
       {g.snd.s_ice_up, 1, 0.5f},
       {g.snd.s_take_heart, 1, 0.6f},
-      {g.snd.s_crash, 1, 0.7f},
+      {g.snd.s_crash, 1, 0.8f},
       {g.snd.s_take_heart, 0, 0.0f},
-      {nullptr, 1, 0.7f},  // a clip left unset is none of the special ones
+      {nullptr, 1, 0.8f},  // a clip left unset is none of the special ones
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.clip ? c.clip->name : "none");
@@ -63,7 +63,7 @@ TEST(EffectPool, EachClipPlaysAtItsLoudnessAndAPitchedEffectAtTheBaseOne) {
     EXPECT_FLOAT_EQ(voice.pitch, 1.0f);
     EXPECT_EQ(voice.clip, c.clip);
     g.s_play_pitch(c.clip, 1.25f);
-    EXPECT_FLOAT_EQ(g.audio_src[g.cur_audio_src]->volume, 0.7f * c.volume);
+    EXPECT_FLOAT_EQ(g.audio_src[g.cur_audio_src]->volume, 0.8f * c.volume);
     EXPECT_FLOAT_EQ(g.audio_src[g.cur_audio_src]->pitch, 1.25f);
   }
 }
@@ -173,7 +173,7 @@ TEST(Music, TheSwitchesSilenceWithoutStopping) {
   EXPECT_EQ(g.volume, 1.0f);
   EXPECT_EQ(player(s).volume, 1.0f);
   g.s_play(g.snd.s_menubtn);
-  EXPECT_FLOAT_EQ(g.audio_src[g.cur_audio_src]->volume, 0.7f);
+  EXPECT_FLOAT_EQ(g.audio_src[g.cur_audio_src]->volume, 0.8f);
 }
 
 }  // namespace

@@ -263,8 +263,8 @@ TEST(GameSound, ThePoolRotatesAndPitchedEffectsKeepTheBaseLoudness) {
   g.s_play(g.snd.s_menubtn);
   EXPECT_EQ(g.cur_audio_src, 0) << "wraps after the last voice";
   EXPECT_FLOAT_EQ(g.audio_src[2]->pitch, 1.5f);
-  EXPECT_FLOAT_EQ(g.audio_src[2]->volume, 0.7f) << "no per-clip loudness at a set pitch";
-  EXPECT_FLOAT_EQ(g.audio_src[0]->volume, 0.7f);
+  EXPECT_FLOAT_EQ(g.audio_src[2]->volume, 0.8f) << "no per-clip loudness at a set pitch";
+  EXPECT_FLOAT_EQ(g.audio_src[0]->volume, 0.8f);
   g.audio_src.clear();
   g.s_play(g.snd.s_menubtn);  // no pool: silent, no crash
 }

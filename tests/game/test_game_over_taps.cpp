@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "frontend/offer_feedback.h"
 #include "game_over_fixture.h"
+#include "platform/render.h"
 
 namespace {
 
@@ -74,6 +76,47 @@ TEST(GameOverTaps, ANewCheckpointAsksForAVideoAndTheRewardSavesIt) {
   EXPECT_EQ(g.checkpoint_zone, 3) << "nothing saved before the video is watched";
   EXPECT_FALSE(g.btns.btn_checkpoint->active_self());
   EXPECT_FALSE(s.fade_started());
+}
+
+// The offers say what they are doing: the extra-life hold counts down its seconds, and a saved
+// checkpoint (free here, or paid by a video through the same save) is confirmed where the offer
+// stood, for a while, then the notice goes.
+TEST(GameOverTaps, TheHoldCountsDownAndASavedCheckpointIsConfirmed) {
+  GameOverScene s;
+  s.launch();
+  game::GAME& g = s.game();
+  gw::GameObject* feedback = s.scene().create("offer_feedback");
+  gw::GameObject* countdown = s.scene().create("countdown", g.life4late_GO.get());
+  s.scene().create("text", countdown)->add_component<gw::TextMesh>();
+  gw::GameObject* notice = s.scene().create("notice", g.btns.btn_checkpoint->parent());
+  s.scene().create("text", notice)->add_component<gw::TextMesh>();
+  auto* fb = feedback->add_component<game::offer_feedback>();
+  fb->countdown = countdown;
+  fb->notice = notice;
+  s.frame();
+  EXPECT_FALSE(countdown->active_self());
+  EXPECT_FALSE(notice->active_self());
+
+  g.adv_hold = 12.3f;
+  s.frame();
+  ASSERT_TRUE(countdown->active_self());
+  EXPECT_EQ(countdown->child(0)->get_component<gw::TextMesh>()->text,
+            "waiting for the video... 13");
+  g.adv_hold = 0;
+  s.frame();
+  EXPECT_FALSE(countdown->active_self());
+
+  crash_at_zone(s, kReached, kFartherCheckpoint);
+  g.restart = 2;
+  const gw::Vec3 offer_at = g.btns.btn_checkpoint->transform().local_position();
+  s.tap_on(g.btns.btn_checkpoint.get());
+  ASSERT_EQ(g.checkpoint_zone, kReached);
+  s.frame();
+  ASSERT_TRUE(notice->active_self());
+  EXPECT_EQ(notice->child(0)->get_component<gw::TextMesh>()->text, "CHECKPOINT SAVED\nZONE 6");
+  EXPECT_TRUE(game_test::near(notice->transform().local_position(), offer_at));
+  s.watch_frames(static_cast<int>(fb->notice_time * 60) + 2);
+  EXPECT_FALSE(notice->active_self());
 }
 
 TEST(GameOverTaps, TheEnlargedCardSharesAndClosesOnAnyOtherTap) {

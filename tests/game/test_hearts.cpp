@@ -180,4 +180,43 @@ TEST_F(TwoHearts, AfterACrashTheFirstIsPresentedLargeAndATapSpendsIt) {
   EXPECT_NEAR(second->transform().local_scale().x, 1, 1e-2f) << "riding, it is not presented";
 }
 
+// A heart laid on the track reads as a heart from the game's camera: lobes up, point down, and
+// large enough to spot ahead of the bike.
+TEST(HeartLaying, AHeartOnTheTrackStandsUprightAndLargeOnScreen) {
+  GameScene s;
+  launch_with_hearts(s, 1);
+  for (int k = 0; k < game::GAME::kPathPieces; ++k) s.put_piece(k, 10.0f + k, 0);
+  auto& g = s.game();
+  g.to_heart = g.heart_dist = 1;
+  g._cur_zone_part = 2;
+  g.path_cur = 20;
+  g.update_heart(s.plane(0));
+  gw::GameObject* h = s.plane(0).find_child("heart3d(Clone)");
+  ASSERT_NE(h, nullptr);
+  gw::Camera* cam = gw::main_camera(s.scene());
+  ASSERT_NE(cam, nullptr);
+
+  // On screen an upright heart is wide at the top (the lobes) and narrow at the bottom (the
+  // point): compare the spread across of the top and the bottom quarter of its outline.
+  std::vector<gw::Vec3> shown;
+  for (const auto& v : h->get_component<gw::MeshRenderer>()->mesh->vertices)
+    shown.push_back(cam->world_to_screen_point(h->transform().transform_point(v.position)));
+  float low = 1e9f, high = -1e9f, left = 1e9f, right = -1e9f;
+  for (const auto& p : shown) {
+    low = std::min(low, p.y), high = std::max(high, p.y);
+    left = std::min(left, p.x), right = std::max(right, p.x);
+  }
+  auto spread_across = [&](float y0, float y1) {
+    float l = 1e9f, r = -1e9f;
+    for (const auto& p : shown)
+      if (p.y >= y0 && p.y <= y1) l = std::min(l, p.x), r = std::max(r, p.x);
+    return r > l ? r - l : 0.0f;
+  };
+  const float quarter = (high - low) / 4;
+  EXPECT_GT(spread_across(high - quarter, high), 1.5f * spread_across(low, low + quarter))
+      << "lobes at the top, the point at the bottom (screen y counts upward)";
+  const float wide = (right - left) / s.engine().input().screen_width() * 540;
+  EXPECT_GE(wide, 24) << "pixels across on a 540-pixel-wide screen";
+}
+
 }  // namespace

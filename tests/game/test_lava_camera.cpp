@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "bike_fixture.h"
+#include "content/scene_build.h"
 #include "core/lava.h"
+#include "platform/render.h"
 
 using bike_test::kDt;
 using bike_test::World;
@@ -106,6 +108,35 @@ TEST(LavaWalls, StandOutsideTheCorridorAndTheLavaKeepsUpWithTheBike) {
   w.step(kDt);
   w.game->control_lava();
   EXPECT_EQ(lava->transform().position().x, 30);
+}
+
+// The drawn line where the lava starts to kill lies exactly on the corridor's border on both
+// sides, at every width and in the frame the width changes, so that a player can judge it.
+TEST(LavaWalls, TheKillEdgeIsDrawnOnTheBorderAtEveryWidth) {
+  World w;
+  gw::GameObject* lava = content::build_lava(w.scene());
+  w.game->gr_lava = lava;
+  auto* moto = w.add_bike();
+  reset_lava(*w.game);
+  for (float border : {4.2f, 2.0f, 6.3f, 8.5f}) {
+    SCOPED_TRACE(border);
+    w.game->lava_border = w.game->Set_lava_border = border;
+    moto->transform().set_position({lava->transform().position().x, 0, 0});
+    w.step(kDt);
+    w.game->control_lava();
+    for (const char* wall : {"lava1", "lava2"}) {
+      gw::GameObject* edge = lava->find_child(wall)->find_child("kill_edge");
+      ASSERT_NE(edge, nullptr) << wall;
+      // The rim's vertex nearest the lava is the kill line; the rest lie inside the corridor.
+      float outer = 0;
+      for (const auto& v : edge->get_component<gw::MeshRenderer>()->mesh->vertices) {
+        float z = std::fabs(edge->transform().transform_point(v.position).z);
+        EXPECT_LE(z, border + 1e-3f) << wall;
+        outer = std::max(outer, z);
+      }
+      EXPECT_NEAR(outer, border, 1e-3f) << wall;
+    }
+  }
 }
 
 struct Rig {

@@ -280,6 +280,47 @@ TEST(MenuLayout, TheLeftHalfHintShowsOnlyWhileACheckpointIsSaved) {
   }
 }
 
+// With a checkpoint saved, a tap on the left half starts from the first zone and one on the right
+// half from the checkpoint: each start label stands wholly on the half whose tap it names; without
+// one, the single label stands in the middle.
+TEST(MenuLayout, EachStartLabelStandsOnTheHalfWhoseTapItNames) {
+  for (const Window& w : kWindows) {
+    SCOPED_TRACE(w.name);
+    Menus m(w);
+    ASSERT_TRUE(m.game && m.game->btns.btn_play_checkpoint);
+    gw::GameObject* resume = m.game->btns.btn_play_checkpoint.get();
+    gw::GameObject* first = resume->parent()->find_child("btn_play_first");
+    ASSERT_NE(first, nullptr);
+    // The plate's extent across the screen, in shares of the width.
+    auto across = [&](gw::GameObject* label) {
+      gw::GameObject* plate = label->find_child("plate");
+      float lo = 2, hi = -2;
+      for (const auto& v : plate->get_component<gw::MeshRenderer>()->mesh->vertices) {
+        float x = m.on_screen(*plate, v.position).x;
+        lo = std::min(lo, x), hi = std::max(hi, x);
+      }
+      return std::pair<float, float>{lo, hi};
+    };
+    for (int zone : {0, 3, 0}) {
+      SCOPED_TRACE(zone);
+      m.game->checkpoint_zone = zone;
+      m.frames(2);
+      auto [lo, hi] = across(resume);
+      EXPECT_GT(lo, 0.0f);
+      EXPECT_LT(hi, 1.0f);
+      EXPECT_EQ(first->active_self(), zone >= 1);
+      if (zone < 1) {
+        EXPECT_NEAR((lo + hi) / 2, 0.5f, 0.01f) << "alone in the middle";
+        continue;
+      }
+      EXPECT_GT(lo, 0.5f) << "the checkpoint's label wholly on the right half";
+      auto [first_lo, first_hi] = across(first);
+      EXPECT_GT(first_lo, 0.0f);
+      EXPECT_LT(first_hi, 0.5f) << "the first zone's label wholly on the left half";
+    }
+  }
+}
+
 // The row's caption walks the shown buttons one after another, each named once a round, and
 // names the button the keys highlight (above it and inside the window) or a mouse hovers over.
 TEST(MenuLayout, TheRowCaptionNamesEachTitleButton) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/scene_build.h"
+#include "enemies/boss_score.h"
 #include "tests/game/game_fixture.h"
 
 namespace {
@@ -333,13 +334,28 @@ TEST(ScoreDisplay, AKillFlashFadesInAFifthOfASecondAComboFlashInTwoFifthsGrowing
   }
 }
 
-TEST(ScoreLabel, RisesThreeUnitsFadingAndGoesAfterASecond) {
+// A label rises 3 units in its second while it and its
+// outline fade together, then goes; one appearing beside a label still rising starts a step
+// above it, so the two never print over each other.
+TEST(ScoreLabel, RisesThreeUnitsFadingAndGoesAfterASecondAboveThoseStillRising) {
   GameScene s;
   launch_with_skeletons(s);
   gw::GameObject* label = s.scene().instantiate(*s.game().boss_score, {5, 1, 0}, {});
+  const auto* score = label->get_component<game::boss_score>();
+  ASSERT_NE(score, nullptr);
+  ASSERT_GT(score->stagger, 0.8f) << "a step at least as tall as the digits";
+  gw::GameObject* beside = s.scene().instantiate(*s.game().boss_score, {5.5f, 1, 0.5f}, {});
+  gw::GameObject* far = s.scene().instantiate(*s.game().boss_score, {15, 1, 0}, {});
   s.frames(30);
-  EXPECT_NEAR(label->transform().position().y, 2.5f, 1e-3f);
-  EXPECT_NEAR(label->get_component<gw::TextMesh>()->color.a, 1 - 29.0f / 60, 1e-4f);
+  EXPECT_NEAR(label->transform().position().y, 1 + 1.5f, 1e-3f);
+  EXPECT_NEAR(beside->transform().position().y, 1 + score->stagger + 1.5f, 1e-3f);
+  EXPECT_NEAR(far->transform().position().y, 1 + 1.5f, 1e-3f);
+  auto texts = label->get_components_in_children<gw::TextMesh>(true);
+  ASSERT_GT(texts.size(), 1u) << "the digits and their outline";
+  for (const gw::TextMesh* t : texts) {
+    EXPECT_NEAR(t->color.a, 1 - 29.0f / 60, 1e-4f);
+    EXPECT_EQ(t->text, texts.front()->text);
+  }
   gw::ObjRef ref = label;
   s.frames(31);
   EXPECT_FALSE(ref);

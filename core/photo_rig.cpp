@@ -151,7 +151,8 @@ void PhotoRig::take_shot() {
         r->material().set_color(
             "_Color2", g->zone_color_at(g->_cur_zone_part != 0 ? g->_cur_zone : g->_old_zone));
     }
-    if (cam) cam->render_now_to(RT);
+    // Headless runs draw nothing: the card keeps what the texture held.
+    if (cam && !cam->render_now_to(RT)) app().log().info("SHOT: nothing draws the scene");
   }
   if (cam) cam->set_enabled(false);
   if (gw::GameObject* b = backdrop()) b->set_active(false);

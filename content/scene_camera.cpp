@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/kit.h"
+#include "content/layers.h"
 #include "content/palette.h"
 #include "content/scene_build.h"
 #include "core/screen_flash.h"
@@ -195,6 +196,7 @@ CameraParts build_camera_rig(gw::Scene& scene) {
   cam->near_clip = 0.3f;
   cam->far_clip = 160;
   cam->clear_color = palette::kSky;
+  cam->culling_mask = ~(1u << layers::kPhotoOnly);  // the photo rig's own props stay in photos
   // The view looks down the diagonal at 45 degrees to the rig, so the bike's two headings run
   // straight up and straight across the screen, at the rig's own point on the centre line ahead
   // of the bike: the rig turns about that point, so the view's centre stays on the centre line

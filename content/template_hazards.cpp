@@ -7,6 +7,7 @@
 
 #include "content/hazard_templates.h"
 #include "content/kit.h"
+#include "content/layers.h"
 #include "content/palette.h"
 #include "effects/blast_flash.h"
 #include "effects/shard_reveal.h"
@@ -110,6 +111,7 @@ Color leaf_colour(TreeLook look) {
 
 gw::GameObject* make_tree_template(gw::Scene& scene, TreeLook look) {
   auto* t = blocking_template(scene, "tree");
+  t->set_layer(layers::kPhotoBlock);
   t->add_component<game::tree>();
   // The obstacle: a trigger on the tree's own object, which the bike's rule sees directly under
   // the ground plane. Sized in the laid frame (local z up): the trunk and the low crown.

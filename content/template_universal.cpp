@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "content/decor_build.h"
+#include "content/layers.h"
 #include "content/palette.h"
 #include "core/decor2path.h"
 #include "platform/random.h"
@@ -59,6 +60,7 @@ gw::GameObject* build_rock(gw::Scene& scene) {
   auto ball = meshes::sphere(0.5f, 8, 6);
   const Color a{0.3f, 0.28f, 0.28f, 1}, b{0.2f, 0.19f, 0.2f, 1};
   auto* t = decor_template(scene, "rock", upright(rock_with_scree(ball, a, b)), tinted("rock"));
+  t->set_layer(layers::kPhotoBlock);
   t->set_tag("block");
   trigger_box(t, {0.1f, 0.3f, 0.05f}, {0.95f, 0.5f, 0.8f});
   pushed_off_path(t);
@@ -132,6 +134,7 @@ gw::GameObject* build_gates(gw::Scene& scene) {
     p.push_back(kit::part(box, mid + Vec3{0, 1.95f, 0}, wood, {0, yaw, 0}, {side, 0.14f, 0.14f}));
   }
   auto* t = decor_template(scene, "universal_gates", upright(p), tinted("gates"));
+  t->set_layer(layers::kPhotoBlock);
   // Lanterns on the post tops, and one hung under the middle of each crossbar (over the track for
   // the two that span it), keep their own warm light whatever the zone's tint.
   auto lamp = kit::material("gate_lamp", ShaderKind::Unlit, palette::kSignal);
@@ -156,6 +159,7 @@ gw::GameObject* build_standing_stone(gw::Scene& scene) {
   for (auto& shade : decor_kit::ground_blot(45u, 3, 0.6f, 0.01f, palette::kInk)) p.push_back(shade);
   auto* t = decor_template(scene, "standing_stone", upright(p), tinted("standing_stone"));
   t->set_tag("block");
+  t->set_layer(layers::kPhotoBlock);
   trigger_box(t, {0, 0.8f, 0}, {0.5f, 1.5f, 0.4f});
   pushed_off_path(t);
   return t;

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "content/decor_build.h"
+#include "content/layers.h"
 #include "content/palette.h"
 #include "platform/random.h"
 
@@ -334,13 +335,18 @@ std::vector<std::vector<gw::GameObject*>> build_zone_decor(gw::Scene& scene) {
     t->transform().set_local_scale(s);
     return t;
   };
+  // Tall enough to hide the rider from the photo camera.
+  auto tall = [](gw::GameObject* t) {
+    t->set_layer(layers::kPhotoBlock);
+    return t;
+  };
   return {
-      {sized(boulder(scene, m), 1.3f), sized(cactus(scene, m), 1.25f)},
+      {tall(sized(boulder(scene, m), 1.3f)), tall(sized(cactus(scene, m), 1.25f))},
       {sized(bush(scene, m), 1.3f), sized(flowers(scene, m), 1.8f)},
-      {sized(crater(scene, m), 1.6f), sized(scorched_rock(scene, m), 1.25f)},
-      {sized(gravestone(scene, m), 1.3f), sized(dead_tree(scene, m), 1.2f),
+      {sized(crater(scene, m), 1.6f), tall(sized(scorched_rock(scene, m), 1.25f))},
+      {tall(sized(gravestone(scene, m), 1.3f)), tall(sized(dead_tree(scene, m), 1.2f)),
        sized(reeds(scene, m), 1.4f)},
-      {sized(frozen_rock(scene, m), 1.3f), sized(snow_drift(scene, m), 1.5f),
+      {tall(sized(frozen_rock(scene, m), 1.3f)), sized(snow_drift(scene, m), 1.5f),
        sized(frost_crystal(scene, m), 1.25f)},
   };
 }

@@ -86,6 +86,8 @@ class GameFrontend : public GameShop,
   // button (menu_title.cpp).
   bool shop_panel_open() const override { return menu3_offs > 0; }
   void show_shop_badge(int count) override;
+  // The card shows the photo the rig has taken (photo.cpp).
+  void show_photo_card() override;
   // The music step (music.cpp).
   void control_music();
   // Leaderboard (leaderboard.cpp).

@@ -15,6 +15,7 @@
 #include "platform/game_service.h"
 #include "platform/links.h"
 #include "platform/outside_services.h"
+#include "platform/pictures_share.h"
 #include "platform/rewarded_video.h"
 #include "platform/service_queue.h"
 #include "platform/share_sheet.h"
@@ -57,21 +58,6 @@ class DesktopRewardedVideo : public RewardedVideo, public DrawnVideo {
   ResultCallback on_result_;
 };
 
-// Copies the shared picture into the pictures folder under a fresh name and logs where it went.
-class PicturesShareSheet : public ShareSheet {
- public:
-  // An empty folder means the player's pictures folder, looked up at each share.
-  PicturesShareSheet(ServiceQueue& queue, Log& log, std::string folder = "")
-      : queue_(&queue), log_(&log), folder_(std::move(folder)) {}
-  void share(const std::string& file, const std::string& subject, const std::string& text,
-             DoneCallback on_done) override;
-
- private:
-  ServiceQueue* queue_;
-  Log* log_;
-  std::string folder_;
-};
-
 class OpenerLinks : public Links {
  public:
   explicit OpenerLinks(AppServices& app) : app_(&app) {}
@@ -85,7 +71,7 @@ struct DesktopServices {
   DesktopServices(ServiceQueue& queue, AppServices& app, ServiceClock clock)
       : video(queue, app.log(), std::move(clock)),
         game(queue, app.log()),
-        share(queue, app.log()),
+        share(queue, app),
         links(app) {}
   DesktopRewardedVideo video;
   BoardGameService game;  // keeps the leaderboards between launches: see board_service.h

@@ -1,8 +1,9 @@
 // Desktop stand-ins for the outside services, for a player at a computer: a rewarded video that
 // plays for a few seconds in the game's window (the game draws it, see DrawnVideo) and counts as
-// watched unless the player skips it, a game service that signs the player in at once and keeps
-// the scores reported in this session, a share sheet that copies the picture into the pictures
-// folder, and links opened by the desktop's opener. None of them blocks.
+// watched unless the player skips it, the leaderboard service over the player's database or a
+// shared Redis server (platform/board_service.h), a share sheet that copies the picture into the
+// pictures folder (platform/pictures_share.h), and links opened by the desktop's opener. None of
+// them blocks.
 #pragma once
 
 #include <cstdint>

@@ -161,6 +161,12 @@ void motobike::restart() {
   emrate = 0;
   speed = -1;
   zang = 0;
+  // A bike rebuilt without a crash first (the attract demo handed back by a tap, a restart from
+  // the pause) still carries its trail: it goes, so that holders never pile up on the bike.
+  if (trails) {
+    scene().destroy(trails.get());
+    trails.reset();
+  }
   add_trail();
   if (rider) {
     if (auto* rb = rider->get_component<gw::RigidBody>()) rb->is_kinematic = true;

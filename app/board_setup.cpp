@@ -52,10 +52,9 @@ void setup_board_service(gw::Engine& engine, bool played, unsigned long long see
   const char* password = std::getenv(gw::kRedisPasswordVariable);
   // A run without a player waits for each answer of the server, so that its script meets the
   // board in the same state at the same frame each time.
-  board->set_shared_store(
-      std::make_unique<gw::RedisBoardStore>(address, password ? password : ""),
-      played ? gw::BoardGameService::SharedCalls::kOnAThread
-             : gw::BoardGameService::SharedCalls::kBetweenFrames);
+  board->set_shared_store(std::make_unique<gw::RedisBoardStore>(address, password ? password : ""),
+                          played ? gw::BoardGameService::SharedCalls::kOnAThread
+                                 : gw::BoardGameService::SharedCalls::kBetweenFrames);
   log.info("leaderboard: shared board " + address.label());
 }
 

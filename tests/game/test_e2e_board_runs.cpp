@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "frontend/leaderboard_screen.h"
 #include "platform/board_service.h"
 #include "platform/redis/redis_board_store.h"
 #include "platform/sqlite/sqlite_settings.h"
@@ -220,6 +222,113 @@ TEST(LeaderboardRuns, TwoDataFoldersShareARedisBoard) {
               std::vector<std::string>{std::to_string(l.who.best)})
         << "kept locally as well";
   }
+}
+
+std::string status_of(game::LeaderboardScreen& screen) {
+  auto* t = screen.status ? screen.status->get_component<gw::TextMesh>() : nullptr;
+  return t && screen.status->active_in_hierarchy() ? t->text : "";
+}
+
+// The shown rows of the game's leaderboard screen, as "RANK NAME SCORE".
+std::vector<std::string> shown_rows(game::LeaderboardScreen& screen) {
+  std::vector<std::string> out;
+  auto text = [](gw::GameObject* row, const char* child) {
+    gw::GameObject* o = row->find_child(child);
+    auto* t = o ? o->get_component<gw::TextMesh>() : nullptr;
+    return t ? t->text : "(none)";
+  };
+  for (const gw::ObjRef& r : screen.rows)
+    if (r && r->active_in_hierarchy())
+      out.push_back(text(r.get(), "rank") + " " + text(r.get(), "name") + " " +
+                    text(r.get(), "score"));
+  return out;
+}
+
+// The played game's desktop service, its calls to the server on their own thread: the server is
+// killed after the sign-in has put the player's best on it. The screen then shows the local
+// board with the problem line, the log says it once however often the board is opened, and the
+// ride goes on.
+TEST(LeaderboardRuns, AServerGoneMidSessionLeavesTheLocalBoardWithOneWarningAndTheRideGoesOn) {
+  redis_test::RedisServer server;
+  std::string why;
+  ASSERT_TRUE(server.start({}, &why)) << why;
+  std::vector<std::string> warnings;
+  gw::BoardGameService* board = nullptr;
+  game_test::E2eSetup setup;
+  setup.desktop_board = true;
+  setup.before_build = [&](gw::Engine& e) {
+    e.log().set_sink([&](gw::LogLevel level, const std::string& line) {
+      if (level == gw::LogLevel::Warning) warnings.push_back(line);
+    });
+    e.settings().set_int(game::stored::kMaxScore, 37);  // a best the board has not seen
+    board = dynamic_cast<gw::BoardGameService*>(&e.game_service());
+    ASSERT_NE(board, nullptr);
+    board->set_local_store(std::make_unique<gw::MemoryBoardStore>(),
+                           [] { return gw::identity_from_seed(3); });
+    gw::RedisAddress address;
+    address.host = "127.0.0.1";
+    address.port = server.port();
+    board->set_shared_store(
+        std::make_unique<gw::RedisBoardStore>(address, "", gw::RedisTimeouts{300, 300}));
+  };
+  game_test::E2eGame run(setup);
+  ASSERT_NE(board, nullptr);
+  game::GAME& g = run.game();
+  auto& screen = *g.board_screen->get_component<game::LeaderboardScreen>();
+  const std::string me = gw::identity_from_seed(3).name;
+  // Frames go on while the server's answers are on their way, as in a played game.
+  auto play_while = [&](auto busy) {
+    return run.play_until(
+        [&] {
+          std::this_thread::sleep_for(std::chrono::milliseconds(1));
+          return !busy();
+        },
+        5000);
+  };
+  auto open = [&] {
+    run.play(run.tap_on(g.btns.btn_rating, run.frame_number() + 1), run.frame_number() + 2);
+    EXPECT_TRUE(play_while([&] { return board->loading(); }));
+    run.play("", run.frame_number() + 1);  // the screen shows the page in the next frame
+  };
+  auto close = [&] {
+    run.play(run.at_frame(run.frame_number() + 1, "key back"), run.frame_number() + 3);
+    EXPECT_FALSE(board->showing());
+  };
+
+  // The sign-in reports the best to the server.
+  redisContext* c = server.connect();
+  ASSERT_TRUE(c && !c->err);
+  auto on_server = [&] {
+    auto* r = static_cast<redisReply*>(redisCommand(c, "ZSCORE grimwheel:board:leaderboard01 %s",
+                                                    gw::identity_from_seed(3).user_id.c_str()));
+    const std::string score = r && r->type == REDIS_REPLY_STRING ? r->str : "";
+    if (r) freeReplyObject(r);
+    return score;
+  };
+  ASSERT_TRUE(play_while([&] { return on_server() != "37"; })) << on_server();
+  redisFree(c);
+  run.play("", std::max<uint64_t>(run.frame_number(), 60));  // the title has zoomed in
+  open();
+  EXPECT_EQ(status_of(screen), "");
+  EXPECT_EQ(shown_rows(screen), std::vector<std::string>{"1 " + me + " 37"});
+  close();
+
+  server.stop();
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i == 0 ? "the call that fails" : "opened again");
+    open();
+    EXPECT_EQ(status_of(screen), gw::BoardGameService::kUnreachable);
+    EXPECT_EQ(shown_rows(screen), std::vector<std::string>{"1 " + me + " 37"}) << "the local board";
+    close();
+  }
+  EXPECT_FALSE(board->shared_in_use());
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("unreachable"), std::string::npos) << warnings[0];
+
+  run.play(run.at_frame(run.frame_number() + 1, "tap 0.75 0.5"), run.frame_number() + 30);
+  EXPECT_FALSE(run.bike().stay) << "the ride started";
+  EXPECT_TRUE(run.bike().rides);
+  EXPECT_EQ(warnings.size(), 1u);
 }
 
 }  // namespace

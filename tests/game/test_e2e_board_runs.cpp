@@ -148,9 +148,8 @@ TEST(LeaderboardRuns, ANewBestReachesTheLocalBoardAtTheNextLaunchAndShowsOnItsSc
   const int best = stored_best(data);
   ASSERT_GT(best, 0) << "the ride crashed with a score";
   EXPECT_NE(dump.find("\"stat_max_score\":" + std::to_string(best)), std::string::npos);
-  EXPECT_NE(query(db, "SELECT score FROM board_scores"),
-            std::vector<std::string>{std::to_string(best)})
-      << "nothing is reported during play";
+  EXPECT_EQ(query(db, "SELECT score FROM board_scores"), std::vector<std::string>{"0"})
+      << "the sign-in's entry; nothing is reported during play";
 
   ASSERT_TRUE(launch(data, 5, kOpenBoard, kBoardFrames, "", &dump));
   EXPECT_EQ(query(db, "SELECT score FROM board_scores"),

@@ -186,14 +186,18 @@ void BoardGameService::report_score(int64_t score, const std::string& leaderboar
   bool local_ok = signed_in_ && local_->report_score(leaderboard_id, me_.user_id, score, skin_);
   if (signed_in_ && !local_ok) local_failed("a score");
   if (!signed_in_ || !shared_live_) {
+    if (local_ok && showing_) request_page();
     queue_->post([cb = std::move(on_done), local_ok] {
       if (cb) cb(local_ok);
     });
     return;
   }
+  // A page asked before the score landed (the screen opened while the sign-in's report was on
+  // its way) comes again with it.
   on_shared([leaderboard_id, id = me_.user_id, score, skin = skin_](
                 BoardStore& s) { return s.report_score(leaderboard_id, id, score, skin); },
-            [local_ok, cb = std::move(on_done)](bool ok) {
+            [this, local_ok, cb = std::move(on_done)](bool ok) {
+              if ((ok || local_ok) && showing_) request_page();
               if (cb) cb(ok || local_ok);
             });
 }

@@ -59,7 +59,8 @@ class BoardGameService : public GameService, public DrawnBoard {
   void authenticate(DoneCallback on_done) override;
   std::string local_user_id() const override { return signed_in_ ? me_.user_id : ""; }
   void load_scores(const std::string& leaderboard_id, ScoresCallback on_scores) override;
-  // Refused (false) before a sign-in answered.
+  // Refused (false) before a sign-in answered. A score kept while the screen is open loads
+  // its page again.
   void report_score(int64_t score, const std::string& leaderboard_id,
                     DoneCallback on_done) override;
   // Opens the drawn screen and loads its page.

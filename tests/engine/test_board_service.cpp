@@ -161,9 +161,10 @@ TEST(BoardServiceShared, CalledBetweenFramesEveryAnswerComesAtTheNextPoint) {
   rig.queue.run_due(0);
   EXPECT_EQ(signed_in, 1);
   rig.service->report_score(40, BoardGameService::kDefaultBoard, [&](bool ok) { reported = ok; });
-  rig.service->show_leaderboard();
   rig.queue.run_due(0);
   EXPECT_EQ(reported, 1);
+  rig.service->show_leaderboard();
+  rig.queue.run_due(0);
   EXPECT_FALSE(rig.service->loading());
   const gw::BoardPage& p = rig.service->page();
   EXPECT_TRUE(p.reachable);

@@ -40,13 +40,15 @@ struct DrawItem {
   uint32_t instance = 0;          // meshes: slot in this camera's instance buffer
 };
 
-// A run of the draw list drawn by one call.
-enum class SegmentKind { Batch, Instanced, Text, Particles };
+// A run of the draw list drawn by one call. A run of text meshes is one call per glyph atlas,
+// its quads placed in the frame's batch.
+enum class SegmentKind { Batch, Instanced, Text, TextBatch, Particles };
 struct Segment {
   SegmentKind kind = SegmentKind::Instanced;
   const DrawItem* item = nullptr;  // the first item of the run
-  uint32_t count = 0;              // items (instanced), or indices (batch, particles)
+  uint32_t count = 0;              // items (instanced), or indices (batch, text batch, particles)
   uint32_t first = 0;              // first instance slot, or first index
+  const FontAtlas* atlas = nullptr;  // text batch: the atlas its glyphs sample
 };
 
 // Cached quads of one text mesh, rebuilt when anything that shapes them changes.
@@ -54,6 +56,8 @@ struct TextCache {
   std::string key;
   unsigned vao = 0, vbo = 0, ibo = 0;
   std::vector<TextBatch> batches;
+  std::vector<Vertex> vertices;  // the quads in the mesh's own space, for runs drawn together
+  std::vector<uint32_t> indices;
   std::weak_ptr<Component> owner;
 };
 
@@ -94,8 +98,12 @@ class GlRenderer : public RenderBackend {
   void set_camera_uniforms(const CameraPass& pass, const RenderSettings& rs);
   void draw_items(const CameraPass& pass, uint32_t mask);
   // gl_batch.cpp: splits a sorted list into segments and fills the instance and batch data.
-  void plan(const std::vector<DrawItem*>& list, std::vector<Segment>* out);
+  void plan(const std::vector<DrawItem*>& list, const CameraPass& pass,
+            std::vector<Segment>* out);
   void append_to_batch(const DrawItem& item);
+  // Sets the colour uniform of the program in use to white, for draws whose vertices carry
+  // their materials' colours.
+  void set_colour_baked(int program);
   void upload_frame_buffers();
   void draw_segments(const std::vector<Segment>& segments, const CameraPass& pass);
   void draw_batch(const Segment& s, const CameraPass& pass);
@@ -116,6 +124,10 @@ class GlRenderer : public RenderBackend {
   // Draws `index_count` indices of the particle batch from the item's first one.
   void draw_particles(const DrawItem& item, uint32_t index_count, const CameraPass& pass);
   void draw_text(const DrawItem& item, const CameraPass& pass);
+  // Puts the text meshes list[begin, end) into the frame's batch, one segment per atlas.
+  void plan_text_run(const std::vector<DrawItem*>& list, size_t begin, size_t end,
+                     const CameraPass& pass, std::vector<Segment>* out);
+  void draw_text_batch(const Segment& s, const CameraPass& pass);
   TextCache* text_cache(const TextMesh& t);
   void free_sprites();
 
@@ -158,6 +170,15 @@ const Mesh* mesh_of(const DrawItem& item);
 ShaderKind mesh_shader(const Material& m);
 // Small meshes are merged into the frame's batch rather than drawn on their own.
 bool batchable(const DrawItem& item);
+// Whether two materials draw alike but for their colours, which a batch carries in its
+// vertices (the shaders multiply vertex and material colour, so either may hold it).
+bool same_but_colour(const Material& a, const Material& b);
+// Orders materials so that those alike but for their colours stand together.
+bool batch_order(const Material& a, const Material& b);
+// The material's colour as the shaders take it: main colour times tint.
+Color material_colour(const Material& m);
+// Colour times colour, channel by channel.
+Color tinted(Color c, Color by);
 
 // Fills the pass's view volume sides from its view-projection matrix.
 void set_view_planes(CameraPass& pass);

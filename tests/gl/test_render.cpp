@@ -243,6 +243,50 @@ TEST_F(Render, RenderTextureShowsOnAQuad) {
   expect_near(tex->pixel(kSize / 2, kSize / 2), {0, 1, 0, 1}, 0.02f, "the photo's centre");
 }
 
+// Neighbouring small meshes whose materials differ only in colour are one draw, and so are
+// neighbouring text meshes: each keeps its own colour (material colour times tint, times the
+// text's own colour), opaque or blended.
+TEST_F(Render, NeighboursAlikeButForTheirColoursAreOneDraw) {
+  enum class Kind { Opaque, Blended, Text };
+  const Color colours[3] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}};
+  for (Kind kind : {Kind::Opaque, Kind::Blended, Kind::Text}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    engine_ = std::make_unique<gw::Engine>(gw::EngineConfig{});
+    engine_->input().set_screen_size(kSize, kSize);
+    auto* cam = camera({0, 0, -4});
+    for (int k = 0; k < 3; ++k) {
+      const Vec3 at{-1.5f + 1.5f * k, 0, 0};
+      gw::Renderer* r = nullptr;
+      if (kind == Kind::Text) {
+        auto* o = scene().create("text");
+        o->transform().set_position(at);
+        auto* t = o->add_component<gw::TextMesh>();
+        t->text = "\xE2\x96\x88";  // full block
+        t->font_size = 64;
+        t->character_size = 0.15f;
+        t->color = {1, 1, 1, 0.5f};
+        r = t;
+      } else {
+        r = object(gw::meshes::quad(1, 1), at, ShaderKind::Unlit, Color::white(),
+                   kind == Kind::Blended);
+      }
+      // The colour in two halves: main colour and tint.
+      r->material().set_main_color({colours[k].r, colours[k].g, colours[k].b, 0.5f});
+      r->material().set_tint_color({1, 1, 1, kind == Kind::Opaque ? 1.0f : 2.0f});
+    }
+    auto tex = shoot(cam);
+    // One draw on the screen and one into the picture.
+    EXPECT_EQ(window_->renderer()->last_frame_stats().draw_calls, 2u);
+    // Text: half the text's alpha times the material's whole alpha.
+    const float shown = kind == Kind::Text ? 0.5f : 1.0f;
+    for (int k = 0; k < 3; ++k) {
+      const Color c = colours[k];
+      expect_near(tex->pixel(kSize / 2 + (k - 1) * 21, kSize / 2),
+                  {c.r * shown, c.g * shown, c.b * shown, 1}, 0.03f, "each its own colour");
+    }
+  }
+}
+
 // The counts behind --stats: every draw of the last frame and the triangles drawn, without what
 // lies outside the view, and afresh in each frame.
 TEST_F(Render, CountsTheLastFramesDrawsAndTriangles) {

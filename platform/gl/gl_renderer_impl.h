@@ -45,9 +45,9 @@ struct DrawItem {
 enum class SegmentKind { Batch, Instanced, Text, TextBatch, Particles };
 struct Segment {
   SegmentKind kind = SegmentKind::Instanced;
-  const DrawItem* item = nullptr;  // the first item of the run
-  uint32_t count = 0;              // items (instanced), or indices (batch, text batch, particles)
-  uint32_t first = 0;              // first instance slot, or first index
+  const DrawItem* item = nullptr;    // the first item of the run
+  uint32_t count = 0;                // items (instanced), or indices (batch, text batch, particles)
+  uint32_t first = 0;                // first instance slot, or first index
   const FontAtlas* atlas = nullptr;  // text batch: the atlas its glyphs sample
 };
 
@@ -98,8 +98,7 @@ class GlRenderer : public RenderBackend {
   void set_camera_uniforms(const CameraPass& pass, const RenderSettings& rs);
   void draw_items(const CameraPass& pass, uint32_t mask);
   // gl_batch.cpp: splits a sorted list into segments and fills the instance and batch data.
-  void plan(const std::vector<DrawItem*>& list, const CameraPass& pass,
-            std::vector<Segment>* out);
+  void plan(const std::vector<DrawItem*>& list, const CameraPass& pass, std::vector<Segment>* out);
   void append_to_batch(const DrawItem& item);
   // Sets the colour uniform of the program in use to white, for draws whose vertices carry
   // their materials' colours.

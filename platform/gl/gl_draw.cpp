@@ -149,8 +149,7 @@ void GlRenderer::set_colour_baked(int k) {
   material_set_[k] = nullptr;  // the next draw of this program sets its material's colour again
 }
 
-void GlRenderer::set_material_uniforms(int k, const Material& m, float two_sided,
-                                       bool blended) {
+void GlRenderer::set_material_uniforms(int k, const Material& m, float two_sided, bool blended) {
   if (material_set_[k] == &m) return;  // materials do not change while a frame is drawn
   material_set_[k] = &m;
   const Program& p = programs_[k];
@@ -200,8 +199,19 @@ void GlRenderer::draw_items(const CameraPass& pass, uint32_t mask) {
   opaque_.clear();
   blended_.clear();
   particle_items_.clear();
+  covers_.clear();
+  for (const DrawItem& item : items_) {
+    Cover c;
+    if ((item.layer_bit & mask) && find_cover(pass, item, &c)) covers_.push_back(c);
+  }
+  auto hidden = [this](const DrawItem& item) {
+    for (const Cover& c : covers_)
+      if (hidden_by(c, item)) return true;
+    return false;
+  };
   for (DrawItem& item : items_) {
     if (!(item.layer_bit & mask) || outside(pass, item)) continue;
+    if (!covers_.empty() && hidden(item)) continue;
     item.depth = dot(item.centre - pass.position, pass.forward);
     (item.blended ? blended_ : opaque_).push_back(&item);
   }
@@ -262,8 +272,7 @@ void GlRenderer::draw_meshes(const DrawItem& item, uint32_t first, uint32_t coun
   set_state(blend, depth_write, !m.double_sided, front_ccw);
   bool textured = bind_texture(res_->texture(m.main_texture), pass) != res_->white();
   use_program(kind, textured);
-  set_material_uniforms(program_index(kind, textured), m, m.double_sided ? 1.0f : 0.0f,
-                        blend != 0);
+  set_material_uniforms(program_index(kind, textured), m, m.double_sided ? 1.0f : 0.0f, blend != 0);
   glBindVertexArray(g->vao);
   glBindBuffer(GL_ARRAY_BUFFER, instance_vbo_);
   bind_instance_layout(first);

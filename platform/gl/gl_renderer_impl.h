@@ -79,6 +79,18 @@ struct CameraPass {
   unsigned target_texture = 0;  // the texture being drawn into (never sampled meanwhile)
 };
 
+// A screen that covers the whole view (gl_cover.cpp), as the view volume it leaves: its sides
+// (a point inside gives dot(normal, point) + offset >= 0 for each; the last is the screen's
+// plane) and its corners.
+struct CoverPlane {
+  Vec3 normal;
+  float offset = 0;
+};
+struct Cover {
+  CoverPlane planes[6];
+  Vec3 corners[8];
+};
+
 class GlRenderer : public RenderBackend {
  public:
   GlRenderer();
@@ -145,6 +157,7 @@ class GlRenderer : public RenderBackend {
 
   std::vector<DrawItem> items_;
   std::vector<DrawItem*> opaque_, blended_, particle_items_;
+  std::vector<Cover> covers_;  // of the current camera
   std::vector<Segment> opaque_segments_, blended_segments_;
   std::vector<float> instance_data_;
   unsigned instance_vbo_ = 0;
@@ -178,6 +191,11 @@ bool batch_order(const Material& a, const Material& b);
 Color material_colour(const Material& m);
 // Colour times colour, channel by channel.
 Color tinted(Color c, Color by);
+
+// Whether the item is a screen that hides what lies behind it and covers the pass's whole view.
+bool find_cover(const CameraPass& pass, const DrawItem& item, Cover* out);
+// Whether the item lies wholly outside the volume the cover leaves (text is never hidden).
+bool hidden_by(const Cover& c, const DrawItem& item);
 
 // Fills the pass's view volume sides from its view-projection matrix.
 void set_view_planes(CameraPass& pass);

@@ -287,6 +287,44 @@ TEST_F(Render, NeighboursAlikeButForTheirColoursAreOneDraw) {
   }
 }
 
+// An opaque screen marked as hiding what lies behind it leaves out, while it covers the whole
+// view, every object wholly behind it (a box and a particle burst), and only those: an object in
+// front of it, or one behind a screen too small to cover the view, still draws.
+TEST_F(Render, AScreenCoveringTheViewLeavesOutWhatLiesBehindIt) {
+  struct Case {
+    const char* name;
+    float screen_size;
+    bool covers;
+  };
+  for (const Case& c : {Case{"covering", 20, true}, Case{"too small", 1, false}}) {
+    SCOPED_TRACE(c.name);
+    engine_ = std::make_unique<gw::Engine>(gw::EngineConfig{});
+    engine_->input().set_screen_size(kSize, kSize);
+    auto* cam = camera({0, 0, -4});
+    auto* screen = object(gw::meshes::quad(c.screen_size, c.screen_size), {0, 0, 0},
+                          ShaderKind::Unlit, {0, 0, 1, 1});
+    screen->hides_behind = true;
+    // Double-sided, so that it is never drawn together with the screen.
+    object(gw::meshes::box({1, 1, 1}), {1.2f, 0, 3}, ShaderKind::Unlit, {1, 0, 0, 1})
+        ->material()
+        .double_sided = true;
+    object(gw::meshes::box({0.5f, 0.5f, 0.5f}), {-0.6f, 0, -1}, ShaderKind::Lit, {0, 1, 0, 1});
+    auto* burst = scene().create("burst");
+    burst->transform().set_position({-1.2f, 1.2f, 3});
+    auto* em = burst->add_component<gw::ParticleEmitter>();
+    em->emission_rate = 0;
+    em->start_speed = 0;
+    em->emit(5);
+    engine_->step(1.0f / 60);
+    auto tex = shoot(cam);
+    // Screen and box in front (their colours differ), then the box and burst behind.
+    const uint64_t draws = window_->renderer()->last_frame_stats().draw_calls;
+    EXPECT_EQ(draws, 2u * (c.covers ? 2 : 4));
+    expect_near(tex->pixel(kSize / 2, kSize / 2), {0, 0, 1, 1}, 0.02f, "the screen");
+    EXPECT_GT(tex->pixel(kSize / 2 - 12, kSize / 2).g, 0.1f) << "the box in front";
+  }
+}
+
 // The counts behind --stats: every draw of the last frame and the triangles drawn, without what
 // lies outside the view, and afresh in each frame.
 TEST_F(Render, CountsTheLastFramesDrawsAndTriangles) {

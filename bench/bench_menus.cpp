@@ -12,8 +12,8 @@
 //   is, without the preview of the rider, and without the menus (the shop's opaque backdrop
 //   hides the track, so the menus can cost less than the track they cover).
 // Medians and 99th percentiles, and the draws per frame (the figure a noisy machine leaves
-// alone); the targets are the title at most 0.5 s after launch, the menus
-// at most 1 ms of the frame, and the shop open within one frame of 16 ms.
+// alone); the targets are the title at most 0.5 s after launch, the menus at most 1 ms of the
+// frame, and the shop open within one frame of 16 ms.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>

@@ -78,12 +78,7 @@ void GlRenderer::render(Scene& scene) {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
-  bool kept_shown = false;  // one camera a frame keeps its picture
-  for (Camera* cam : screen) {
-    const bool keep = !kept_shown && mark_kept(*cam);
-    draw_camera(*cam, engine, w, h, 0, keep);
-    kept_shown = kept_shown || keep;
-  }
+  for (Camera* cam : screen) draw_camera(*cam, engine, w, h, 0, mark_kept(*cam));
 
   // Render-once requests, from any camera (a photo camera may well be disabled).
   for (Camera* cam : all) {
@@ -99,7 +94,8 @@ void GlRenderer::render(Scene& scene) {
     glBindFramebuffer(GL_FRAMEBUFFER, target->fbo);
     glViewport(0, 0, target->width, target->height);
     state_.texture = ~0u;
-    draw_camera(*cam, engine, target->width, target->height, target->texture, false);
+    // The same picture as on the screen, kept pictures included.
+    draw_camera(*cam, engine, target->width, target->height, target->texture, mark_kept(*cam));
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, w, h);
   }

@@ -190,12 +190,11 @@ class Camera : public Component {
   bool clear_depth_only = false;
   float depth = 0;  // cameras draw in increasing depth; the main one is the lowest tagged
   uint32_t culling_mask = 0xffffffffu;  // layers this camera draws
-  // The renderers under this object are drawn (on the screen, and into this camera's render
-  // targets) from a picture the renderer keeps and draws again only when something of them (or
-  // the view) changed: a still model costs a quad instead of its triangles. They must stand in
-  // front of whatever they overlap on screen, and without smoothed edges (a screen drawn without
-  // multisampling) nor live particles among them, as otherwise they are drawn as ever. Set by the
-  // builder, as part of what is drawn.
+  // The renderers under this object are drawn on the screen from a picture the renderer keeps
+  // and draws again only when something of them (or the view) changed: a still model costs a
+  // quad instead of its triangles. They must stand in front of whatever they overlap on screen,
+  // and without smoothed edges (a screen drawn without multisampling) nor live particles among
+  // them, as otherwise they are drawn as ever. Set by the builder, as part of what is drawn.
   ObjRef kept_picture;
 
   // Screen point in pixels (y from the bottom) and a depth in front of the camera to a world point.

@@ -166,8 +166,6 @@ void GlRenderer::show_kept(Camera& cam, CameraPass pass, Engine& engine, int wid
       draw_items(pass, mask);
       return;
     }
-    GLint drawing_into = 0;  // the screen, or a camera's render target
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawing_into);
     glBindFramebuffer(GL_FRAMEBUFFER, g->fbo);
     glViewport(0, 0, width, height);
     glDepthMask(GL_TRUE);
@@ -179,7 +177,7 @@ void GlRenderer::show_kept(Camera& cam, CameraPass pass, Engine& engine, int wid
     pass.target_texture = g->texture;
     draw_items(pass, mask);
     state_ = GlState{};
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawing_into));
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
     auto to_px = [](float ndc, int size, bool up) {
       const float p = (ndc * 0.5f + 0.5f) * static_cast<float>(size);

@@ -78,7 +78,12 @@ void GlRenderer::render(Scene& scene) {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
-  for (Camera* cam : screen) draw_camera(*cam, engine, w, h, 0, mark_kept(*cam));
+  bool kept_shown = false;  // one camera a frame keeps its picture
+  for (Camera* cam : screen) {
+    const bool keep = !kept_shown && mark_kept(*cam);
+    draw_camera(*cam, engine, w, h, 0, keep);
+    kept_shown = kept_shown || keep;
+  }
 
   // Render-once requests, from any camera (a photo camera may well be disabled).
   for (Camera* cam : all) {
@@ -94,8 +99,7 @@ void GlRenderer::render(Scene& scene) {
     glBindFramebuffer(GL_FRAMEBUFFER, target->fbo);
     glViewport(0, 0, target->width, target->height);
     state_.texture = ~0u;
-    // The same picture as on the screen, kept pictures included.
-    draw_camera(*cam, engine, target->width, target->height, target->texture, mark_kept(*cam));
+    draw_camera(*cam, engine, target->width, target->height, target->texture, false);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, w, h);
   }

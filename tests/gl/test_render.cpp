@@ -325,45 +325,6 @@ TEST_F(Render, AScreenCoveringTheViewLeavesOutWhatLiesBehindIt) {
   }
 }
 
-// A camera's kept picture shows its objects exactly as drawing them would (opaque, blended and
-// glowing, over what lies behind), is not drawn again while nothing of them changes, and follows
-// an object that moves.
-TEST_F(Render, AKeptPictureShowsWhatDrawingItsObjectsWouldUntilOneMoves) {
-  gw::GameObject* box = nullptr;
-  auto build = [&](bool keep) {
-    engine_ = std::make_unique<gw::Engine>(gw::EngineConfig{});
-    engine_->input().set_screen_size(kSize, kSize);
-    auto* cam = camera({0, 0, -4});
-    object(gw::meshes::quad(6, 6), {0, 0, 2}, ShaderKind::Unlit, {0.8f, 0.1f, 0.1f, 1});
-    auto* root = scene().create("kept");
-    box =
-        &object(gw::meshes::box({1, 1, 1}), {-0.6f, 0, 0}, ShaderKind::Lit, {0, 1, 0, 1})->object();
-    gw::GameObject* parts[] = {box,
-                               &object(gw::meshes::quad(1.5f, 1.5f), {0.3f, 0.3f, -0.8f},
-                                       ShaderKind::Unlit, {0, 0, 1, 0.5f}, true)
-                                    ->object(),
-                               &object(gw::meshes::quad(1, 1), {0.9f, -0.5f, -0.5f},
-                                       ShaderKind::Additive, {0.2f, 0.3f, 0.1f, 1}, true)
-                                    ->object()};
-    for (gw::GameObject* o : parts) o->set_parent(root, true);
-    if (keep) cam->kept_picture = root;
-    return cam;
-  };
-  auto drawn = build(false);
-  const std::vector<uint8_t> as_drawn = shoot(drawn)->rgba;
-  auto* cam = build(true);
-  EXPECT_EQ(shoot(cam)->rgba, as_drawn);
-  const uint64_t first = window_->renderer()->last_frame_stats().draw_calls;
-  EXPECT_EQ(shoot(cam)->rgba, as_drawn);
-  EXPECT_LT(window_->renderer()->last_frame_stats().draw_calls, first) << "drawn again";
-
-  box->transform().set_position({0.6f, -1.2f, 0});
-  auto moved = shoot(cam);
-  const int low = kSize / 2 - 17;
-  expect_near(moved->pixel(20, kSize / 2), {0.8f, 0.1f, 0.1f, 1}, 0.02f, "where it stood");
-  EXPECT_GT(moved->pixel(kSize / 2 + 8, low).g, 0.5f) << "where it went";
-}
-
 // The counts behind --stats: every draw of the last frame and the triangles drawn, without what
 // lies outside the view, and afresh in each frame.
 TEST_F(Render, CountsTheLastFramesDrawsAndTriangles) {

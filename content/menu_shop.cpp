@@ -197,13 +197,6 @@ void preview(gw::Scene& scene, gw::GameObject* panel, game::GAME& g) {
   auto* place = scene.create("player_place", tilt);
   place->transform().set_local_euler_angles({0, 215, 0});
   g.shop.player_place = place;
-  // Nothing of the panel stands in front of the rider: once it stands still, the camera keeps
-  // a picture of it instead of drawing its every triangle in each frame.
-  for (gw::GameObject* o = panel; o; o = o->parent())
-    if (auto* cam = o->get_component<gw::Camera>()) {
-      cam->kept_picture = stage;
-      break;
-    }
 }
 
 }  // namespace

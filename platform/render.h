@@ -148,8 +148,8 @@ class ParticleEmitter : public Renderer {
   GW_COMPONENT(ParticleEmitter)
  public:
   static constexpr float kMaxEmissionRate = 100000;  // far above any effect's rate
-  static constexpr int kMaxParticles = 100000;       // the room left is counted down from this
-  float emission_rate = 10;                          // particles per second
+  static constexpr int kMaxParticles = 100000;  // the room left is counted down from this
+  float emission_rate = 10;  // particles per second
   float lifetime = 1.0f;
   float start_speed = 2.0f;
   float speed_spread = 0.5f;  // fraction of start speed added at random
@@ -157,8 +157,8 @@ class ParticleEmitter : public Renderer {
   float end_size_factor = 1.0f;  // size at death relative to start
   Color start_color = Color::white();
   bool fade_out = true;
-  float gravity = 0.0f;        // multiplier of the world's gravity
-  float cone_angle = 25.0f;    // degrees around the object's +y
+  float gravity = 0.0f;     // multiplier of the world's gravity
+  float cone_angle = 25.0f;  // degrees around the object's +y
   float sphere_radius = 0.0f;  // start positions spread in a sphere of this radius
   SimulationSpace space = SimulationSpace::World;
   int max_particles = 1000;
@@ -188,14 +188,8 @@ class Camera : public Component {
   float far_clip = 1000.0f;
   Color clear_color{0.1f, 0.1f, 0.12f, 1.0f};
   bool clear_depth_only = false;
-  float depth = 0;  // cameras draw in increasing depth; the main one is the lowest tagged
+  float depth = 0;      // cameras draw in increasing depth; the main one is the lowest tagged
   uint32_t culling_mask = 0xffffffffu;  // layers this camera draws
-  // The renderers under this object are drawn on the screen from a picture the renderer keeps
-  // and draws again only when something of them (or the view) changed: a still model costs a
-  // quad instead of its triangles. They must stand in front of whatever they overlap on screen,
-  // and without smoothed edges (a screen drawn without multisampling) nor live particles among
-  // them, as otherwise they are drawn as ever. Set by the builder, as part of what is drawn.
-  ObjRef kept_picture;
 
   // Screen point in pixels (y from the bottom) and a depth in front of the camera to a world point.
   Vec3 screen_to_world_point(Vec3 screen) const;

@@ -32,8 +32,7 @@ constexpr float kScrollSpeed = 75;  // list units per world unit of pointer moti
 constexpr float kListEase = 40;     // the list's share of its way to the offset, per second
 constexpr float kSpinSpeed = 50;    // degrees per second per unit of twist
 constexpr float kTwistDamping = 10;
-constexpr float kStillTwist = 1e-5f;  // a turn of half a thousandth of a degree a second
-constexpr float kTwistDrag = -100;    // twist per unit of the pointer's sideways motion and second
+constexpr float kTwistDrag = -100;  // twist per unit of the pointer's sideways motion and second
 // The pointer's sideways motion is told in screen widths; the spin's drag reads it in tenths of a
 // pixel of a 540-pixel-wide phone, the units its strength was set in.
 constexpr float kPointerAxisUnits = 54;
@@ -197,15 +196,12 @@ void GameShop::shop_move_list() {
 
 void GameShop::shop_spin_preview() {
   const float dt = time().delta_time();
-  if (shop.player_model && shop.twist != 0) {
+  if (shop.player_model) {
     gw::Transform& t = shop.player_model->transform();
     t.set_local_rotation(t.local_rotation() *
                          gw::Quat::angle_axis(shop.twist * dt * kSpinSpeed, gw::Vec3::up()));
   }
   shop.twist += (0 - shop.twist) * line_cof(kTwistDamping);
-  // A spin too slow to move a pixel stops, and the preview stands still (the renderer then
-  // keeps its picture instead of drawing it again in every frame).
-  if (std::abs(shop.twist) < kStillTwist) shop.twist = 0;
   const _skin* s = shop_skin_at(shop.cur_shop_player);
   if (!s) return;
   if (s->enable) {

@@ -29,17 +29,10 @@ void normal_matrix(const Mat4& m, float out[9], float* det) {
 
 void GlRenderer::gather(Scene& scene) {
   items_.clear();
-  std::vector<const GameObject*> kept_roots;
-  for (const Camera* cam : scene.cameras())
-    if (cam->is_active() && cam->kept_picture) kept_roots.push_back(cam->kept_picture.get());
   for (Renderer* r : scene.renderers()) {
     if (!r->is_active()) continue;
     DrawItem item;
     item.renderer = r;
-    if (!kept_roots.empty())
-      for (const GameObject* o = &r->object(); o && !item.kept_by; o = o->parent())
-        if (std::find(kept_roots.begin(), kept_roots.end(), o) != kept_roots.end())
-          item.kept_by = o;
     int layer = r->object().layer();
     item.layer_bit = layer >= 0 && layer < 32 ? 1u << layer : 0u;
     const Transform& t = r->transform();
@@ -106,16 +99,13 @@ void GlRenderer::set_state(int blend, bool depth_write, bool cull, bool front_cc
     if (blend == 0) {
       glDisable(GL_BLEND);
       // Opaque surfaces keep the alpha the camera cleared to, so pictures read back whole even
-      // where a texture has transparent texels; in a kept picture they write their alpha of 1.
-      glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, state_.keeping ? GL_TRUE : GL_FALSE);
+      // where a texture has transparent texels.
+      glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
     } else {
       glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
       glEnable(GL_BLEND);
-      // Shaders write premultiplied colour. Glow adds light without covering what is behind.
-      if (blend == 2 && state_.keeping)
-        glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
-      else
-        glBlendFunc(GL_ONE, blend == 2 ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+      // Shaders write premultiplied colour.
+      glBlendFunc(GL_ONE, blend == 2 ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
     }
     state_.blend = blend;
   }
@@ -205,27 +195,23 @@ void set_view_planes(CameraPass& pass) {
   }
 }
 
-bool GlRenderer::drawn_in(const CameraPass& pass, uint32_t mask, const DrawItem& item) const {
-  if (pass.kept && (item.kept_by == pass.kept) != pass.drawing_kept) return false;
-  if (!(item.layer_bit & mask) || outside(pass, item)) return false;
-  for (const Cover& c : covers_)
-    if (hidden_by(c, item)) return false;
-  return true;
-}
-
 void GlRenderer::draw_items(const CameraPass& pass, uint32_t mask) {
   opaque_.clear();
   blended_.clear();
   particle_items_.clear();
-  if (!pass.drawing_kept) {  // the kept picture's pass keeps the screen's covers
-    covers_.clear();
-    for (const DrawItem& item : items_) {
-      Cover c;
-      if ((item.layer_bit & mask) && find_cover(pass, item, &c)) covers_.push_back(c);
-    }
+  covers_.clear();
+  for (const DrawItem& item : items_) {
+    Cover c;
+    if ((item.layer_bit & mask) && find_cover(pass, item, &c)) covers_.push_back(c);
   }
+  auto hidden = [this](const DrawItem& item) {
+    for (const Cover& c : covers_)
+      if (hidden_by(c, item)) return true;
+    return false;
+  };
   for (DrawItem& item : items_) {
-    if (!drawn_in(pass, mask, item)) continue;
+    if (!(item.layer_bit & mask) || outside(pass, item)) continue;
+    if (!covers_.empty() && hidden(item)) continue;
     item.depth = dot(item.centre - pass.position, pass.forward);
     (item.blended ? blended_ : opaque_).push_back(&item);
   }

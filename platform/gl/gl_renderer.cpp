@@ -44,7 +44,6 @@ GlRenderer::~GlRenderer() {
   if (!ok_) return;
   free_sprites();
   free_batches();
-  free_kept();
   res_.reset();
   delete_programs(programs_);
 }
@@ -57,8 +56,6 @@ void GlRenderer::render(Scene& scene) {
   stats_ = RenderStats{};
   state_ = GlState{};
   std::fill(std::begin(material_set_), std::end(material_set_), nullptr);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glGetIntegerv(GL_SAMPLES, &screen_samples_);
   gather(scene);
 
   std::vector<Camera*> screen;
@@ -78,12 +75,7 @@ void GlRenderer::render(Scene& scene) {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
-  bool kept_shown = false;  // one camera a frame keeps its picture
-  for (Camera* cam : screen) {
-    const bool keep = !kept_shown && mark_kept(*cam);
-    draw_camera(*cam, engine, w, h, 0, keep);
-    kept_shown = kept_shown || keep;
-  }
+  for (Camera* cam : screen) draw_camera(*cam, engine, w, h, 0);
 
   // Render-once requests, from any camera (a photo camera may well be disabled).
   for (Camera* cam : all) {
@@ -99,7 +91,7 @@ void GlRenderer::render(Scene& scene) {
     glBindFramebuffer(GL_FRAMEBUFFER, target->fbo);
     glViewport(0, 0, target->width, target->height);
     state_.texture = ~0u;
-    draw_camera(*cam, engine, target->width, target->height, target->texture, false);
+    draw_camera(*cam, engine, target->width, target->height, target->texture);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, w, h);
   }
@@ -117,7 +109,7 @@ void GlRenderer::render(Scene& scene) {
 }
 
 void GlRenderer::draw_camera(Camera& cam, Engine& engine, int width, int height,
-                             unsigned target_texture, bool keep) {
+                             unsigned target_texture) {
   CameraPass pass;
   Mat4 proj = cam.projection_matrix();
   // The projection follows the surface drawn into, whose shape may differ from the screen's.
@@ -142,9 +134,7 @@ void GlRenderer::draw_camera(Camera& cam, Engine& engine, int width, int height,
   glClearColor(c.r, c.g, c.b, c.a);
   glClear(cam.clear_depth_only ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   set_camera_uniforms(pass, engine.render_settings());
-  if (keep) pass.kept = cam.kept_picture.get();
   draw_items(pass, cam.culling_mask);
-  if (keep) show_kept(cam, pass, engine, width, height);
 }
 
 bool GlRenderer::read_back(Texture& t) {

@@ -35,10 +35,9 @@ struct DrawItem {
   float radius = -1;    // meshes: bounding sphere about centre; negative for never culled
   uint32_t layer_bit = 1;
   bool blended = false, additive = false;
-  float depth = 0;                      // along the current camera's view
-  uint32_t first = 0, count = 0;        // particles: index range in this camera's batch
-  uint32_t instance = 0;                // meshes: slot in this camera's instance buffer
-  const GameObject* kept_by = nullptr;  // the kept picture's root it stands under, if any
+  float depth = 0;                // along the current camera's view
+  uint32_t first = 0, count = 0;  // particles: index range in this camera's batch
+  uint32_t instance = 0;          // meshes: slot in this camera's instance buffer
 };
 
 // A run of the draw list drawn by one call. A run of text meshes is one call per glyph atlas,
@@ -67,9 +66,6 @@ struct GlState {
   int program = -1;
   int blend = -1;  // 0 none, 1 alpha, 2 additive
   int depth_write = -1, cull = -1, front_ccw = -1;
-  // Drawing a kept picture: opaque draws write alpha too, additive ones leave it alone, so the
-  // picture can be laid over the screen as the draws themselves would have been.
-  bool keeping = false;
   unsigned texture = ~0u;
   uint64_t resource_changes = 0;
 };
@@ -81,20 +77,6 @@ struct CameraPass {
   float view_det = 1;
   float planes[6][4] = {};      // the view volume's sides, normals pointing inward
   unsigned target_texture = 0;  // the texture being drawn into (never sampled meanwhile)
-  // With a kept picture: its root, and whether this pass draws the picture (only what stands
-  // under the root) or the rest of the screen (all else).
-  const GameObject* kept = nullptr;
-  bool drawing_kept = false;
-};
-
-// The picture a camera keeps of the renderers under its `kept_picture` (gl_kept_picture.cpp):
-// what it was drawn from, so that it is drawn again only when that changes.
-struct KeptPicture {
-  std::shared_ptr<Texture> target;
-  std::vector<uint32_t> drawn_from;
-  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the pixels it may cover
-  unsigned program = 0, vao = 0, vbo = 0;
-  int program_tex = -1;
 };
 
 // A screen that covers the whole view (gl_cover.cpp), as the view volume it leaves: its sides
@@ -122,21 +104,11 @@ class GlRenderer : public RenderBackend {
 
  private:
   // gl_renderer.cpp
-  // `keep`: the camera's kept picture is shown (see mark_kept).
-  void draw_camera(Camera& cam, Engine& engine, int width, int height, unsigned target_texture,
-                   bool keep);
+  void draw_camera(Camera& cam, Engine& engine, int width, int height, unsigned target_texture);
   // gl_draw.cpp
   void gather(Scene& scene);
   void set_camera_uniforms(const CameraPass& pass, const RenderSettings& rs);
   void draw_items(const CameraPass& pass, uint32_t mask);
-  // Whether the pass draws the item: its layer, the view, the covers and the kept picture.
-  bool drawn_in(const CameraPass& pass, uint32_t mask, const DrawItem& item) const;
-  // gl_kept_picture.cpp
-  // Marks the items under a camera's kept picture; false when none can be kept this frame.
-  bool mark_kept(const Camera& cam);
-  // Draws the picture again if what it shows changed, then lays it over the screen.
-  void show_kept(Camera& cam, CameraPass pass, Engine& engine, int width, int height);
-  void free_kept();
   // gl_batch.cpp: splits a sorted list into segments and fills the instance and batch data.
   void plan(const std::vector<DrawItem*>& list, const CameraPass& pass, std::vector<Segment>* out);
   void append_to_batch(const DrawItem& item);
@@ -186,8 +158,6 @@ class GlRenderer : public RenderBackend {
   std::vector<DrawItem> items_;
   std::vector<DrawItem*> opaque_, blended_, particle_items_;
   std::vector<Cover> covers_;  // of the current camera
-  KeptPicture kept_;
-  int screen_samples_ = 0;  // of the window's own framebuffer
   std::vector<Segment> opaque_segments_, blended_segments_;
   std::vector<float> instance_data_;
   unsigned instance_vbo_ = 0;
@@ -208,8 +178,6 @@ class GlRenderer : public RenderBackend {
 };
 
 const Mesh* mesh_of(const DrawItem& item);
-// Everything that changes a text mesh's quads.
-std::string text_key(const TextMesh& t);
 // The program a mesh with this material is drawn with (glyph and sprite kinds draw unlit).
 ShaderKind mesh_shader(const Material& m);
 // Small meshes are merged into the frame's batch rather than drawn on their own.

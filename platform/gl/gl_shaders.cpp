@@ -95,9 +95,7 @@ void main() {
   o_color = vec4(base.rgb * base.a * (1.0 - fog_amount()), base.a);
 #else
   vec3 rgb = mix(base.rgb, u_fog_color, fog_amount());
-  // Opaque: alpha 1 (kept only where a kept picture asks for it).
-  float alpha = mix(1.0, base.a, u_blended);
-  o_color = vec4(rgb * alpha, alpha);
+  o_color = vec4(rgb * mix(1.0, base.a, u_blended), base.a);
 #endif
 }
 )";

@@ -14,8 +14,7 @@ namespace {
 const float kIdentity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 const float kIdentity3[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
 
-}  // namespace
-
+// Everything that changes a text mesh's quads.
 std::string text_key(const TextMesh& t) {
   char buf[160];
   std::snprintf(buf, sizeof buf, "%d|%g|%g,%g,%g,%g|%d|%d|%d|%g|", t.font_size, t.character_size,
@@ -23,8 +22,6 @@ std::string text_key(const TextMesh& t) {
                 static_cast<int>(t.alignment), t.line_spacing);
   return buf + t.text;
 }
-
-namespace {
 
 void upload_atlas(FontAtlas& a) {
   glGenTextures(1, &a.texture);

@@ -86,6 +86,20 @@ bool find_cover(const CameraPass& pass, const DrawItem& item, Cover* out) {
     sy[i] = c.y / c.w;
   }
   if (!holds_view(sx, sy)) return false;
+  if (!item.material->double_sided) {
+    // Every triangle must face the camera, or it is culled and hides nothing (a mirroring
+    // placement has its triangles turned back when drawn).
+    const float turn = item.model_det < 0 ? -1.0f : 1.0f;
+    for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
+      if (m.indices[i] >= m.vertices.size() || m.indices[i + 1] >= m.vertices.size() ||
+          m.indices[i + 2] >= m.vertices.size())
+        continue;  // left out when drawn
+      const Vec3 a = item.model.transform_point(m.vertices[m.indices[i]].position);
+      const Vec3 b = item.model.transform_point(m.vertices[m.indices[i + 1]].position);
+      const Vec3 c = item.model.transform_point(m.vertices[m.indices[i + 2]].position);
+      if (turn * dot(cross(b - a, c - a), pass.position - a) <= 0) return false;
+    }
+  }
   Vec3 n = cross(world[1] - world[0], world[3] - world[0]);
   if (n.length() < 1e-12f) return false;
   n = n.normalized();

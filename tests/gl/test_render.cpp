@@ -289,14 +289,17 @@ TEST_F(Render, NeighboursAlikeButForTheirColoursAreOneDraw) {
 
 // An opaque screen marked as hiding what lies behind it leaves out, while it covers the whole
 // view, every object wholly behind it (a box and a particle burst), and only those: an object in
-// front of it, or one behind a screen too small to cover the view, still draws.
+// front of it still draws, and so does all behind a screen too small to cover the view or turned
+// away from the camera (which culls it).
 TEST_F(Render, AScreenCoveringTheViewLeavesOutWhatLiesBehindIt) {
   struct Case {
     const char* name;
     float screen_size;
+    float yaw;
     bool covers;
   };
-  for (const Case& c : {Case{"covering", 20, true}, Case{"too small", 1, false}}) {
+  for (const Case& c : {Case{"covering", 20, 0, true}, Case{"too small", 1, 0, false},
+                        Case{"turned away", 20, 180, false}}) {
     SCOPED_TRACE(c.name);
     engine_ = std::make_unique<gw::Engine>(gw::EngineConfig{});
     engine_->input().set_screen_size(kSize, kSize);
@@ -304,6 +307,7 @@ TEST_F(Render, AScreenCoveringTheViewLeavesOutWhatLiesBehindIt) {
     auto* screen = object(gw::meshes::quad(c.screen_size, c.screen_size), {0, 0, 0},
                           ShaderKind::Unlit, {0, 0, 1, 1});
     screen->hides_behind = true;
+    screen->object().transform().set_euler_angles({0, c.yaw, 0});
     // Double-sided, so that it is never drawn together with the screen.
     object(gw::meshes::box({1, 1, 1}), {1.2f, 0, 3}, ShaderKind::Unlit, {1, 0, 0, 1})
         ->material()
@@ -320,7 +324,8 @@ TEST_F(Render, AScreenCoveringTheViewLeavesOutWhatLiesBehindIt) {
     // Screen and box in front (their colours differ), then the box and burst behind.
     const uint64_t draws = window_->renderer()->last_frame_stats().draw_calls;
     EXPECT_EQ(draws, 2u * (c.covers ? 2 : 4));
-    expect_near(tex->pixel(kSize / 2, kSize / 2), {0, 0, 1, 1}, 0.02f, "the screen");
+    if (c.yaw == 0)
+      expect_near(tex->pixel(kSize / 2, kSize / 2), {0, 0, 1, 1}, 0.02f, "the screen");
     EXPECT_GT(tex->pixel(kSize / 2 - 12, kSize / 2).g, 0.1f) << "the box in front";
   }
 }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <tuple>
 
 #include "platform/gl/gl_renderer_impl.h"
@@ -120,21 +121,43 @@ void GlRenderer::plan(const std::vector<DrawItem*>& list, const CameraPass& pass
 }
 
 void GlRenderer::append_to_batch(const DrawItem& item) {
-  const Mesh& m = *mesh_of(item);
+  const std::shared_ptr<Mesh>& mesh = static_cast<const MeshRenderer*>(item.renderer)->mesh;
+  const Mesh& m = *mesh;
   const auto base = static_cast<uint32_t>(batch_vertices_.size());
-  const float* n = item.normal;
   const Color colour = material_colour(*item.material);
-  for (const Vertex& v : m.vertices) {
-    Vertex w = v;
-    w.position = item.model.transform_point(v.position);
-    w.color = tinted(v.color, colour);
-    Vec3 nn{n[0] * v.normal.x + n[3] * v.normal.y + n[6] * v.normal.z,
-            n[1] * v.normal.x + n[4] * v.normal.y + n[7] * v.normal.z,
-            n[2] * v.normal.x + n[5] * v.normal.y + n[8] * v.normal.z};
-    w.normal = nn.normalized();
-    batch_vertices_.push_back(w);
+  BatchedMesh& kept = batched_[item.renderer];
+  kept.frame = frame_;
+  // Compared bit for bit: equal inputs give the same vertices as moving them again would.
+  if (kept.mesh.lock() != mesh || kept.version != m.version || kept.colour != colour ||
+      std::memcmp(kept.model.m, item.model.m, sizeof item.model.m) != 0) {
+    kept.mesh = mesh;
+    kept.version = m.version;
+    kept.colour = colour;
+    kept.model = item.model;
+    kept.vertices.clear();
+    const float* n = item.normal;
+    for (const Vertex& v : m.vertices) {
+      Vertex w = v;
+      w.position = item.model.transform_point(v.position);
+      w.color = tinted(v.color, colour);
+      Vec3 nn{n[0] * v.normal.x + n[3] * v.normal.y + n[6] * v.normal.z,
+              n[1] * v.normal.x + n[4] * v.normal.y + n[7] * v.normal.z,
+              n[2] * v.normal.x + n[5] * v.normal.y + n[8] * v.normal.z};
+      w.normal = nn.normalized();
+      kept.vertices.push_back(w);
+    }
   }
+  batch_vertices_.insert(batch_vertices_.end(), kept.vertices.begin(), kept.vertices.end());
   meshes::append_triangles(m, base, item.model_det < 0, &batch_indices_);
+}
+
+void GlRenderer::forget_unused_batched() {
+  for (auto it = batched_.begin(); it != batched_.end();) {
+    if (frame_ - it->second.frame > 300)
+      it = batched_.erase(it);
+    else
+      ++it;
+  }
 }
 
 void GlRenderer::upload_frame_buffers() {

@@ -97,6 +97,7 @@ void GlRenderer::render(Scene& scene) {
   }
   if (frame_ % 300 == 0) {
     res_->sweep();
+    forget_unused_batched();
     for (auto it = texts_.begin(); it != texts_.end();) {
       if (it->second.owner.expired()) {
         delete_vertex_array(&it->second.vao, &it->second.vbo, &it->second.ibo);

@@ -61,6 +61,18 @@ struct TextCache {
   std::weak_ptr<Component> owner;
 };
 
+// A small mesh's vertices as the batch last took them, moved into world space and carrying their
+// material's colour: kept while the mesh, its placement and its colour stay as they are, so a
+// still object is copied into the batch instead of being moved there again in every frame.
+struct BatchedMesh {
+  std::weak_ptr<Mesh> mesh;
+  uint64_t version = 0;
+  Mat4 model;
+  Color colour;
+  std::vector<Vertex> vertices;
+  uint64_t frame = 0;  // last used
+};
+
 // The draw state last set, so that unchanged state is not set again.
 struct GlState {
   int program = -1;
@@ -112,6 +124,8 @@ class GlRenderer : public RenderBackend {
   // gl_batch.cpp: splits a sorted list into segments and fills the instance and batch data.
   void plan(const std::vector<DrawItem*>& list, const CameraPass& pass, std::vector<Segment>* out);
   void append_to_batch(const DrawItem& item);
+  // Drops the kept vertices of meshes no batch has taken for a while.
+  void forget_unused_batched();
   // Sets the colour uniform of the program in use to white, for draws whose vertices carry
   // their materials' colours.
   void set_colour_baked(int program);
@@ -164,6 +178,7 @@ class GlRenderer : public RenderBackend {
   size_t instance_capacity_ = 0;  // bytes the buffer holds
   // Small meshes of one material, moved into world space on the CPU and drawn together.
   std::vector<Vertex> batch_vertices_;
+  std::unordered_map<const Renderer*, BatchedMesh> batched_;
   std::vector<uint32_t> batch_indices_;
   unsigned batch_vao_ = 0, batch_vbo_ = 0, batch_ibo_ = 0;
   size_t batch_vertex_capacity_ = 0, batch_index_capacity_ = 0;  // bytes

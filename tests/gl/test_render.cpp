@@ -287,6 +287,41 @@ TEST_F(Render, NeighboursAlikeButForTheirColoursAreOneDraw) {
   }
 }
 
+// A small mesh drawn again after a change shows the change, whether it moved, changed colour or
+// had its mesh edited (the batch keeps a still mesh's vertices from frame to frame).
+TEST_F(Render, ABatchedMeshShowsWhatChangedSinceTheLastFrame) {
+  enum class Change { Move, Recolour, EditMesh };
+  for (Change change : {Change::Move, Change::Recolour, Change::EditMesh}) {
+    SCOPED_TRACE(static_cast<int>(change));
+    engine_ = std::make_unique<gw::Engine>(gw::EngineConfig{});
+    engine_->input().set_screen_size(kSize, kSize);
+    auto* cam = camera({0, 0, -4});
+    auto* quad = object(gw::meshes::quad(1, 1), {-1, 0, 0}, ShaderKind::Unlit, {1, 0, 0, 1});
+    const int left = kSize / 2 - 14, right = kSize / 2 + 14;
+    expect_near(shoot(cam)->pixel(left, kSize / 2), {1, 0, 0, 1}, 0.02f, "before");
+    Color want{1, 0, 0, 1};
+    int at = left;
+    switch (change) {
+      case Change::Move:
+        quad->object().transform().set_position({1, 0, 0});
+        at = right;
+        break;
+      case Change::Recolour:
+        quad->material().set_main_color({0, 1, 0, 1});
+        want = {0, 1, 0, 1};
+        break;
+      case Change::EditMesh:
+        for (gw::Vertex& v : quad->mesh->vertices) v.position.x += 2;
+        ++quad->mesh->version;
+        at = right;
+        break;
+    }
+    auto tex = shoot(cam);
+    expect_near(tex->pixel(at, kSize / 2), want, 0.02f, "after");
+    if (at != left) expect_near(tex->pixel(left, kSize / 2), {0, 0, 0, 1}, 0.02f, "left behind");
+  }
+}
+
 // An opaque screen marked as hiding what lies behind it leaves out, while it covers the whole
 // view, every object wholly behind it (a box and a particle burst), and only those: an object in
 // front of it still draws, and so does all behind a screen too small to cover the view or turned

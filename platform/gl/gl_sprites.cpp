@@ -1,6 +1,6 @@
 // Text meshes (cached quads per mesh, one draw per glyph atlas; a run of neighbours drawn
-// together through the frame's batch) and particles (camera-facing
-// quads of every emitter in one dynamic buffer, rebuilt for each camera).
+// together through the frame's batch) and particles (camera-facing quads of every emitter in one
+// dynamic buffer, rebuilt for each camera).
 #include <epoxy/gl.h>
 
 #include <algorithm>

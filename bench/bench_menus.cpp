@@ -11,8 +11,9 @@
 //   the panel's slide that follows, which first draws the preview; then the open shop drawn as it
 //   is, without the preview of the rider, and without the menus (the shop's opaque backdrop
 //   hides the track, so the menus can cost less than the track they cover).
-// Medians and 99th percentiles; the targets are the title at most 0.5 s after launch, the menus
-// at most 1 ms of the frame, and the shop open within one frame of 16 ms.
+// Medians and 99th percentiles, and the draws per frame (the figure a noisy machine leaves
+// alone); the targets are the title at most 0.5 s after launch, the menus at most 1 ms of the
+// frame, and the shop open within one frame of 16 ms.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -51,9 +52,10 @@ struct Frames {
     ms.push_back(ms_since(t));
     draws += window.renderer()->last_frame_stats().draw_calls;
   }
+  double draws_per_frame() const { return ms.empty() ? 0.0 : double(draws) / ms.size(); }
   void print(const char* what) const {
     std::printf("  %-34s median %6.2f ms, 99th percentile %6.2f ms, %.0f draws per frame\n", what,
-                at(ms, 0.5), at(ms, 0.99), ms.empty() ? 0.0 : double(draws) / ms.size());
+                at(ms, 0.5), at(ms, 0.99), draws_per_frame());
   }
 };
 
@@ -144,8 +146,11 @@ int main() {
   }
   with_menus.print("the title menu shown");
   bare.print("the same frames, menus off");
-  std::printf("  the menus cost %.2f ms of the median frame (target: at most 1 ms)\n",
-              at(with_menus.ms, 0.5) - at(bare.ms, 0.5));
+  std::printf(
+      "  the menus cost %.2f ms of the median frame (target: at most 1 ms); draws per frame %.0f "
+      "with them, %.0f without\n",
+      at(with_menus.ms, 0.5) - at(bare.ms, 0.5), with_menus.draws_per_frame(),
+      bare.draws_per_frame());
 
   // The shop: a tap on its button opens it, a tap on the bottom strip closes it.
   auto tap_at = [&](gw::Vec2 px) {
@@ -225,10 +230,12 @@ int main() {
   shop_bare.print("the same frames, menus off");
   std::printf(
       "  the open shop's menus cost %.2f ms of the median frame, %.2f ms of it the panels and "
-      "%.2f ms the preview (target: at most 1 ms)\n",
+      "%.2f ms the preview (target: at most 1 ms); draws per frame %.0f with them, %.0f of them "
+      "the preview's, %.0f without (the ride the shop's backdrop hides is not drawn)\n",
       at(shop_with.ms, 0.5) - at(shop_bare.ms, 0.5),
       at(shop_panels.ms, 0.5) - at(shop_bare.ms, 0.5),
-      at(shop_with.ms, 0.5) - at(shop_panels.ms, 0.5));
+      at(shop_with.ms, 0.5) - at(shop_panels.ms, 0.5), shop_with.draws_per_frame(),
+      shop_with.draws_per_frame() - shop_panels.draws_per_frame(), shop_bare.draws_per_frame());
   tap_at(back_strip);
   for (int f = 0; f < 30; ++f) step();
 

@@ -155,7 +155,9 @@ void stage_backdrop(gw::Scene& scene, gw::GameObject* panel) {
   menu_kit::shade(p, {0, 0, 0}, 60, 30, kStageLow, kStageHigh);
   menu_kit::rect(p, {0, 22.5f, 0}, 60, 15, kStageHigh);
   menu_kit::rect(p, {0, -22.5f, 0}, 60, 15, kStageLow);
-  kit::mesh_object(scene, "stage", panel, gw::meshes::merge(p), mat, {0, 0, 0.4f});
+  auto* stage = kit::mesh_object(scene, "stage", panel, gw::meshes::merge(p), mat, {0, 0, 0.4f});
+  // Once the panel has slid in, the ride behind it is not drawn at all.
+  stage->get_component<gw::MeshRenderer>()->hides_behind = true;
 }
 
 // Opaque, so that a list button scrolled under it is gone; the heading stands in front. The

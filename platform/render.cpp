@@ -104,7 +104,10 @@ void Renderer::visit_fields(FieldVisitor& v) {
 
 void MeshRenderer::copy_extra_from(const Component& src) {
   Renderer::copy_extra_from(src);
-  if (auto* m = dynamic_cast<const MeshRenderer*>(&src)) mesh = m->mesh;
+  if (auto* m = dynamic_cast<const MeshRenderer*>(&src)) {
+    mesh = m->mesh;
+    hides_behind = m->hides_behind;
+  }
 }
 
 void TextMesh::visit_fields(FieldVisitor& v) {

@@ -100,6 +100,10 @@ class MeshRenderer : public Renderer {
   GW_COMPONENT(MeshRenderer)
  public:
   std::shared_ptr<Mesh> mesh;
+  // The mesh is an opaque screen that fills its bounds in its own flat xy plane (an opaque
+  // material that writes depth): while it covers the whole view, whatever lies wholly behind
+  // its plane cannot show and is not drawn. Copied with the mesh, as part of what is drawn.
+  bool hides_behind = false;
   void copy_extra_from(const Component& src) override;
 };
 

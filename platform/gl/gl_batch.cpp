@@ -1,11 +1,15 @@
-// Turning a sorted draw list into as few draw calls as it allows. Neighbouring small meshes of
-// one material are moved into world space on the CPU and drawn as one batch (the software
-// rasteriser pays a fixed price per drawn object, far more than the copy costs); larger meshes
-// shared by neighbours are drawn instanced; text and particles keep their own draws.
+// Turning a sorted draw list into as few draw calls as it allows. Neighbouring small meshes
+// whose materials differ at most in colour are moved into world space on the CPU, each vertex
+// taking its material's colour, and drawn as one batch (the software rasteriser pays a fixed
+// price per drawn object, far more than the copy costs); larger meshes shared by neighbours are
+// drawn instanced; neighbouring text meshes go into the batch too, one draw per glyph atlas;
+// particles keep their own draws.
 #include <epoxy/gl.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <tuple>
 
 #include "platform/gl/gl_renderer_impl.h"
 #include "platform/meshes.h"
@@ -46,7 +50,27 @@ bool batchable(const DrawItem& item) {
   return item.kind == ItemKind::Mesh && mesh_of(item)->vertices.size() <= kBatchVertices;
 }
 
-void GlRenderer::plan(const std::vector<DrawItem*>& list, std::vector<Segment>* out) {
+namespace {
+
+// Everything of a material a draw sets but its colour. The ground's two colours are uniforms
+// of their own, so a ground material is alike only to itself.
+auto draw_state(const Material& m) {
+  return std::make_tuple(m.shader, m.shader == ShaderKind::Ground ? &m : nullptr,
+                         m.main_texture.get(), m.transparent, m.double_sided, m.depth_write,
+                         m.render_queue, m.emission, m.texture_offset.x, m.texture_offset.y,
+                         m.texture_scale.x, m.texture_scale.y);
+}
+
+}  // namespace
+
+bool same_but_colour(const Material& a, const Material& b) {
+  return &a == &b || draw_state(a) == draw_state(b);
+}
+
+bool batch_order(const Material& a, const Material& b) { return draw_state(a) < draw_state(b); }
+
+void GlRenderer::plan(const std::vector<DrawItem*>& list, const CameraPass& pass,
+                      std::vector<Segment>* out) {
   out->clear();
   for (size_t i = 0; i < list.size();) {
     const DrawItem& item = *list[i];
@@ -54,6 +78,16 @@ void GlRenderer::plan(const std::vector<DrawItem*>& list, std::vector<Segment>* 
     Segment s;
     s.item = &item;
     if (item.kind == ItemKind::Text) {
+      while (j < list.size() && list[j]->kind == ItemKind::Text &&
+             list[j]->additive == item.additive &&
+             same_but_colour(*list[j]->material, *item.material))
+        ++j;
+      if (j - i > 1 && fonts_.available()) {
+        plan_text_run(list, i, j, pass, out);
+        i = j;
+        continue;
+      }
+      j = i + 1;
       s.kind = SegmentKind::Text;
     } else if (item.kind == ItemKind::Particles) {
       s.kind = SegmentKind::Particles;
@@ -66,7 +100,8 @@ void GlRenderer::plan(const std::vector<DrawItem*>& list, std::vector<Segment>* 
       s.kind = SegmentKind::Batch;
       s.first = static_cast<uint32_t>(batch_indices_.size());
       append_to_batch(item);
-      while (j < list.size() && batchable(*list[j]) && list[j]->material == item.material)
+      while (j < list.size() && batchable(*list[j]) &&
+             same_but_colour(*list[j]->material, *item.material))
         append_to_batch(*list[j++]);
       s.count = static_cast<uint32_t>(batch_indices_.size()) - s.first;
     } else {
@@ -86,19 +121,43 @@ void GlRenderer::plan(const std::vector<DrawItem*>& list, std::vector<Segment>* 
 }
 
 void GlRenderer::append_to_batch(const DrawItem& item) {
-  const Mesh& m = *mesh_of(item);
+  const std::shared_ptr<Mesh>& mesh = static_cast<const MeshRenderer*>(item.renderer)->mesh;
+  const Mesh& m = *mesh;
   const auto base = static_cast<uint32_t>(batch_vertices_.size());
-  const float* n = item.normal;
-  for (const Vertex& v : m.vertices) {
-    Vertex w = v;
-    w.position = item.model.transform_point(v.position);
-    Vec3 nn{n[0] * v.normal.x + n[3] * v.normal.y + n[6] * v.normal.z,
-            n[1] * v.normal.x + n[4] * v.normal.y + n[7] * v.normal.z,
-            n[2] * v.normal.x + n[5] * v.normal.y + n[8] * v.normal.z};
-    w.normal = nn.normalized();
-    batch_vertices_.push_back(w);
+  const Color colour = material_colour(*item.material);
+  BatchedMesh& kept = batched_[item.renderer];
+  kept.frame = frame_;
+  // Compared bit for bit: equal inputs give the same vertices as moving them again would.
+  if (kept.mesh.lock() != mesh || kept.version != m.version || kept.colour != colour ||
+      std::memcmp(kept.model.m, item.model.m, sizeof item.model.m) != 0) {
+    kept.mesh = mesh;
+    kept.version = m.version;
+    kept.colour = colour;
+    kept.model = item.model;
+    kept.vertices.clear();
+    const float* n = item.normal;
+    for (const Vertex& v : m.vertices) {
+      Vertex w = v;
+      w.position = item.model.transform_point(v.position);
+      w.color = tinted(v.color, colour);
+      Vec3 nn{n[0] * v.normal.x + n[3] * v.normal.y + n[6] * v.normal.z,
+              n[1] * v.normal.x + n[4] * v.normal.y + n[7] * v.normal.z,
+              n[2] * v.normal.x + n[5] * v.normal.y + n[8] * v.normal.z};
+      w.normal = nn.normalized();
+      kept.vertices.push_back(w);
+    }
   }
+  batch_vertices_.insert(batch_vertices_.end(), kept.vertices.begin(), kept.vertices.end());
   meshes::append_triangles(m, base, item.model_det < 0, &batch_indices_);
+}
+
+void GlRenderer::forget_unused_batched() {
+  for (auto it = batched_.begin(); it != batched_.end();) {
+    if (frame_ - it->second.frame > 300)
+      it = batched_.erase(it);
+    else
+      ++it;
+  }
 }
 
 void GlRenderer::upload_frame_buffers() {
@@ -129,6 +188,9 @@ void GlRenderer::draw_segments(const std::vector<Segment>& segments, const Camer
       case SegmentKind::Text:
         draw_text(*s.item, pass);
         break;
+      case SegmentKind::TextBatch:
+        draw_text_batch(s, pass);
+        break;
       case SegmentKind::Particles:
         draw_particles(*s.item, s.count, pass);
         break;
@@ -146,8 +208,9 @@ void GlRenderer::draw_batch(const Segment& s, const CameraPass& pass) {
   set_state(blend, depth_write, !m.double_sided, pass.view_det > 0, m.depth_test);
   bool textured = bind_texture(res_->texture(m.main_texture), pass) != res_->white();
   use_program(kind, textured);
-  set_material_uniforms(program_index(kind, textured), m, m.double_sided ? 1.0f : 0.0f,
-                        blend != 0);
+  const int program = program_index(kind, textured);
+  set_material_uniforms(program, m, m.double_sided ? 1.0f : 0.0f, blend != 0);
+  set_colour_baked(program);
   glBindVertexArray(batch_vao_);
   set_constant_instance(kIdentity, kIdentity3);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(s.count), GL_UNSIGNED_INT,

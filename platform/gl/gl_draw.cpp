@@ -145,17 +145,24 @@ unsigned GlRenderer::bind_texture(unsigned tex, const CameraPass& pass) {
   return tex;
 }
 
-void GlRenderer::set_material_uniforms(int k, const Material& m, float two_sided,
-                                       bool blended) {
+Color tinted(Color c, Color by) { return {c.r * by.r, c.g * by.g, c.b * by.b, c.a * by.a}; }
+
+Color material_colour(const Material& m) {
+  const Color main = m.main_color();
+  return m.has_color("_TintColor") ? tinted(main, m.tint_color()) : main;
+}
+
+void GlRenderer::set_colour_baked(int k) {
+  glUniform4f(programs_[k].color, 1, 1, 1, 1);
+  material_set_[k] = nullptr;  // the next draw of this program sets its material's colour again
+}
+
+void GlRenderer::set_material_uniforms(int k, const Material& m, float two_sided, bool blended) {
   if (material_set_[k] == &m) return;  // materials do not change while a frame is drawn
   material_set_[k] = &m;
   const Program& p = programs_[k];
   glUniform1f(p.blended, blended ? 1.0f : 0.0f);
-  Color main = m.main_color();
-  if (m.has_color("_TintColor")) {
-    Color t = m.tint_color();
-    main = {main.r * t.r, main.g * t.g, main.b * t.b, main.a * t.a};
-  }
+  const Color main = material_colour(m);
   glUniform4f(p.color, main.r, main.g, main.b, main.a);
   glUniform4f(p.uv_st, m.texture_offset.x, m.texture_offset.y, m.texture_scale.x,
               m.texture_scale.y);
@@ -200,8 +207,19 @@ void GlRenderer::draw_items(const CameraPass& pass, uint32_t mask) {
   opaque_.clear();
   blended_.clear();
   particle_items_.clear();
+  covers_.clear();
+  for (const DrawItem& item : items_) {
+    Cover c;
+    if ((item.layer_bit & mask) && find_cover(pass, item, &c)) covers_.push_back(c);
+  }
+  auto hidden = [this](const DrawItem& item) {
+    for (const Cover& c : covers_)
+      if (hidden_by(c, item)) return true;
+    return false;
+  };
   for (DrawItem& item : items_) {
     if (!(item.layer_bit & mask) || outside(pass, item)) continue;
+    if (!covers_.empty() && hidden(item)) continue;
     item.depth = dot(item.centre - pass.position, pass.forward);
     (item.blended ? blended_ : opaque_).push_back(&item);
   }
@@ -209,11 +227,15 @@ void GlRenderer::draw_items(const CameraPass& pass, uint32_t mask) {
     const Material &ma = *a->material, &mb = *b->material;
     if (ma.render_queue != mb.render_queue) return ma.render_queue < mb.render_queue;
     if (ma.shader != mb.shader) return ma.shader < mb.shader;
-    if (a->material != b->material) return a->material < b->material;
     if (batchable(*a) != batchable(*b)) return batchable(*a);
-    // One batch holds them all whatever their meshes: nearest first, so that the depth test
-    // turns away the pixels they hide before their shading runs.
-    if (batchable(*a)) return a->depth < b->depth;
+    if (batchable(*a)) {
+      // One batch holds all those alike but for their colours, whatever their meshes: nearest
+      // first, so that the depth test turns away the pixels they hide before their shading runs.
+      if (batch_order(ma, mb)) return true;
+      if (batch_order(mb, ma)) return false;
+      return a->depth < b->depth;
+    }
+    if (a->material != b->material) return a->material < b->material;
     if (mesh_of(*a) != mesh_of(*b)) return mesh_of(*a) < mesh_of(*b);
     return (a->model_det > 0) < (b->model_det > 0);
   });
@@ -230,8 +252,8 @@ void GlRenderer::draw_items(const CameraPass& pass, uint32_t mask) {
   instance_data_.clear();
   batch_vertices_.clear();
   batch_indices_.clear();
-  plan(opaque_, &opaque_segments_);
-  plan(blended_, &blended_segments_);
+  plan(opaque_, pass, &opaque_segments_);
+  plan(blended_, pass, &blended_segments_);
   upload_frame_buffers();
   draw_segments(opaque_segments_, pass);
   draw_segments(blended_segments_, pass);
@@ -258,8 +280,7 @@ void GlRenderer::draw_meshes(const DrawItem& item, uint32_t first, uint32_t coun
   set_state(blend, depth_write, !m.double_sided, front_ccw, m.depth_test);
   bool textured = bind_texture(res_->texture(m.main_texture), pass) != res_->white();
   use_program(kind, textured);
-  set_material_uniforms(program_index(kind, textured), m, m.double_sided ? 1.0f : 0.0f,
-                        blend != 0);
+  set_material_uniforms(program_index(kind, textured), m, m.double_sided ? 1.0f : 0.0f, blend != 0);
   glBindVertexArray(g->vao);
   glBindBuffer(GL_ARRAY_BUFFER, instance_vbo_);
   bind_instance_layout(first);

@@ -87,6 +87,7 @@ void GlRenderer::render(Scene& scene) {
 
 void GlRenderer::release_unused() {
   res_->sweep();
+  forget_unused_batched();
   for (auto it = texts_.begin(); it != texts_.end();) {
     if (it->second.owner.expired()) {
       delete_vertex_array(&it->second.vao, &it->second.vbo, &it->second.ibo);

@@ -40,13 +40,15 @@ struct DrawItem {
   uint32_t instance = 0;          // meshes: slot in this camera's instance buffer
 };
 
-// A run of the draw list drawn by one call.
-enum class SegmentKind { Batch, Instanced, Text, Particles };
+// A run of the draw list drawn by one call. A run of text meshes is one call per glyph atlas,
+// its quads placed in the frame's batch.
+enum class SegmentKind { Batch, Instanced, Text, TextBatch, Particles };
 struct Segment {
   SegmentKind kind = SegmentKind::Instanced;
-  const DrawItem* item = nullptr;  // the first item of the run
-  uint32_t count = 0;              // items (instanced), or indices (batch, particles)
-  uint32_t first = 0;              // first instance slot, or first index
+  const DrawItem* item = nullptr;    // the first item of the run
+  uint32_t count = 0;                // items (instanced), or indices (batch, text batch, particles)
+  uint32_t first = 0;                // first instance slot, or first index
+  const FontAtlas* atlas = nullptr;  // text batch: the atlas its glyphs sample
 };
 
 // Cached quads of one text mesh, rebuilt when anything that shapes them changes.
@@ -54,7 +56,21 @@ struct TextCache {
   std::string key;
   unsigned vao = 0, vbo = 0, ibo = 0;
   std::vector<TextBatch> batches;
+  std::vector<Vertex> vertices;  // the quads in the mesh's own space, for runs drawn together
+  std::vector<uint32_t> indices;
   std::weak_ptr<Component> owner;
+};
+
+// A small mesh's vertices as the batch last took them, moved into world space and carrying their
+// material's colour: kept while the mesh, its placement and its colour stay as they are, so a
+// still object is copied into the batch instead of being moved there again in every frame.
+struct BatchedMesh {
+  std::weak_ptr<Mesh> mesh;
+  uint64_t version = 0;
+  Mat4 model;
+  Color colour;
+  std::vector<Vertex> vertices;
+  uint64_t frame = 0;  // last used
 };
 
 // The draw state last set, so that unchanged state is not set again.
@@ -73,6 +89,18 @@ struct CameraPass {
   float view_det = 1;
   float planes[6][4] = {};      // the view volume's sides, normals pointing inward
   unsigned target_texture = 0;  // the texture being drawn into (never sampled meanwhile)
+};
+
+// A screen that covers the whole view (gl_cover.cpp), as the view volume it leaves: its sides
+// (a point inside gives dot(normal, point) + offset >= 0 for each; the last is the screen's
+// plane) and its corners.
+struct CoverPlane {
+  Vec3 normal;
+  float offset = 0;
+};
+struct Cover {
+  CoverPlane planes[6];
+  Vec3 corners[8];
 };
 
 class GlRenderer : public RenderBackend {
@@ -99,8 +127,13 @@ class GlRenderer : public RenderBackend {
   void set_camera_uniforms(const CameraPass& pass, const RenderSettings& rs);
   void draw_items(const CameraPass& pass, uint32_t mask);
   // gl_batch.cpp: splits a sorted list into segments and fills the instance and batch data.
-  void plan(const std::vector<DrawItem*>& list, std::vector<Segment>* out);
+  void plan(const std::vector<DrawItem*>& list, const CameraPass& pass, std::vector<Segment>* out);
   void append_to_batch(const DrawItem& item);
+  // Drops the kept vertices of meshes no batch has taken for a while.
+  void forget_unused_batched();
+  // Sets the colour uniform of the program in use to white, for draws whose vertices carry
+  // their materials' colours.
+  void set_colour_baked(int program);
   void upload_frame_buffers();
   void draw_segments(const std::vector<Segment>& segments, const CameraPass& pass);
   void draw_batch(const Segment& s, const CameraPass& pass);
@@ -121,6 +154,10 @@ class GlRenderer : public RenderBackend {
   // Draws `index_count` indices of the particle batch from the item's first one.
   void draw_particles(const DrawItem& item, uint32_t index_count, const CameraPass& pass);
   void draw_text(const DrawItem& item, const CameraPass& pass);
+  // Puts the text meshes list[begin, end) into the frame's batch, one segment per atlas.
+  void plan_text_run(const std::vector<DrawItem*>& list, size_t begin, size_t end,
+                     const CameraPass& pass, std::vector<Segment>* out);
+  void draw_text_batch(const Segment& s, const CameraPass& pass);
   TextCache* text_cache(const TextMesh& t);
   void free_sprites();
 
@@ -140,12 +177,14 @@ class GlRenderer : public RenderBackend {
 
   std::vector<DrawItem> items_;
   std::vector<DrawItem*> opaque_, blended_, particle_items_;
+  std::vector<Cover> covers_;  // of the current camera
   std::vector<Segment> opaque_segments_, blended_segments_;
   std::vector<float> instance_data_;
   unsigned instance_vbo_ = 0;
   size_t instance_capacity_ = 0;  // bytes the buffer holds
   // Small meshes of one material, moved into world space on the CPU and drawn together.
   std::vector<Vertex> batch_vertices_;
+  std::unordered_map<const Renderer*, BatchedMesh> batched_;
   std::vector<uint32_t> batch_indices_;
   unsigned batch_vao_ = 0, batch_vbo_ = 0, batch_ibo_ = 0;
   size_t batch_vertex_capacity_ = 0, batch_index_capacity_ = 0;  // bytes
@@ -164,6 +203,20 @@ const Mesh* mesh_of(const DrawItem& item);
 ShaderKind mesh_shader(const Material& m);
 // Small meshes are merged into the frame's batch rather than drawn on their own.
 bool batchable(const DrawItem& item);
+// Whether two materials draw alike but for their colours, which a batch carries in its
+// vertices (the shaders multiply vertex and material colour, so either may hold it).
+bool same_but_colour(const Material& a, const Material& b);
+// Orders materials so that those alike but for their colours stand together.
+bool batch_order(const Material& a, const Material& b);
+// The material's colour as the shaders take it: main colour times tint.
+Color material_colour(const Material& m);
+// Colour times colour, channel by channel.
+Color tinted(Color c, Color by);
+
+// Whether the item is a screen that hides what lies behind it and covers the pass's whole view.
+bool find_cover(const CameraPass& pass, const DrawItem& item, Cover* out);
+// Whether the item lies wholly outside the volume the cover leaves (text is never hidden).
+bool hidden_by(const Cover& c, const DrawItem& item);
 
 // Fills the pass's view volume sides from its view-projection matrix.
 void set_view_planes(CameraPass& pass);

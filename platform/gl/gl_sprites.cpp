@@ -1,7 +1,9 @@
-// Text meshes (cached quads per mesh, one draw per glyph atlas) and particles (camera-facing
-// quads of every emitter in one dynamic buffer, rebuilt for each camera).
+// Text meshes (cached quads per mesh, one draw per glyph atlas; a run of neighbours drawn
+// together through the frame's batch) and particles (camera-facing quads of every emitter in one
+// dynamic buffer, rebuilt for each camera).
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/gl/gl_renderer_impl.h"
@@ -55,9 +57,83 @@ TextCache* GlRenderer::text_cache(const TextMesh& t) {
     if (b.atlas && !b.atlas->texture) upload_atlas(*b.atlas);
   state_.texture = ~0u;
   c.batches = std::move(geo.batches);
+  c.vertices = std::move(geo.vertices);
+  c.indices = std::move(geo.indices);
   c.key = std::move(key);
   c.owner = me;
   return &c;
+}
+
+namespace {
+
+// Seen from behind, the text is mirrored about its own vertical axis so that it still reads
+// left to right instead of showing its letters back to front.
+Mat4 text_model(const DrawItem& item, const CameraPass& pass) {
+  Mat4 model = item.model;
+  Vec3 front = -model.transform_dir({0, 0, 1});
+  if (dot(front, pass.position - item.centre) < 0)
+    for (int r = 0; r < 3; ++r) model.m[r] = -model.m[r];
+  return model;
+}
+
+}  // namespace
+
+void GlRenderer::plan_text_run(const std::vector<DrawItem*>& list, size_t begin, size_t end,
+                               const CameraPass& pass, std::vector<Segment>* out) {
+  // Each mesh's quads in world space, then one index range per atlas in the order the atlases
+  // first appear (as within one mesh, glyphs of different atlases are assumed not to overlap).
+  struct Placed {
+    const TextCache* cache;
+    uint32_t base;
+  };
+  std::vector<Placed> placed;
+  std::vector<const FontAtlas*> atlases;
+  for (size_t k = begin; k < end; ++k) {
+    const DrawItem& item = *list[k];
+    const TextCache* c = text_cache(*static_cast<const TextMesh*>(item.renderer));
+    if (c->batches.empty()) continue;
+    const Mat4 model = text_model(item, pass);
+    const Color colour = material_colour(*item.material);
+    placed.push_back({c, static_cast<uint32_t>(batch_vertices_.size())});
+    for (const Vertex& v : c->vertices) {
+      Vertex w = v;
+      w.position = model.transform_point(v.position);
+      w.color = tinted(v.color, colour);
+      batch_vertices_.push_back(w);
+    }
+    for (const TextBatch& b : c->batches)
+      if (std::find(atlases.begin(), atlases.end(), b.atlas) == atlases.end())
+        atlases.push_back(b.atlas);
+  }
+  for (const FontAtlas* atlas : atlases) {
+    Segment s;
+    s.kind = SegmentKind::TextBatch;
+    s.item = list[begin];
+    s.atlas = atlas;
+    s.first = static_cast<uint32_t>(batch_indices_.size());
+    for (const Placed& p : placed)
+      for (const TextBatch& b : p.cache->batches)
+        if (b.atlas == atlas)
+          for (uint32_t i = b.first_index; i < b.first_index + b.index_count; ++i)
+            batch_indices_.push_back(p.cache->indices[i] + p.base);
+    s.count = static_cast<uint32_t>(batch_indices_.size()) - s.first;
+    out->push_back(s);
+  }
+}
+
+void GlRenderer::draw_text_batch(const Segment& s, const CameraPass& pass) {
+  if (s.count == 0 || !s.atlas) return;
+  use_program(ShaderKind::Text);
+  set_state(s.item->additive ? 2 : 1, false, false, true);
+  const int program = program_index(ShaderKind::Text, true);
+  set_material_uniforms(program, *s.item->material, 1.0f, true);
+  set_colour_baked(program);
+  glBindVertexArray(batch_vao_);
+  set_constant_instance(kIdentity, kIdentity3);
+  bind_texture(s.atlas->texture, pass);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(s.count), GL_UNSIGNED_INT,
+                 reinterpret_cast<void*>(static_cast<uintptr_t>(s.first) * 4));
+  count_draw(s.count);
 }
 
 void GlRenderer::draw_text(const DrawItem& item, const CameraPass& pass) {
@@ -69,12 +145,7 @@ void GlRenderer::draw_text(const DrawItem& item, const CameraPass& pass) {
   set_state(item.additive ? 2 : 1, false, false, true, item.material->depth_test);
   set_material_uniforms(program_index(ShaderKind::Text, true), *item.material, 1.0f, true);
   glBindVertexArray(c->vao);
-  // Seen from behind, the text is mirrored about its own vertical axis so that it still reads
-  // left to right instead of showing its letters back to front.
-  Mat4 model = item.model;
-  Vec3 front = -model.transform_dir({0, 0, 1});
-  if (dot(front, pass.position - item.centre) < 0)
-    for (int r = 0; r < 3; ++r) model.m[r] = -model.m[r];
+  const Mat4 model = text_model(item, pass);
   set_constant_instance(model.m, kIdentity3);
   for (const TextBatch& b : c->batches) {
     bind_texture(b.atlas->texture, pass);

@@ -243,6 +243,128 @@ TEST_F(Render, RenderTextureShowsOnAQuad) {
   expect_near(tex->pixel(kSize / 2, kSize / 2), {0, 1, 0, 1}, 0.02f, "the photo's centre");
 }
 
+// Neighbouring small meshes whose materials differ only in colour are one draw, and so are
+// neighbouring text meshes: each keeps its own colour (material colour times tint, times the
+// text's own colour), opaque or blended.
+TEST_F(Render, NeighboursAlikeButForTheirColoursAreOneDraw) {
+  enum class Kind { Opaque, Blended, Text };
+  const Color colours[3] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}};
+  for (Kind kind : {Kind::Opaque, Kind::Blended, Kind::Text}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    engine_ = std::make_unique<gw::Engine>(gw::EngineConfig{});
+    engine_->input().set_screen_size(kSize, kSize);
+    auto* cam = camera({0, 0, -4});
+    for (int k = 0; k < 3; ++k) {
+      const Vec3 at{-1.5f + 1.5f * k, 0, 0};
+      gw::Renderer* r = nullptr;
+      if (kind == Kind::Text) {
+        auto* o = scene().create("text");
+        o->transform().set_position(at);
+        auto* t = o->add_component<gw::TextMesh>();
+        t->text = "\xE2\x96\x88";  // full block
+        t->font_size = 64;
+        t->character_size = 0.15f;
+        t->color = {1, 1, 1, 0.5f};
+        r = t;
+      } else {
+        r = object(gw::meshes::quad(1, 1), at, ShaderKind::Unlit, Color::white(),
+                   kind == Kind::Blended);
+      }
+      // The colour in two halves: main colour and tint.
+      r->material().set_main_color({colours[k].r, colours[k].g, colours[k].b, 0.5f});
+      r->material().set_tint_color({1, 1, 1, kind == Kind::Opaque ? 1.0f : 2.0f});
+    }
+    auto tex = shoot(cam);
+    // One draw on the screen and one into the picture.
+    EXPECT_EQ(window_->renderer()->last_frame_stats().draw_calls, 2u);
+    // Text: half the text's alpha times the material's whole alpha.
+    const float shown = kind == Kind::Text ? 0.5f : 1.0f;
+    for (int k = 0; k < 3; ++k) {
+      const Color c = colours[k];
+      expect_near(tex->pixel(kSize / 2 + (k - 1) * 21, kSize / 2),
+                  {c.r * shown, c.g * shown, c.b * shown, 1}, 0.03f, "each its own colour");
+    }
+  }
+}
+
+// A small mesh drawn again after a change shows the change, whether it moved, changed colour or
+// had its mesh edited (the batch keeps a still mesh's vertices from frame to frame).
+TEST_F(Render, ABatchedMeshShowsWhatChangedSinceTheLastFrame) {
+  enum class Change { Move, Recolour, EditMesh };
+  for (Change change : {Change::Move, Change::Recolour, Change::EditMesh}) {
+    SCOPED_TRACE(static_cast<int>(change));
+    engine_ = std::make_unique<gw::Engine>(gw::EngineConfig{});
+    engine_->input().set_screen_size(kSize, kSize);
+    auto* cam = camera({0, 0, -4});
+    auto* quad = object(gw::meshes::quad(1, 1), {-1, 0, 0}, ShaderKind::Unlit, {1, 0, 0, 1});
+    const int left = kSize / 2 - 14, right = kSize / 2 + 14;
+    expect_near(shoot(cam)->pixel(left, kSize / 2), {1, 0, 0, 1}, 0.02f, "before");
+    Color want{1, 0, 0, 1};
+    int at = left;
+    switch (change) {
+      case Change::Move:
+        quad->object().transform().set_position({1, 0, 0});
+        at = right;
+        break;
+      case Change::Recolour:
+        quad->material().set_main_color({0, 1, 0, 1});
+        want = {0, 1, 0, 1};
+        break;
+      case Change::EditMesh:
+        for (gw::Vertex& v : quad->mesh->vertices) v.position.x += 2;
+        ++quad->mesh->version;
+        at = right;
+        break;
+    }
+    auto tex = shoot(cam);
+    expect_near(tex->pixel(at, kSize / 2), want, 0.02f, "after");
+    if (at != left) expect_near(tex->pixel(left, kSize / 2), {0, 0, 0, 1}, 0.02f, "left behind");
+  }
+}
+
+// An opaque screen marked as hiding what lies behind it leaves out, while it covers the whole
+// view, every object wholly behind it (a box and a particle burst), and only those: an object in
+// front of it still draws, and so does all behind a screen too small to cover the view or turned
+// away from the camera (which culls it).
+TEST_F(Render, AScreenCoveringTheViewLeavesOutWhatLiesBehindIt) {
+  struct Case {
+    const char* name;
+    float screen_size;
+    float yaw;
+    bool covers;
+  };
+  for (const Case& c : {Case{"covering", 20, 0, true}, Case{"too small", 1, 0, false},
+                        Case{"turned away", 20, 180, false}}) {
+    SCOPED_TRACE(c.name);
+    engine_ = std::make_unique<gw::Engine>(gw::EngineConfig{});
+    engine_->input().set_screen_size(kSize, kSize);
+    auto* cam = camera({0, 0, -4});
+    auto* screen = object(gw::meshes::quad(c.screen_size, c.screen_size), {0, 0, 0},
+                          ShaderKind::Unlit, {0, 0, 1, 1});
+    screen->hides_behind = true;
+    screen->object().transform().set_euler_angles({0, c.yaw, 0});
+    // Double-sided, so that it is never drawn together with the screen.
+    object(gw::meshes::box({1, 1, 1}), {1.2f, 0, 3}, ShaderKind::Unlit, {1, 0, 0, 1})
+        ->material()
+        .double_sided = true;
+    object(gw::meshes::box({0.5f, 0.5f, 0.5f}), {-0.6f, 0, -1}, ShaderKind::Lit, {0, 1, 0, 1});
+    auto* burst = scene().create("burst");
+    burst->transform().set_position({-1.2f, 1.2f, 3});
+    auto* em = burst->add_component<gw::ParticleEmitter>();
+    em->emission_rate = 0;
+    em->start_speed = 0;
+    em->emit(5);
+    engine_->step(1.0f / 60);
+    auto tex = shoot(cam);
+    // Screen and box in front (their colours differ), then the box and burst behind.
+    const uint64_t draws = window_->renderer()->last_frame_stats().draw_calls;
+    EXPECT_EQ(draws, 2u * (c.covers ? 2 : 4));
+    if (c.yaw == 0)
+      expect_near(tex->pixel(kSize / 2, kSize / 2), {0, 0, 1, 1}, 0.02f, "the screen");
+    EXPECT_GT(tex->pixel(kSize / 2 - 12, kSize / 2).g, 0.1f) << "the box in front";
+  }
+}
+
 // The counts behind --stats: every draw of the last frame and the triangles drawn, without what
 // lies outside the view, and afresh in each frame.
 TEST_F(Render, CountsTheLastFramesDrawsAndTriangles) {

@@ -2,8 +2,8 @@
 # Installs what is missing, builds, and runs the whole test suite.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/deps.sh
-scripts/build.sh
+scripts/deps.sh test
+scripts/build.sh all
 cd build
 # Rendering tests need a display: run the suite inside a private X server.
 if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then

@@ -19,6 +19,10 @@
 
 namespace game {
 
+// The pause panel's switch for the view's shake at blasts and crashes, full and reduced faces.
+inline constexpr const char* kPauseShakeOn = "btn_P_shake";
+inline constexpr const char* kPauseShakeOff = "btn_P_noshake";
+
 class GameFrontend : public GameShop,
                      public MenuState,
                      public GameOverState,
@@ -118,6 +122,9 @@ class GameFrontend : public GameShop,
   // shown as the settings stand; pausing with the score line written.
   gw::GameObject* ride_display() const;
   gw::GameObject* pause_button() const;
+  // The pause panel's shake switch: its face while shaking at full strength, and while reduced
+  // (children of the panel named kPauseShakeOn and kPauseShakeOff; either may be none).
+  gw::GameObject* pause_shake_switch(bool full) const;
   void show_pause_switches();
   void open_pause();
   // Opens the pause screen for a lost window focus when a ride is in progress and its pause

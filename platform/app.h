@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,13 @@ class AppServices {
   void request_scene(std::string name) { requested_scene_ = std::move(name); }
   const std::string& requested_scene() const { return requested_scene_; }
   void clear_scene_request() { requested_scene_.clear(); }
+  // How many times this launch has built each scene: what shows once per launch (the sequel's
+  // promotion) shows only the first time the game scene opens, not on the way back from another.
+  void note_scene_built(const std::string& name) { ++scenes_built_[name]; }
+  int times_built(const std::string& name) const {
+    auto it = scenes_built_.find(name);
+    return it == scenes_built_.end() ? 0 : it->second;
+  }
 
   void quit() { quit_requested_ = true; }
   bool quit_requested() const { return quit_requested_; }
@@ -68,6 +76,7 @@ class AppServices {
   bool launch_opener_ = true;
   bool quit_requested_ = false;
   std::string requested_scene_;
+  std::map<std::string, int> scenes_built_;
   bool cursor_visible_ = true;
   Log log_;
 };

@@ -9,6 +9,10 @@ cd "$(dirname "$0")/.."
 src=$PWD
 jobs=${GW_JOBS:-$(nproc 2>/dev/null || echo 2)}
 out=$src/build-deb
+if [ -L "$out" ] || { [ -e "$out" ] && [ ! -d "$out" ]; }; then
+  echo "build-deb: $out is not a folder of ours; left alone" >&2
+  exit 1
+fi
 mkdir -p "$out"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -40,9 +40,8 @@ while IFS= read -r -d '' f; do
 done < <(find "$root" \( -type f -o -type l \) -print0)
 
 desktop-file-validate "$base/share/applications/$app_id.desktop" || fault "desktop entry invalid"
-appstreamcli validate --no-net --explain "$base/share/metainfo/$app_id.metainfo.xml" >/tmp/gw_as.$$ 2>&1 ||
-  { cat /tmp/gw_as.$$; fault "metainfo invalid"; }
-rm -f /tmp/gw_as.$$
+report=$(appstreamcli validate --no-net --explain "$base/share/metainfo/$app_id.metainfo.xml" 2>&1) ||
+  { echo "$report"; fault "metainfo invalid"; }
 
 # A PNG's width and height are the big-endian words at bytes 16 and 20.
 for s in "${sizes[@]}"; do

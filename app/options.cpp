@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 
+#include "app/version.h"
 #include "platform/redis/redis_address.h"
 
 namespace app {
@@ -179,7 +180,7 @@ const std::map<std::string, ValueFlag>& value_flags() {
 
 ParseOutcome parse_options(const std::vector<std::string>& args, Options* out, std::string* error) {
   Options o;
-  bool help = false;
+  bool help = false, version = false;
   for (size_t i = 0; i < args.size(); ++i) {
     std::string flag = args[i], value;
     bool inline_value = false;
@@ -217,6 +218,7 @@ ParseOutcome parse_options(const std::vector<std::string>& args, Options* out, s
     if (flag == "--no-multisample") sw = &o.no_multisample;
     if (flag == "--multisample") sw = &o.multisample;
     if (flag == "--help" || flag == "-h") sw = &help;
+    if (flag == "--version") sw = &version;
     if (!sw) {
       *error = "unknown flag '" + args[i] + "' (see --help)";
       return ParseOutcome::Error;
@@ -232,7 +234,8 @@ ParseOutcome parse_options(const std::vector<std::string>& args, Options* out, s
     return ParseOutcome::Error;
   }
   *out = o;
-  return help ? ParseOutcome::Help : ParseOutcome::Run;
+  if (help) return ParseOutcome::Help;
+  return version ? ParseOutcome::Version : ParseOutcome::Run;
 }
 
 std::string usage_text() {
@@ -293,7 +296,10 @@ std::string usage_text() {
          "  --no-multisample       draw without smoothing the edges (4x by default on a\n"
          "                         graphics card; none on a renderer in software)\n"
          "  --multisample          smooth the edges 4x on a renderer in software too\n"
+         "  --version              the version, then exit\n"
          "  --help                 this text\n";
 }
+
+std::string version_text() { return std::string("grimwheel ") + GW_VERSION + "\n"; }
 
 }  // namespace app

@@ -43,13 +43,15 @@ struct Options {
   bool multisample = false;     // 4x smoothing also on a renderer in software
 };
 
-enum class ParseOutcome { Run, Help, Error };
+enum class ParseOutcome { Run, Help, Version, Error };
 
 // Parses the arguments after the program name. "--flag value" and "--flag=value" both work.
 // On Error, *error is one line naming the flag.
 ParseOutcome parse_options(const std::vector<std::string>& args, Options* out, std::string* error);
 
 std::string usage_text();
+// "grimwheel VERSION", the version the build was configured with, and a newline.
+std::string version_text();
 
 // Strict number parsing shared with the input script: the whole text must be the number.
 bool parse_uint(const std::string& s, uint64_t* out);

@@ -25,6 +25,7 @@
 #include "app/scene_switch.h"
 #include "app/state_dump.h"
 #include "app/stored_choices.h"
+#include "content/app_icon.h"
 #include "content/content.h"
 #include "core/stored_settings.h"
 #include "platform/al/al_audio.h"
@@ -41,6 +42,8 @@ namespace {
 
 constexpr int kBadUsage = 2;
 constexpr int kFailure = 1;
+// The window's icon in pixels: what window managers show at their largest (task switchers).
+constexpr int kWindowIconSize = 128;
 // Headless without --frames runs until the game quits; this keeps a stuck run finite.
 constexpr uint64_t kMaxHeadlessFrames = 10'000'000;
 
@@ -299,6 +302,7 @@ std::unique_ptr<gw::WindowBackend> open_window(const Options& opts, bool for_scr
   wo.fullscreen = opts.fullscreen && !for_screenshot;
   wo.multisample = opts.no_multisample ? 0 : 4;
   wo.multisample_in_software = opts.multisample;
+  wo.icon = content::draw_app_icon(kWindowIconSize);
   if (for_screenshot) {
     wo.hidden = true;
     wo.vsync = false;
@@ -413,6 +417,9 @@ int main_entry(int argc, char** argv) {
       return fail(kBadUsage, error);
     case ParseOutcome::Help:
       std::fputs(usage_text().c_str(), stdout);
+      return 0;
+    case ParseOutcome::Version:
+      std::fputs(version_text().c_str(), stdout);
       return 0;
     case ParseOutcome::Run:
       break;

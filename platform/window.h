@@ -1,12 +1,14 @@
 // A window with its input events: what the runner needs from the windowing backend.
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace gw {
 
 class Engine;
 class RenderBackend;
+struct Texture;
 
 struct WindowOptions {
   int width = 540, height = 960;
@@ -18,6 +20,7 @@ struct WindowOptions {
   bool multisample_in_software = false;  // also when the driver draws on the processor
   int unfocused_fps = 20;  // the frame rate while another window has the focus
   std::string title = "Grimwheel";
+  std::shared_ptr<const Texture> icon;  // the window's icon (none when null)
 };
 
 class WindowBackend {

@@ -5,12 +5,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${GW_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
-scripts/deps.sh
+scripts/deps.sh sanitize
 cmake -S . -B build-asan -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DGW_SANITIZE=ON >/dev/null
-cmake --build build-asan -j "$jobs" --target grimwheel gw_tests gw_gl_tests gw_keep_libraries_loaded
+cmake --build build-asan -j "$jobs" --target grimwheel gw_icons gw_tests gw_gl_tests \
+  gw_keep_libraries_loaded
 
 # A stack slot read after its function returned is only caught with use-after-return detection.
 # The exit code is one no program of ours uses, so a test that runs the game and checks its exit

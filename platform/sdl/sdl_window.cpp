@@ -9,9 +9,11 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/engine.h"
 #include "platform/gl/gl_renderer.h"
+#include "platform/render.h"
 #include "platform/sdl/sdl_input.h"
 
 namespace gw {
@@ -41,6 +43,7 @@ class SdlWindow : public WindowBackend {
   }
 
   bool open(const WindowOptions& o, std::string* error) {
+    icon_ = o.icon;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -243,8 +246,27 @@ class SdlWindow : public WindowBackend {
     window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                o.width > 0 ? o.width : 540, o.height > 0 ? o.height : 960, flags);
     if (!window_) return false;
+    set_icon();
     context_ = SDL_GL_CreateContext(window_);
     return context_ != nullptr;
+  }
+
+  // SDL copies the picture, so the surface over the icon's pixels goes at once. The engine's rows
+  // start at the bottom and SDL's at the top.
+  void set_icon() {
+    if (!icon_ || icon_->width <= 0 || icon_->height <= 0 ||
+        icon_->rgba.size() < static_cast<size_t>(icon_->width) * icon_->height * 4)
+      return;
+    const int pitch = icon_->width * 4;
+    std::vector<uint8_t> top_first(icon_->rgba.size());
+    for (int y = 0; y < icon_->height; ++y)
+      std::copy_n(icon_->rgba.data() + static_cast<size_t>(icon_->height - 1 - y) * pitch, pitch,
+                  top_first.data() + static_cast<size_t>(y) * pitch);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        top_first.data(), icon_->width, icon_->height, 32, pitch, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
   }
 
   static bool fail(std::string* error, const char* what) {
@@ -365,6 +387,7 @@ class SdlWindow : public WindowBackend {
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
   std::unique_ptr<RenderBackend> renderer_;
+  std::shared_ptr<const Texture> icon_;
   std::map<SDL_JoystickID, SDL_GameController*> pads_;
   std::map<SDL_JoystickID, std::array<int, 2>> stick_lean_;  // left stick x and y: -1, 0, 1
   int drawable_w_ = 0, drawable_h_ = 0, window_w_ = 0, window_h_ = 0;

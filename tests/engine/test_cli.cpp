@@ -72,7 +72,7 @@ TEST(Cli, HelpListsTheFlagsAndExitsZero) {
   EXPECT_EQ(r.status, 0);
   for (const char* flag : {"--headless", "--seed", "--frames", "--dt", "--window", "--fullscreen",
                            "--data-dir", "--input", "--dump", "--dump-every", "--scene", "--set",
-                           "--autoplay", "--screenshot", "--verbose", "--skip-intro"})
+                           "--autoplay", "--screenshot", "--verbose", "--skip-intro", "--version"})
     EXPECT_NE(r.out.find(flag), std::string::npos) << flag;
 }
 
@@ -114,6 +114,7 @@ TEST(Cli, BadArgumentsExitWithTwoAndOneLineNamingTheFlag) {
       {"--dump-every 0", "--dump-every"},
       {"--headless=1", "--headless"},
       {"--skip-intro=1", "--skip-intro"},
+      {"--version=1", "--version"},
       {"--set GAME", "--set"},
       {"--set .x=1", "--set"},
       {"--screenshot shot.png", "--screenshot"},  // needs --frames

@@ -132,11 +132,11 @@ void reset_scores(gw::SettingsStore& s, int skin_count) {
   s.set_int(kCheckpointType, kNoCheckpointType);
   for (int i = 0; i < skin_count; ++i) s.set_int(player_on_key(i), 0);
   s.set_int(kMaxScore, 0);
-  s.save();
   s.set_int(kSpeLifes, 1);
   s.set_int(kSpeMegabomb, 0);
-  // Saved as well: otherwise a game that ends abnormally after the reset keeps the bought
-  // specials beside a wiped checkpoint, skins and best score (half a reset).
+  // One save, so one committed transaction: with the specials written after a first save, a game
+  // that ended between the two kept the bought specials beside a wiped checkpoint, skins and best
+  // score (half a reset).
   s.save();
 }
 

@@ -236,6 +236,25 @@ TEST_F(SavedStore, TheResetIsSavedWholeSpecialsIncluded) {
   EXPECT_EQ(disk->get_int("Spe_megabomb"), 0);
 }
 
+// The reset is one committed transaction: a game ended between two saves would keep half of it.
+TEST(StoredReset, IsCommittedAsOneTransaction) {
+  class CountingStore : public gw::SettingsStore {
+   public:
+    int commits = 0;
+    size_t keys = 0;
+
+   protected:
+    bool commit(const std::vector<Change>& changes) override {
+      ++commits;
+      keys += changes.size();
+      return true;
+    }
+  } store;
+  game::stored::reset_scores(store, 3);
+  EXPECT_EQ(store.commits, 1);
+  EXPECT_EQ(store.keys, 3u + 3u + 2u) << "checkpoint zone and type, best, three skins, specials";
+}
+
 TEST_F(SavedStore, WritersAndTheirSaves) {
   auto store = reopen();
   gw::SettingsStore& st = *store;

@@ -96,8 +96,10 @@ const std::map<std::string, ValueFlag>& value_flags() {
          o.dt = dt;
          return o.dt_given = true;
        }},
-      {"--window", [](Options& o, const std::string& v,
-                      std::string* why) { return parse_size(v, &o.width, &o.height, why); }},
+      {"--window",
+       [](Options& o, const std::string& v, std::string* why) {
+         return o.window_given = parse_size(v, &o.width, &o.height, why);
+       }},
       {"--data-dir",
        [](Options& o, const std::string& v, std::string*) {
          o.data_dir = v;

@@ -16,6 +16,7 @@ struct Options {
   bool dt_given = false;
   float dt = 1.0f / 60.0f;
   int width = 540, height = 960;
+  bool window_given = false;  // --window: that size, over the kept one and the screen's fit
   bool fullscreen = false;
   std::string data_dir;  // empty: the user's data folder
   // "on" or "off": stored as the player's choice whether losing the window's focus pauses a

@@ -151,6 +151,12 @@ struct Session {
 
   // Builds the engine and the scene and applies the overrides; 0 or an exit status.
   int start(bool headless) {
+    make_engine(headless);
+    return build_scene();
+  }
+
+  // The engine with its settings, services and the player's stored choices.
+  void make_engine(bool headless) {
     gw::EngineConfig cfg;
     cfg.seed = opts.seed;
     cfg.width = opts.width;
@@ -189,12 +195,18 @@ struct Session {
     apply_stored_choices(*engine, opts);
     setup_board_service(*engine, played, opts.seed);
     if (auto physics = gw::create_bullet_physics()) engine->set_physics_backend(std::move(physics));
+  }
+
+  // The first scene, the overrides, the players and the dump; 0 or an exit status.
+  int build_scene() {
+    const bool played = !opts.headless && opts.screenshot.empty();
     // The creation steps of the objects the build copies wait for the overrides: the
     // controller's own reads the skin and the game service switch.
     engine->scene().hold_creation();
     scene_name = first_scene(played);
     if (!content::build_scene(*engine, scene_name))
-      return fail(kBadUsage, "--scene: unknown scene '" + scene_name + "' (game, intro, blocks or demo)");
+      return fail(kBadUsage,
+                  "--scene: unknown scene '" + scene_name + "' (game, intro, blocks or demo)");
     // The overrides name objects of the scene the run opens on; later scenes keep their values.
     std::string error;
     if (!apply_overrides(engine->scene(), overrides, &error)) return fail(kBadUsage, error);
@@ -272,11 +284,12 @@ int run_headless(Session& s) {
 }
 
 std::unique_ptr<gw::WindowBackend> open_window(const Options& opts, bool for_screenshot,
-                                               std::string* error) {
+                                               gw::Engine* played, std::string* error) {
   gw::WindowOptions wo;
   wo.width = opts.width;
   wo.height = opts.height;
   wo.fullscreen = opts.fullscreen && !for_screenshot;
+  if (played) choose_window(*played, opts, &wo);
   wo.multisample = opts.no_multisample ? 0 : 4;
   wo.multisample_in_software = opts.multisample;
   if (for_screenshot) {
@@ -290,11 +303,17 @@ std::unique_ptr<gw::WindowBackend> open_window(const Options& opts, bool for_scr
 
 int run_windowed(Session& s) {
   std::string error;
-  auto window = open_window(s.opts, false, &error);
+  // The engine comes first, for the window kept in its settings.
+  s.make_engine(false);
+  gw::Engine& engine = *s.engine;
+  auto window = open_window(s.opts, false, &engine, &error);
   if (!window)
     return fail(kFailure, "cannot open a window: " + error + " (use --headless or --screenshot)");
-  if (int status = s.start(false)) return status;
-  gw::Engine& engine = *s.engine;
+  const gw::WindowPlacement first = window->placement();
+  engine.log().info("grimwheel: window " + std::to_string(first.width) + "x" +
+                    std::to_string(first.height) + " at " + std::to_string(first.x) + "," +
+                    std::to_string(first.y) + (first.fullscreen ? ", full screen" : ""));
+  if (int status = s.build_scene()) return status;
   if (auto audio = gw::create_openal_audio(engine.log()))
     engine.set_audio_backend(std::move(audio));
   uint64_t frames = s.opts.frames_given ? s.opts.frames : UINT64_MAX;
@@ -322,6 +341,7 @@ int run_windowed(Session& s) {
       window->wait_frame(engine);
   }
   int status = s.dump.finish(engine, frame);
+  keep_window(engine, s.opts, window->placement());
   s.print_stats();
   engine.shutdown();
   return status;
@@ -332,7 +352,7 @@ int run_screenshot(Session& s) {
   // The target is checked, and the file that will replace it made, before any frame runs.
   gw::ReplacingFile picture;
   if (!picture.open(s.opts.screenshot, &error)) return fail(kBadUsage, "--screenshot: " + error);
-  auto window = open_window(s.opts, true, &error);
+  auto window = open_window(s.opts, true, nullptr, &error);
   if (!window) return fail(kFailure, "cannot open a window for the screenshot: " + error);
   gw::RenderBackend* renderer = window->renderer();
   if (!renderer) return fail(kFailure, "the window has no renderer");

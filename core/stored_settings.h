@@ -3,7 +3,10 @@
 // through here, so the key names live in one place.
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "platform/window_fit.h"
 
 namespace gw {
 class SettingsStore;
@@ -31,6 +34,18 @@ inline constexpr const char* kDesktopVideoReady = "desktop_video_ready";
 // "on" or "off": whether a played game opens on the intro (a switch, on while absent, so the
 // first launch plays it; that launch stores "off" unless the player has chosen).
 inline constexpr const char* kIntro = "intro";
+
+// The window of the last played launch: its inside size and place outside full screen, and "on"
+// or "off" for whether it was in full screen. Only the program reads and writes them.
+inline constexpr const char* kWindowWidth = "window_width";
+inline constexpr const char* kWindowHeight = "window_height";
+inline constexpr const char* kWindowX = "window_x";
+inline constexpr const char* kWindowY = "window_y";
+inline constexpr const char* kWindowFullscreen = "window_fullscreen";
+// A kept window side outside this range is no window the game made.
+inline constexpr int kMinWindowSide = 64;
+inline constexpr int kMaxWindowSide = 8192;
+inline constexpr int kMaxWindowCoordinate = 65536;
 
 // Zone colour index of a run without a checkpoint.
 inline constexpr int kNoCheckpointType = 3;
@@ -66,6 +81,10 @@ bool switch_on(const gw::SettingsStore& s, const char* key);
 // value other than "on" or "off" counts as on, with a warning to `log` (may be null).
 bool pause_on_focus_loss(const gw::SettingsStore& s, gw::Log* log = nullptr);
 
+// The kept window; none without a kept size or with one out of range (with a warning to `log`),
+// unpositioned when the place is missing or out of range.
+std::optional<gw::WindowPlacement> read_window(const gw::SettingsStore& s, gw::Log* log = nullptr);
+
 struct Checkpoint {
   int zone = 0;
   int type = kNoCheckpointType;
@@ -90,6 +109,8 @@ void save_skin_reward(gw::SettingsStore& s, int skin);
 // Heart slots, then the mega bomb (written only when owned, never as 0); saved at once, so a
 // special paid for with a video outlives an abnormal end.
 void save_specials(gw::SettingsStore& s, int lifes, bool megabomb);
+// Size, place and full screen, saved together.
+void save_window(gw::SettingsStore& s, const gw::WindowPlacement& w);
 // Not saved.
 void write_promo_limit(gw::SettingsStore& s, const std::string& version, int limit);
 // The title menu's reset: checkpoint, owned skins and best score, saved; then the specials,

@@ -9,7 +9,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev libhiredis-dev redis-server
   clang-14 libclang-rt-14-dev
-  xvfb xauth mesa-utils libgl1-mesa-dri libegl-mesa0 fonts-dejavu-core
+  xvfb xauth mesa-utils libgl1-mesa-dri libegl-mesa0 fonts-dejavu-core libfontconfig-dev
   xdg-utils
 )
 

@@ -86,6 +86,8 @@ class GlRenderer : public RenderBackend {
   bool read_back(Texture& t) override;
   RenderStats last_frame_stats() const override { return stats_; }
   void release_unused() override;
+  std::string device_name() const override;
+  std::string visible_problem() const override;
 
  private:
   // gl_renderer.cpp

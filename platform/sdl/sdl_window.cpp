@@ -73,6 +73,7 @@ class SdlWindow : public WindowBackend {
         buffers > 0 && SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples) == 0)
       samples_ = samples;
     unfocused_fps_ = o.unfocused_fps;
+    title_ = o.title;
     fullscreen_ = place_.fullscreen;
     // Without working vsync (Xvfb, some drivers), present() paces by the target frame rate. A
     // hidden window (screenshots, timing) never waits for the display.
@@ -169,6 +170,7 @@ class SdlWindow : public WindowBackend {
 
   void present(Engine& engine) override {
     SDL_GL_SwapWindow(window_);
+    show_problem();
     if (!paced_) {
       // Nothing waits for the display: without this the driver would queue frame after frame
       // and the memory they hold would grow without end.
@@ -235,6 +237,15 @@ class SdlWindow : public WindowBackend {
     for (const char* soft : {"llvmpipe", "softpipe", "Software", "SwiftShader"})
       if (n.find(soft) != std::string::npos) return true;
     return false;
+  }
+
+  // A trouble the renderer cannot draw (no font for the texts) goes into the title bar, once.
+  void show_problem() {
+    if (problem_shown_ || !renderer_) return;
+    const std::string problem = renderer_->visible_problem();
+    if (problem.empty()) return;
+    problem_shown_ = true;
+    SDL_SetWindowTitle(window_, (title_ + ": " + problem).c_str());
   }
 
   // The usable area of the screen that holds (x, y), or of the first screen.
@@ -414,6 +425,8 @@ class SdlWindow : public WindowBackend {
   SDL_GLContext context_ = nullptr;
   std::unique_ptr<RenderBackend> renderer_;
   WindowPlacement place_;  // the last size and place outside full screen
+  std::string title_;
+  bool problem_shown_ = false;
   std::map<SDL_JoystickID, SDL_GameController*> pads_;
   std::map<SDL_JoystickID, std::array<int, 2>> stick_lean_;  // left stick x and y: -1, 0, 1
   int drawable_w_ = 0, drawable_h_ = 0, window_w_ = 0, window_h_ = 0;

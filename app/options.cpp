@@ -164,6 +164,11 @@ const std::map<std::string, ValueFlag>& value_flags() {
          o.screenshot = v;
          return !v.empty();
        }},
+      {"--log-file",
+       [](Options& o, const std::string& v, std::string*) {
+         o.log_file = v;
+         return !v.empty();
+       }},
   };
   return flags;
 }
@@ -277,6 +282,8 @@ std::string usage_text() {
          "  --autoplay             a built-in player rides\n"
          "  --screenshot FILE      with --frames N: write the frame after N frames as PNG\n"
          "  --verbose              info log lines on standard error\n"
+         "  --log-file PATH        keep the log in PATH (the two before as PATH.1, PATH.2);\n"
+         "                         a played game keeps it in $XDG_STATE_HOME/grimwheel\n"
          "  --stats                at exit: frame time median, 99th percentile and worst,\n"
          "                         draw calls and triangles per frame, live objects, peak\n"
          "                         memory\n"

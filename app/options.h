@@ -38,6 +38,9 @@ struct Options {
   bool autoplay = false;
   std::string screenshot;
   bool verbose = false;
+  // The log file, with timestamps, the two before it kept: a played game's goes to the user's
+  // state folder without it; other runs keep none unless it is given.
+  std::string log_file;
   bool stats = false;           // print the run's frame, draw and memory figures at exit
   bool no_multisample = false;  // edges drawn without smoothing (4x where the driver gives it)
   bool multisample = false;     // 4x smoothing also on a renderer in software

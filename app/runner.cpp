@@ -29,8 +29,10 @@
 #include "core/stored_settings.h"
 #include "platform/al/al_audio.h"
 #include "platform/bullet/bullet_physics.h"
+#include "platform/crash_handler.h"
 #include "platform/engine.h"
 #include "platform/files.h"
+#include "platform/log_file.h"
 #include "platform/scripted/scripted_services.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/sqlite/sqlite_settings.h"
@@ -43,6 +45,15 @@ constexpr int kBadUsage = 2;
 constexpr int kFailure = 1;
 // Headless without --frames runs until the game quits; this keeps a stuck run finite.
 constexpr uint64_t kMaxHeadlessFrames = 10'000'000;
+
+// A hidden switch for the crash test: the run raises SIGSEGV after this frame (0: never).
+constexpr const char* kCrashTestVariable = "GRIMWHEEL_TEST_CRASH_AT_FRAME";
+
+// The launch's log file, for the whole process: the crash handler may need it until the end.
+gw::LogFile& launch_log() {
+  static gw::LogFile file;
+  return file;
+}
 
 int fail(int status, const std::string& message) {
   std::fprintf(stderr, "grimwheel: %s\n", message.c_str());
@@ -121,6 +132,7 @@ struct Session {
   RunStats stats;
   std::chrono::steady_clock::time_point frame_start;
   std::string scene_name;  // the scene that runs now
+  uint64_t crash_at_frame = 0;
 
   // --stats: the frame's work is timed from begin_frame to frame_done.
   void begin_frame() { frame_start = std::chrono::steady_clock::now(); }
@@ -134,6 +146,25 @@ struct Session {
       stats.frame(ms, drawn ? &r : nullptr, engine->scene().object_count());
     }
     dump.frame_done(*engine, frame);
+    if (crash_at_frame != 0 && frame == crash_at_frame) std::raise(SIGSEGV);
+  }
+
+  // A played game keeps a log file in the user's state folder, any run one at --log-file. Its
+  // lines wait from the engine's start until the renderer can be named on the first line.
+  bool keeps_log_file(bool played) const { return played || !opts.log_file.empty(); }
+  void open_log_file(const std::string& renderer) {
+    if (!engine || !keeps_log_file(!opts.headless && opts.screenshot.empty())) return;
+    const std::string path = opts.log_file.empty() ? gw::default_log_file() : opts.log_file;
+    std::string error;
+    if (!launch_log().open(path,
+                           "grimwheel " + engine->app().version() + ", renderer: " + renderer +
+                               ", seed " + std::to_string(opts.seed),
+                           &error)) {
+      engine->log().set_file(nullptr);
+      engine->log().warning("log file: " + error);
+      return;
+    }
+    gw::install_crash_handler(&launch_log());
   }
   // At exit, with --stats: the figures on standard output, or on standard error when the dump
   // streams there.
@@ -189,6 +220,7 @@ struct Session {
     }
     engine = std::make_unique<gw::Engine>(cfg);
     engine->log().set_verbose(opts.verbose);
+    if (keeps_log_file(played)) engine->log().set_file(&launch_log());
     // The game builds a leaderboard screen only for a service that has one to draw.
     if (scripted && script.services().uses_drawn_board()) scripted->game.offer_drawn_board();
     // The player's choices are kept before the scene starts, so this run already follows them.
@@ -263,7 +295,9 @@ struct Session {
 };
 
 int run_headless(Session& s) {
-  if (int status = s.start(true)) return status;
+  s.make_engine(true);
+  s.open_log_file("none (headless)");
+  if (int status = s.build_scene()) return status;
   gw::Engine& engine = *s.engine;
   uint64_t frames = s.opts.frames_given ? s.opts.frames : kMaxHeadlessFrames;
   uint64_t frame = 0;
@@ -309,6 +343,7 @@ int run_windowed(Session& s) {
   auto window = open_window(s.opts, false, &engine, &error);
   if (!window)
     return fail(kFailure, "cannot open a window: " + error + " (use --headless or --screenshot)");
+  s.open_log_file(window->renderer() ? window->renderer()->device_name() : "none");
   const gw::WindowPlacement first = window->placement();
   engine.log().info("grimwheel: window " + std::to_string(first.width) + "x" +
                     std::to_string(first.height) + " at " + std::to_string(first.x) + "," +
@@ -356,7 +391,9 @@ int run_screenshot(Session& s) {
   if (!window) return fail(kFailure, "cannot open a window for the screenshot: " + error);
   gw::RenderBackend* renderer = window->renderer();
   if (!renderer) return fail(kFailure, "the window has no renderer");
-  if (int status = s.start(false)) return status;
+  s.make_engine(false);
+  s.open_log_file(renderer->device_name());
+  if (int status = s.build_scene()) return status;
   gw::Engine& engine = *s.engine;
   uint64_t frame = 0;
   while (frame < s.opts.frames && !engine.quit_requested()) {
@@ -426,6 +463,7 @@ int main_entry(int argc, char** argv) {
   // A played game without a chosen seed differs from run to run; everything else repeats.
   bool interactive = !s.opts.headless && s.opts.screenshot.empty();
   if (interactive && !s.opts.seed_given) s.opts.seed = std::random_device{}();
+  if (const char* crash = std::getenv(kCrashTestVariable)) parse_uint(crash, &s.crash_at_frame);
 
   if (!s.opts.screenshot.empty()) return run_screenshot(s);
   if (s.opts.headless) return run_headless(s);

@@ -108,6 +108,12 @@ TEST_F(WindowFit, KeptWindowOpensAgainWhereThePlayerLeftIt) {
     game::stored::save_window(*s, gw::WindowPlacement{480, 700, true, 100, 60, false});
   }
   Shown s = launch("1280x800");
+  // A played game keeps its log in the state folder, the renderer named on the first line.
+  std::ifstream log(dir_ + "/state/grimwheel/grimwheel.log");
+  std::string first;
+  ASSERT_TRUE(std::getline(log, first));
+  EXPECT_NE(first.find("renderer: "), std::string::npos) << first;
+  EXPECT_EQ(first.find("renderer: none"), std::string::npos) << first;
   EXPECT_EQ(s.width, 480);
   EXPECT_EQ(s.height, 700);
   EXPECT_EQ(s.x, 100);

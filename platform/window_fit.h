@@ -17,14 +17,17 @@ struct WindowPlacement {
   bool fullscreen = false;
 };
 
+// Room kept above the window for the title bar the desktop draws around it, until the desktop
+// says how tall its frame is.
+inline constexpr int kTitleBarAllowance = 32;
+
 // What the fit may change.
 struct FitRules {
   bool shrink = true;                  // a size too big for the screen shrinks, its shape kept
   bool fullscreen_when_short = false;  // a window shrunk below a readable height goes full screen
+  int frame_top = kTitleBarAllowance;  // the desktop's frame around the window's inside
+  int frame_bottom = 0, frame_left = 0, frame_right = 0;
 };
-
-// Room kept above the window for the title bar the desktop draws around it.
-inline constexpr int kTitleBarAllowance = 32;
 // Below this inside height the menus' small print gets hard to read; a first window that would
 // have to shrink below it reads better in full screen.
 inline constexpr int kReadableHeight = 640;

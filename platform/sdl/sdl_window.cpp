@@ -88,6 +88,7 @@ class SdlWindow : public WindowBackend {
     SDL_GL_GetDrawableSize(window_, &drawable_w_, &drawable_h_);
     SDL_GetWindowSize(window_, &window_w_, &window_h_);
     last_counter_ = SDL_GetPerformanceCounter();
+    if (o.fit_to_screen) fit_frame(o);
     note_place();
     return true;
   }
@@ -275,6 +276,28 @@ class SdlWindow : public WindowBackend {
     wanted.fullscreen = o.fullscreen;
     if (!o.fit_to_screen) return wanted;
     return fit_window(wanted, usable_area(o.positioned, o.x, o.y), o.fit);
+  }
+
+  // Once the desktop has framed the window, the fit is done again with the frame it drew (the
+  // first fit only guessed the title bar), so that the frame too stays on the usable area.
+  void fit_frame(const WindowOptions& o) {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (place_.fullscreen || SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0 ||
+        (top == 0 && bottom == 0 && left == 0 && right == 0))
+      return;
+    FitRules rules = o.fit;
+    rules.frame_top = top;
+    rules.frame_bottom = bottom;
+    rules.frame_left = left;
+    rules.frame_right = right;
+    WindowPlacement now = place_;
+    SDL_GetWindowPosition(window_, &now.x, &now.y);
+    now.positioned = true;
+    const WindowPlacement fitted = fit_window(now, usable_area(true, now.x, now.y), rules);
+    if (fitted.width != place_.width || fitted.height != place_.height)
+      SDL_SetWindowSize(window_, fitted.width, fitted.height);
+    if (fitted.x != now.x || fitted.y != now.y) SDL_SetWindowPosition(window_, fitted.x, fitted.y);
+    place_ = fitted;
   }
 
   // The place outside full screen, as the player moves and sizes the window.

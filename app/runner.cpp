@@ -157,8 +157,8 @@ struct Session {
     const std::string path = opts.log_file.empty() ? gw::default_log_file() : opts.log_file;
     std::string error;
     if (!launch_log().open(path,
-                           "grimwheel " + engine->app().version() + ", renderer: " + renderer +
-                               ", seed " + std::to_string(opts.seed),
+                           engine->app().version() + ", renderer: " + renderer + ", seed " +
+                               std::to_string(opts.seed),
                            &error)) {
       engine->log().set_file(nullptr);
       engine->log().warning("log file: " + error);

@@ -21,11 +21,30 @@ bool env_path(const char* name, std::string* out) {
   return true;
 }
 
-// What stands at `name` in the folder: 0 nothing, 1 a regular file, -1 anything else.
+// Whether the regular file at `name` starts as the files we write do: a timestamp and the
+// program's name on the first line.
+bool starts_as_ours(int dir, const std::string& name) {
+  int fd = ::openat(dir, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  char head[64];
+  ssize_t n = ::read(fd, head, sizeof head);
+  ::close(fd);
+  const std::string text(head, n > 0 ? static_cast<size_t>(n) : 0);
+  const std::string stamp = "0000-00-00 00:00:00.000 grimwheel ";
+  if (text.size() < stamp.size()) return false;
+  for (size_t i = 0; i < stamp.size(); ++i) {
+    const bool digit = stamp[i] == '0';
+    if (digit ? !(text[i] >= '0' && text[i] <= '9') : text[i] != stamp[i]) return false;
+  }
+  return true;
+}
+
+// What stands at `name` in the folder: 0 nothing, 1 a log file of ours, -1 anything else (a
+// link, a folder, a FIFO, a file of someone else's).
 int what_stands(int dir, const std::string& name) {
   struct stat st;
   if (fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT ? 0 : -1;
-  return S_ISREG(st.st_mode) ? 1 : -1;
+  return S_ISREG(st.st_mode) && starts_as_ours(dir, name) ? 1 : -1;
 }
 
 // Creates each missing folder of `path` (0700); the last one must be a real folder, no link.
@@ -94,13 +113,14 @@ bool LogFile::open(const std::string& path, const std::string& first_line, std::
   std::string why;
   int dir = open_folder(folder, &why);
   if (dir < 0) return refuse(why);
-  // Every name of the set must be ours to turn: a regular file, or nothing.
+  // Every name of the set must be ours to turn: a file we wrote, or nothing.
   std::vector<std::string> names{name};
   for (int i = 1; i < kKeptFiles; ++i) names.push_back(name + "." + std::to_string(i));
   for (const std::string& n : names) {
     if (what_stands(dir, n) < 0) {
       ::close(dir);
-      return refuse(folder + "/" + n + " is not a regular file: no log file is written");
+      return refuse(folder + "/" + n +
+                    " is not a log file of ours: it is left alone and no log file is written");
     }
   }
   for (int i = kKeptFiles - 1; i > 0; --i) {
@@ -117,7 +137,7 @@ bool LogFile::open(const std::string& path, const std::string& first_line, std::
   if (fd < 0) return refuse(path + ": " + std::strerror(err));
   fd_ = fd;
   path_ = path;
-  put(log_timestamp() + first_line + "\n");
+  put(log_timestamp() + "grimwheel " + first_line + "\n");
   for (const std::string& line : waiting) put(line);
   return true;
 }

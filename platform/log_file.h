@@ -30,7 +30,8 @@ class LogFile {
   ~LogFile();
 
   // Turns the earlier files one name further (the oldest goes), creates the folder when missing
-  // (only its last part, which must not be a link), writes `first_line` and the lines that
+  // (only its last part, which must not be a link), writes "grimwheel " and `first_line` (the
+  // mark of the program's files, which alone it turns and deletes) and the lines that
   // waited. False with one line in *error when the file cannot be made; the lines then go nowhere.
   bool open(const std::string& path, const std::string& first_line, std::string* error);
   // One line with its timestamp (thread-safe); kept for open() until it runs.

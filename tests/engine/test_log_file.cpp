@@ -76,24 +76,29 @@ TEST_F(LogFileTest, EachLaunchStartsAFileAndKeepsTheTwoBefore) {
 TEST_F(LogFileTest, NamesThatAreNotOurFilesAreLeftAlone) {
   const std::string victim = dir_ + "/victim";
   std::ofstream(victim) << "keep me";
+  enum What { Link, Folder, OthersFile };
   struct Case {
     const char* name;
-    bool folder;
-  } cases[] = {{"grimwheel.log", false}, {"grimwheel.log.1", false}, {"grimwheel.log.2", true}};
+    What what;
+  } cases[] = {{"grimwheel.log", Link},
+               {"grimwheel.log.1", Link},
+               {"grimwheel.log.2", Folder},
+               {"grimwheel.log.2", OthersFile}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     fs::remove_all(dir_ + "/state");
     fs::create_directories(dir_ + "/state/grimwheel");
     const std::string at = dir_ + "/state/grimwheel/" + c.name;
-    if (c.folder)
-      fs::create_directory(at);
-    else
-      fs::create_symlink(victim, at);
+    if (c.what == Folder) fs::create_directory(at);
+    if (c.what == Link) fs::create_symlink(victim, at);
+    if (c.what == OthersFile) std::ofstream(at) << "someone's notes";
     gw::LogFile file;
     std::string error;
-    EXPECT_FALSE(file.open(path_, "first", &error));
-    EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
-    EXPECT_EQ(c.folder ? fs::is_directory(at) : fs::is_symlink(at), true);
+    EXPECT_FALSE(file.open(path_, "1.0", &error));
+    EXPECT_NE(error.find("not a log file of ours"), std::string::npos) << error;
+    EXPECT_TRUE(c.what == Folder ? fs::is_directory(at)
+                : c.what == Link ? fs::is_symlink(at)
+                                 : lines_of(at) == std::vector<std::string>{"someone's notes"});
     file.write_line("goes nowhere");
   }
   EXPECT_EQ(lines_of(victim), std::vector<std::string>{"keep me"});

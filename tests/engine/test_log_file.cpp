@@ -3,6 +3,7 @@
 // runs that are no played game keep none unless asked.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -123,6 +124,25 @@ TEST_F(LogFileTest, StopsGrowingAtItsCap) {
   EXPECT_NE(lines_of(path_).back().find("log file full"), std::string::npos);
   EXPECT_EQ(file.stopped(), "full");
   EXPECT_GE(file.fd(), 0);  // still open for a crash's last words
+}
+
+TEST_F(LogFileTest, AFailedWriteEndsTheFileNotTheRun) {
+  gw::LogFile file;
+  std::string error;
+  ASSERT_TRUE(file.open(path_, "first", &error)) << error;
+  // A file size limit makes writes fail as a full disk does (this test runs in its own process).
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit old{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  rlimit small = old;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  for (int i = 0; i < 100; ++i) file.write_line(std::string(100, 'x'));
+  setrlimit(RLIMIT_FSIZE, &old);
+  EXPECT_FALSE(file.stopped().empty());
+  EXPECT_EQ(file.fd(), -1);
+  file.write_line("after the failure");  // goes nowhere, quietly
+  EXPECT_LE(fs::file_size(path_), 4096u);
 }
 
 int run(const std::string& cmd) {

@@ -180,13 +180,8 @@ struct Session {
     std::fflush(out);
   }
 
-  // Builds the engine and the scene and applies the overrides; 0 or an exit status.
-  int start(bool headless) {
-    make_engine(headless);
-    return build_scene();
-  }
-
-  // The engine with its settings, services and the player's stored choices.
+  // The engine with its settings, services and the player's stored choices. The scene follows in
+  // build_scene, once the window (whose kept size the settings hold) and the log file are open.
   void make_engine(bool headless) {
     gw::EngineConfig cfg;
     cfg.seed = opts.seed;
@@ -317,6 +312,26 @@ int run_headless(Session& s) {
   return status;
 }
 
+// While the window lives, its renderer draws the engine's scene (photos taken during a frame go
+// through it) and its clipboard takes the texts the game puts there.
+class WindowDraws {
+ public:
+  WindowDraws(gw::Engine& engine, gw::WindowBackend& window) : engine_(engine) {
+    engine_.set_window_renderer(window.renderer());
+    engine_.set_clipboard_writer(
+        [w = &window](const std::string& text) { return w->set_clipboard_text(text); });
+  }
+  ~WindowDraws() {
+    engine_.set_window_renderer(nullptr);
+    engine_.set_clipboard_writer({});
+  }
+  WindowDraws(const WindowDraws&) = delete;
+  WindowDraws& operator=(const WindowDraws&) = delete;
+
+ private:
+  gw::Engine& engine_;
+};
+
 std::unique_ptr<gw::WindowBackend> open_window(const Options& opts, bool for_screenshot,
                                                gw::Engine* played, std::string* error) {
   gw::WindowOptions wo;
@@ -349,6 +364,7 @@ int run_windowed(Session& s) {
                     std::to_string(first.height) + " at " + std::to_string(first.x) + "," +
                     std::to_string(first.y) + (first.fullscreen ? ", full screen" : ""));
   if (int status = s.build_scene()) return status;
+  WindowDraws draws(engine, *window);
   if (auto audio = gw::create_openal_audio(engine.log()))
     engine.set_audio_backend(std::move(audio));
   uint64_t frames = s.opts.frames_given ? s.opts.frames : UINT64_MAX;
@@ -395,6 +411,7 @@ int run_screenshot(Session& s) {
   s.open_log_file(renderer->device_name());
   if (int status = s.build_scene()) return status;
   gw::Engine& engine = *s.engine;
+  WindowDraws draws(engine, *window);
   uint64_t frame = 0;
   while (frame < s.opts.frames && !engine.quit_requested()) {
     s.begin_frame();

@@ -3,6 +3,7 @@
 #include "bike/motobike.h"
 #include "bike/rider_ridja.h"
 #include "core/game_core.h"
+#include "core/screen_flash.h"
 #include "hazards/tree.h"
 #include "platform/physics.h"
 #include "platform/random.h"
@@ -90,6 +91,8 @@ void motobike::kill(gw::Vec3 add_force) {
   if (god || bomb) return;
   if (rides) {
     if (controller) controller->s_play(controller->snd.s_crash);
+    // The player feels their own crash; the boss's is only seen.
+    if (controller && controller->player.get() == &object()) crash_feedback(scene());
     if (auto* c = get_component<gw::Collider>()) c->is_trigger = false;
     const float a = move_angle;
     gw::Vec3 heading{sin_deg(a), 0, cos_deg(a)};

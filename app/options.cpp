@@ -97,8 +97,10 @@ const std::map<std::string, ValueFlag>& value_flags() {
          o.dt = dt;
          return o.dt_given = true;
        }},
-      {"--window", [](Options& o, const std::string& v,
-                      std::string* why) { return parse_size(v, &o.width, &o.height, why); }},
+      {"--window",
+       [](Options& o, const std::string& v, std::string* why) {
+         return o.window_given = parse_size(v, &o.width, &o.height, why);
+       }},
       {"--data-dir",
        [](Options& o, const std::string& v, std::string*) {
          o.data_dir = v;
@@ -170,6 +172,11 @@ const std::map<std::string, ValueFlag>& value_flags() {
       {"--screenshot",
        [](Options& o, const std::string& v, std::string*) {
          o.screenshot = v;
+         return !v.empty();
+       }},
+      {"--log-file",
+       [](Options& o, const std::string& v, std::string*) {
+         o.log_file = v;
          return !v.empty();
        }},
   };
@@ -245,8 +252,10 @@ std::string usage_text() {
          "  --seed N               random seed (default 1; random when playing)\n"
          "  --frames N             stop after N frames, up to 1000000000\n"
          "  --dt SECONDS           fixed frame time, 1e-6 to 1 (default 1/60 headless)\n"
-         "  --window WxH           window or screen size, 64..8192 (default 540x960)\n"
-         "  --fullscreen           start in full screen (F11 toggles)\n"
+         "  --window WxH           window or screen size, 64..8192, as given; without it a\n"
+         "                         played game opens its last window, or 540x960 fitted to\n"
+         "                         the screen\n"
+         "  --fullscreen           start in full screen (F11 toggles; kept for later launches)\n"
          "  --data-dir DIR         where the settings and photos are kept (default: the\n"
          "                         user's data folder for a played game, nothing kept for\n"
          "                         --headless and --screenshot runs)\n"
@@ -290,6 +299,8 @@ std::string usage_text() {
          "  --autoplay             a built-in player rides\n"
          "  --screenshot FILE      with --frames N: write the frame after N frames as PNG\n"
          "  --verbose              info log lines on standard error\n"
+         "  --log-file PATH        keep the log in PATH (the two before as PATH.1, PATH.2);\n"
+         "                         a played game keeps it in $XDG_STATE_HOME/grimwheel\n"
          "  --stats                at exit: frame time median, 99th percentile and worst,\n"
          "                         draw calls and triangles per frame, live objects, peak\n"
          "                         memory\n"

@@ -16,6 +16,7 @@ struct Options {
   bool dt_given = false;
   float dt = 1.0f / 60.0f;
   int width = 540, height = 960;
+  bool window_given = false;  // --window: that size, over the kept one and the screen's fit
   bool fullscreen = false;
   std::string data_dir;  // empty: the user's data folder
   // "on" or "off": stored as the player's choice whether losing the window's focus pauses a
@@ -38,6 +39,9 @@ struct Options {
   bool autoplay = false;
   std::string screenshot;
   bool verbose = false;
+  // The log file, with timestamps, the two before it kept: a played game's goes to the user's
+  // state folder without it; other runs keep none unless it is given.
+  std::string log_file;
   bool stats = false;           // print the run's frame, draw and memory figures at exit
   bool no_multisample = false;  // edges drawn without smoothing (4x where the driver gives it)
   bool multisample = false;     // 4x smoothing also on a renderer in software

@@ -30,8 +30,10 @@
 #include "core/stored_settings.h"
 #include "platform/al/al_audio.h"
 #include "platform/bullet/bullet_physics.h"
+#include "platform/crash_handler.h"
 #include "platform/engine.h"
 #include "platform/files.h"
+#include "platform/log_file.h"
 #include "platform/scripted/scripted_services.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/sqlite/sqlite_settings.h"
@@ -46,6 +48,15 @@ constexpr int kFailure = 1;
 constexpr int kWindowIconSize = 128;
 // Headless without --frames runs until the game quits; this keeps a stuck run finite.
 constexpr uint64_t kMaxHeadlessFrames = 10'000'000;
+
+// A hidden switch for the crash test: the run raises SIGSEGV after this frame (0: never).
+constexpr const char* kCrashTestVariable = "GRIMWHEEL_TEST_CRASH_AT_FRAME";
+
+// The launch's log file, for the whole process: the crash handler may need it until the end.
+gw::LogFile& launch_log() {
+  static gw::LogFile file;
+  return file;
+}
 
 int fail(int status, const std::string& message) {
   std::fprintf(stderr, "grimwheel: %s\n", message.c_str());
@@ -124,6 +135,7 @@ struct Session {
   RunStats stats;
   std::chrono::steady_clock::time_point frame_start;
   std::string scene_name;  // the scene that runs now
+  uint64_t crash_at_frame = 0;
 
   // --stats: the frame's work is timed from begin_frame to frame_done.
   void begin_frame() { frame_start = std::chrono::steady_clock::now(); }
@@ -137,6 +149,25 @@ struct Session {
       stats.frame(ms, drawn ? &r : nullptr, engine->scene().object_count());
     }
     dump.frame_done(*engine, frame);
+    if (crash_at_frame != 0 && frame == crash_at_frame) std::raise(SIGSEGV);
+  }
+
+  // A played game keeps a log file in the user's state folder, any run one at --log-file. Its
+  // lines wait from the engine's start until the renderer can be named on the first line.
+  bool keeps_log_file(bool played) const { return played || !opts.log_file.empty(); }
+  void open_log_file(const std::string& renderer) {
+    if (!engine || !keeps_log_file(!opts.headless && opts.screenshot.empty())) return;
+    const std::string path = opts.log_file.empty() ? gw::default_log_file() : opts.log_file;
+    std::string error;
+    if (!launch_log().open(path,
+                           engine->app().version() + ", renderer: " + renderer + ", seed " +
+                               std::to_string(opts.seed),
+                           &error)) {
+      engine->log().set_file(nullptr);
+      engine->log().warning("log file: " + error);
+      return;
+    }
+    gw::install_crash_handler(&launch_log());
   }
   // At exit, with --stats: the figures on standard output, or on standard error when the dump
   // streams there.
@@ -152,8 +183,9 @@ struct Session {
     std::fflush(out);
   }
 
-  // Builds the engine and the scene and applies the overrides; 0 or an exit status.
-  int start(bool headless) {
+  // The engine with its settings, services and the player's stored choices. The scene follows in
+  // build_scene, once the window (whose kept size the settings hold) and the log file are open.
+  void make_engine(bool headless) {
     gw::EngineConfig cfg;
     cfg.seed = opts.seed;
     cfg.width = opts.width;
@@ -186,18 +218,25 @@ struct Session {
     }
     engine = std::make_unique<gw::Engine>(cfg);
     engine->log().set_verbose(opts.verbose);
+    if (keeps_log_file(played)) engine->log().set_file(&launch_log());
     // The game builds a leaderboard screen only for a service that has one to draw.
     if (scripted && script.services().uses_drawn_board()) scripted->game.offer_drawn_board();
     // The player's choices are kept before the scene starts, so this run already follows them.
     apply_stored_choices(*engine, opts);
     setup_board_service(*engine, played, opts.seed);
     if (auto physics = gw::create_bullet_physics()) engine->set_physics_backend(std::move(physics));
+  }
+
+  // The first scene, the overrides, the players and the dump; 0 or an exit status.
+  int build_scene() {
+    const bool played = !opts.headless && opts.screenshot.empty();
     // The creation steps of the objects the build copies wait for the overrides: the
     // controller's own reads the skin and the game service switch.
     engine->scene().hold_creation();
     scene_name = first_scene(played);
     if (!content::build_scene(*engine, scene_name))
-      return fail(kBadUsage, "--scene: unknown scene '" + scene_name + "' (game, intro, blocks or demo)");
+      return fail(kBadUsage,
+                  "--scene: unknown scene '" + scene_name + "' (game, intro, blocks or demo)");
     // The overrides name objects of the scene the run opens on; later scenes keep their values.
     std::string error;
     if (!apply_overrides(engine->scene(), overrides, &error)) return fail(kBadUsage, error);
@@ -254,7 +293,9 @@ struct Session {
 };
 
 int run_headless(Session& s) {
-  if (int status = s.start(true)) return status;
+  s.make_engine(true);
+  s.open_log_file("none (headless)");
+  if (int status = s.build_scene()) return status;
   gw::Engine& engine = *s.engine;
   uint64_t frames = s.opts.frames_given ? s.opts.frames : kMaxHeadlessFrames;
   uint64_t frame = 0;
@@ -295,11 +336,12 @@ class WindowDraws {
 };
 
 std::unique_ptr<gw::WindowBackend> open_window(const Options& opts, bool for_screenshot,
-                                               std::string* error) {
+                                               gw::Engine* played, std::string* error) {
   gw::WindowOptions wo;
   wo.width = opts.width;
   wo.height = opts.height;
   wo.fullscreen = opts.fullscreen && !for_screenshot;
+  if (played) choose_window(*played, opts, &wo);
   wo.multisample = opts.no_multisample ? 0 : 4;
   wo.multisample_in_software = opts.multisample;
   wo.icon = content::draw_app_icon(kWindowIconSize);
@@ -314,11 +356,18 @@ std::unique_ptr<gw::WindowBackend> open_window(const Options& opts, bool for_scr
 
 int run_windowed(Session& s) {
   std::string error;
-  auto window = open_window(s.opts, false, &error);
+  // The engine comes first, for the window kept in its settings.
+  s.make_engine(false);
+  gw::Engine& engine = *s.engine;
+  auto window = open_window(s.opts, false, &engine, &error);
   if (!window)
     return fail(kFailure, "cannot open a window: " + error + " (use --headless or --screenshot)");
-  if (int status = s.start(false)) return status;
-  gw::Engine& engine = *s.engine;
+  s.open_log_file(window->renderer() ? window->renderer()->device_name() : "none");
+  const gw::WindowPlacement first = window->placement();
+  engine.log().info("grimwheel: window " + std::to_string(first.width) + "x" +
+                    std::to_string(first.height) + " at " + std::to_string(first.x) + "," +
+                    std::to_string(first.y) + (first.fullscreen ? ", full screen" : ""));
+  if (int status = s.build_scene()) return status;
   WindowDraws draws(engine, *window);
   if (auto audio = gw::create_openal_audio(engine.log()))
     engine.set_audio_backend(std::move(audio));
@@ -347,6 +396,7 @@ int run_windowed(Session& s) {
       window->wait_frame(engine);
   }
   int status = s.dump.finish(engine, frame);
+  keep_window(engine, s.opts, window->placement());
   s.print_stats();
   engine.shutdown();
   return status;
@@ -357,11 +407,13 @@ int run_screenshot(Session& s) {
   // The target is checked, and the file that will replace it made, before any frame runs.
   gw::ReplacingFile picture;
   if (!picture.open(s.opts.screenshot, &error)) return fail(kBadUsage, "--screenshot: " + error);
-  auto window = open_window(s.opts, true, &error);
+  auto window = open_window(s.opts, true, nullptr, &error);
   if (!window) return fail(kFailure, "cannot open a window for the screenshot: " + error);
   gw::RenderBackend* renderer = window->renderer();
   if (!renderer) return fail(kFailure, "the window has no renderer");
-  if (int status = s.start(false)) return status;
+  s.make_engine(false);
+  s.open_log_file(renderer->device_name());
+  if (int status = s.build_scene()) return status;
   gw::Engine& engine = *s.engine;
   WindowDraws draws(engine, *window);
   uint64_t frame = 0;
@@ -435,6 +487,7 @@ int main_entry(int argc, char** argv) {
   // A played game without a chosen seed differs from run to run; everything else repeats.
   bool interactive = !s.opts.headless && s.opts.screenshot.empty();
   if (interactive && !s.opts.seed_given) s.opts.seed = std::random_device{}();
+  if (const char* crash = std::getenv(kCrashTestVariable)) parse_uint(crash, &s.crash_at_frame);
 
   if (!s.opts.screenshot.empty()) return run_screenshot(s);
   if (s.opts.headless) return run_headless(s);

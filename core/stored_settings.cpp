@@ -97,6 +97,41 @@ void save_game_rated(gw::SettingsStore& s) {
   s.save();
 }
 
+std::optional<gw::WindowPlacement> read_window(const gw::SettingsStore& s, gw::Log* log) {
+  if (!s.has(kWindowWidth) || !s.has(kWindowHeight)) return std::nullopt;
+  gw::WindowPlacement w;
+  w.width = s.get_int(kWindowWidth);
+  w.height = s.get_int(kWindowHeight);
+  auto side_ok = [](int v) { return v >= kMinWindowSide && v <= kMaxWindowSide; };
+  if (!side_ok(w.width) || !side_ok(w.height)) {
+    if (log)
+      log->warning("stored window size " + std::to_string(w.width) + "x" +
+                   std::to_string(w.height) + " is no window's: fitting the window afresh");
+    return std::nullopt;
+  }
+  auto coordinate_ok = [](int v) {
+    return v >= -kMaxWindowCoordinate && v <= kMaxWindowCoordinate;
+  };
+  if (s.has(kWindowX) && s.has(kWindowY)) {
+    w.x = s.get_int(kWindowX);
+    w.y = s.get_int(kWindowY);
+    w.positioned = coordinate_ok(w.x) && coordinate_ok(w.y);
+  }
+  w.fullscreen = s.get_string(kWindowFullscreen) == "on";
+  return w;
+}
+
+void save_window(gw::SettingsStore& s, const gw::WindowPlacement& w) {
+  s.set_int(kWindowWidth, w.width);
+  s.set_int(kWindowHeight, w.height);
+  if (w.positioned) {
+    s.set_int(kWindowX, w.x);
+    s.set_int(kWindowY, w.y);
+  }
+  s.set_string(kWindowFullscreen, w.fullscreen ? "on" : "off");
+  s.save();
+}
+
 void save_switch(gw::SettingsStore& s, const char* key, bool on) {
   s.set_string(key, on ? "on" : "off");
   s.save();

@@ -3,7 +3,10 @@
 // through here, so the key names live in one place.
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "platform/window_fit.h"
 
 namespace gw {
 class SettingsStore;
@@ -34,6 +37,18 @@ inline constexpr const char* kIntro = "intro";
 // "on" or "off": the player's "reduce screen shake" choice, kept as whether the view shakes and
 // flashes at full strength (a switch: on unless "off"; off leaves about a quarter of each).
 inline constexpr const char* kScreenShake = "screen_shake";
+
+// The window of the last played launch: its inside size and place outside full screen, and "on"
+// or "off" for whether it was in full screen. Only the program reads and writes them.
+inline constexpr const char* kWindowWidth = "window_width";
+inline constexpr const char* kWindowHeight = "window_height";
+inline constexpr const char* kWindowX = "window_x";
+inline constexpr const char* kWindowY = "window_y";
+inline constexpr const char* kWindowFullscreen = "window_fullscreen";
+// A kept window side outside this range is no window the game made.
+inline constexpr int kMinWindowSide = 64;
+inline constexpr int kMaxWindowSide = 8192;
+inline constexpr int kMaxWindowCoordinate = 65536;
 
 // Zone colour index of a run without a checkpoint.
 inline constexpr int kNoCheckpointType = 3;
@@ -71,6 +86,10 @@ bool pause_on_focus_loss(const gw::SettingsStore& s, gw::Log* log = nullptr);
 // Whether blasts and crashes shake and flash the view at full strength: on unless stored "off".
 bool screen_shake_on(const gw::SettingsStore& s);
 
+// The kept window; none without a kept size or with one out of range (with a warning to `log`),
+// unpositioned when the place is missing or out of range.
+std::optional<gw::WindowPlacement> read_window(const gw::SettingsStore& s, gw::Log* log = nullptr);
+
 struct Checkpoint {
   int zone = 0;
   int type = kNoCheckpointType;
@@ -95,6 +114,8 @@ void save_skin_reward(gw::SettingsStore& s, int skin);
 // Heart slots, then the mega bomb (written only when owned, never as 0); saved at once, so a
 // special paid for with a video outlives an abnormal end.
 void save_specials(gw::SettingsStore& s, int lifes, bool megabomb);
+// Size, place and full screen, saved together.
+void save_window(gw::SettingsStore& s, const gw::WindowPlacement& w);
 // Not saved.
 void write_promo_limit(gw::SettingsStore& s, const std::string& version, int limit);
 // The title menu's reset: checkpoint, owned skins and best score, saved; then the specials,

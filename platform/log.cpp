@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "platform/log_file.h"
+
 namespace gw {
 
 void Log::write(LogLevel level, std::string_view line) {
@@ -11,6 +13,7 @@ void Log::write(LogLevel level, std::string_view line) {
                                                     : "error";
   if (!quiet_ && (level != LogLevel::Info || verbose_))
     std::fprintf(stderr, "[%s] %.*s\n", prefix, static_cast<int>(line.size()), line.data());
+  if (file_) file_->write_line("[" + std::string(prefix) + "] " + std::string(line));
   if (sink_) sink_(level, std::string(line));
 }
 

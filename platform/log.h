@@ -1,4 +1,5 @@
-// Log lines at three levels. Lines go to standard error and to an optional sink (tests use one).
+// Log lines at three levels. Lines go to standard error, to an optional sink (tests use one) and
+// to an optional log file (every level, each line with a timestamp there).
 #pragma once
 
 #include <functional>
@@ -6,6 +7,8 @@
 #include <string_view>
 
 namespace gw {
+
+class LogFile;
 
 enum class LogLevel { Info, Warning, Error };
 
@@ -20,11 +23,14 @@ class Log {
   // Info lines are shown on standard error only when verbose; warnings and errors always.
   void set_verbose(bool v) { verbose_ = v; }
   void set_quiet(bool q) { quiet_ = q; }
+  // Null: no file. The file must outlive its use here.
+  void set_file(LogFile* file) { file_ = file; }
 
  private:
   Sink sink_;
   bool verbose_ = false;
   bool quiet_ = false;
+  LogFile* file_ = nullptr;
 };
 
 }  // namespace gw

@@ -151,8 +151,8 @@ class ParticleEmitter : public Renderer {
   GW_COMPONENT(ParticleEmitter)
  public:
   static constexpr float kMaxEmissionRate = 100000;  // far above any effect's rate
-  static constexpr int kMaxParticles = 100000;  // the room left is counted down from this
-  float emission_rate = 10;  // particles per second
+  static constexpr int kMaxParticles = 100000;       // the room left is counted down from this
+  float emission_rate = 10;                          // particles per second
   float lifetime = 1.0f;
   float start_speed = 2.0f;
   float speed_spread = 0.5f;  // fraction of start speed added at random
@@ -160,8 +160,8 @@ class ParticleEmitter : public Renderer {
   float end_size_factor = 1.0f;  // size at death relative to start
   Color start_color = Color::white();
   bool fade_out = true;
-  float gravity = 0.0f;     // multiplier of the world's gravity
-  float cone_angle = 25.0f;  // degrees around the object's +y
+  float gravity = 0.0f;        // multiplier of the world's gravity
+  float cone_angle = 25.0f;    // degrees around the object's +y
   float sphere_radius = 0.0f;  // start positions spread in a sphere of this radius
   SimulationSpace space = SimulationSpace::World;
   int max_particles = 1000;
@@ -191,7 +191,7 @@ class Camera : public Component {
   float far_clip = 1000.0f;
   Color clear_color{0.1f, 0.1f, 0.12f, 1.0f};
   bool clear_depth_only = false;
-  float depth = 0;      // cameras draw in increasing depth; the main one is the lowest tagged
+  float depth = 0;  // cameras draw in increasing depth; the main one is the lowest tagged
   uint32_t culling_mask = 0xffffffffu;  // layers this camera draws
 
   // Screen point in pixels (y from the bottom) and a depth in front of the camera to a world point.
@@ -253,6 +253,11 @@ class RenderBackend {
   // Frees the device's copies of meshes, textures and texts that nothing holds any more (done
   // now and then by itself; at once after a scene switch, so the old scene's go with it).
   virtual void release_unused() {}
+  // The device and driver that draw, for the log (e.g. "llvmpipe (LLVM 15.0.6, 256 bits)").
+  virtual std::string device_name() const { return ""; }
+  // A trouble the player must be told of although the game cannot draw it (no font at all for
+  // the texts); empty while all is well.
+  virtual std::string visible_problem() const { return ""; }
 };
 
 // A render texture's pixels, read back from the renderer that draws the scene into its rgba

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/window_fit.h"
+
 namespace gw {
 
 class Engine;
@@ -14,13 +16,19 @@ struct WindowOptions {
   int width = 540, height = 960;
   bool fullscreen = false;
   bool vsync = true;
-  bool hidden = false;     // no visible window (screenshots without a display)
-  bool offscreen = false;  // no X server: render through an offscreen GL context
-  int multisample = 4;     // samples per pixel asked for smooth edges; 0 or 1: none
+  bool hidden = false;                   // no visible window (screenshots without a display)
+  bool offscreen = false;                // no X server: render through an offscreen GL context
+  int multisample = 4;                   // samples per pixel asked for smooth edges; 0 or 1: none
   bool multisample_in_software = false;  // also when the driver draws on the processor
-  int unfocused_fps = 20;  // the frame rate while another window has the focus
+  int unfocused_fps = 20;                // the frame rate while another window has the focus
   std::string title = "Grimwheel";
   std::shared_ptr<const Texture> icon;  // the window's icon (none when null)
+  // Fit the window to the usable area of its screen (the one under the kept place, or the
+  // first): off for hidden windows, whose size is the picture's.
+  bool fit_to_screen = false;
+  FitRules fit;
+  bool positioned = false;  // a place kept from an earlier launch
+  int x = 0, y = 0;
 };
 
 class WindowBackend {
@@ -44,6 +52,9 @@ class WindowBackend {
   // False while the window is hidden or minimised: nothing needs drawing. The runner then calls
   // wait_frame instead of drawing and present.
   virtual bool visible() const { return true; }
+  // The size and place to keep for the next launch: the last ones the window had outside full
+  // screen, and whether it is in full screen now.
+  virtual WindowPlacement placement() const { return {}; }
   // Waits for the next frame's slot without showing anything.
   virtual void wait_frame(Engine& /*engine*/) {}
   // Puts the text on the desktop's clipboard; false when the desktop would not take it.

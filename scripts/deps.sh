@@ -10,7 +10,8 @@ set -euo pipefail
 
 # What compiles and links the game.
 BUILD=(cmake g++ make pkg-config
-  libsdl2-dev libepoxy-dev libstb-dev libbullet-dev libopenal-dev libsqlite3-dev libhiredis-dev)
+  libsdl2-dev libepoxy-dev libstb-dev libbullet-dev libopenal-dev libsqlite3-dev libhiredis-dev
+  libfontconfig-dev fonts-dejavu-core)
 # What the running game opens: Mesa's drivers, the menus' font, the opener of links.
 RUN=(libgl1-mesa-dri fonts-dejavu-core xdg-utils)
 # The suites: GoogleTest, the leaderboard's Redis server, a private X server with Mesa's EGL for

@@ -21,9 +21,7 @@ float det3(const Mat4& m) {
 
 }  // namespace
 
-GlRenderer::GlRenderer()
-    : fonts_("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-             "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf") {
+GlRenderer::GlRenderer() : fonts_(find_installed_fonts, embedded_font()) {
   // Compiled once here, so the first frame only pays for the driver's own lazy work.
   ok_ = build_programs(programs_, &error_);
   if (!ok_) return;
@@ -46,6 +44,18 @@ GlRenderer::~GlRenderer() {
   free_batches();
   res_.reset();
   delete_programs(programs_);
+}
+
+std::string GlRenderer::device_name() const {
+  auto text = [](GLenum what) {
+    const GLubyte* s = glGetString(what);
+    return s ? std::string(reinterpret_cast<const char*>(s)) : std::string("?");
+  };
+  return text(GL_RENDERER) + ", OpenGL " + text(GL_VERSION);
+}
+
+std::string GlRenderer::visible_problem() const {
+  return fonts_.failed() ? "no font found, texts cannot be shown: install fonts-dejavu-core" : "";
 }
 
 void GlRenderer::render(Scene& scene) {

@@ -116,6 +116,8 @@ class GlRenderer : public RenderBackend {
                          const std::shared_ptr<Texture>& target) override;
   RenderStats last_frame_stats() const override { return stats_; }
   void release_unused() override;
+  std::string device_name() const override;
+  std::string visible_problem() const override;
 
  private:
   // gl_renderer.cpp

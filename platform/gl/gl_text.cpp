@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/files.h"
+#include "platform/gl/embedded_font.h"
 
 namespace gw::gl {
 namespace {
@@ -48,20 +49,66 @@ const Glyph* FontAtlas::glyph(uint32_t codepoint) const {
 FontLibrary::FontLibrary(std::string regular_path, std::string bold_path, Log* log)
     : regular_path_(std::move(regular_path)), bold_path_(std::move(bold_path)), log_(log) {}
 
+FontLibrary::FontLibrary(FontFinder find, std::vector<uint8_t> own_font, Log* log)
+    : find_(std::move(find)), own_font_(std::move(own_font)), log_(log) {}
+
+std::vector<uint8_t> embedded_font() {
+  return std::vector<uint8_t>(kEmbeddedFont, kEmbeddedFont + kEmbeddedFontSize);
+}
+
+// Reads the face at `path` when it is a font stb can open.
+bool FontLibrary::take(const std::string& path, std::vector<uint8_t>* face) {
+  face->clear();
+  stbtt_fontinfo info;
+  if (path.empty() || !read_file(path, face) || stbtt_GetFontOffsetForIndex(face->data(), 0) < 0 ||
+      !stbtt_InitFont(&info, face->data(), stbtt_GetFontOffsetForIndex(face->data(), 0))) {
+    face->clear();
+    return false;
+  }
+  return true;
+}
+
 void FontLibrary::load() {
   if (loaded_) return;
   loaded_ = true;
-  stbtt_fontinfo info;
-  if (!read_file(regular_path_, &regular_) ||
-      !stbtt_InitFont(&info, regular_.data(), stbtt_GetFontOffsetForIndex(regular_.data(), 0))) {
-    regular_.clear();
+  if (find_) return load_found();
+  if (!take(regular_path_, &regular_)) {
     if (log_) log_->warning("font " + regular_path_ + " not found: text is not drawn");
     return;
   }
+  source_ = regular_path_;
   // Without the bold face, bold text is drawn with the regular one.
-  if (!read_file(bold_path_, &bold_) ||
-      !stbtt_InitFont(&info, bold_.data(), stbtt_GetFontOffsetForIndex(bold_.data(), 0)))
-    bold_.clear();
+  take(bold_path_, &bold_);
+}
+
+void FontLibrary::load_found() {
+  const FontFiles files = find_();
+  const std::vector<uint8_t>& embedded = own_font_;
+  // The installed DejaVu Sans, then the same family built into the program (bold for both
+  // weights), then whatever the system has nearest.
+  if (take(files.regular, &regular_)) {
+    source_ = files.regular;
+    if (!take(files.bold, &bold_) && !embedded.empty()) bold_ = embedded;
+    return;
+  }
+  if (!embedded.empty()) {
+    regular_ = bold_ = embedded;
+    source_ = std::string(kEmbeddedFontName) + " built into the program";
+    if (log_) log_->info("no installed DejaVu Sans found: texts are drawn with the " + source_);
+    return;
+  }
+  if (take(files.regular_substitute, &regular_)) {
+    take(files.bold_substitute, &bold_);
+    source_ = files.regular_substitute;
+    if (log_)
+      log_->info("no installed DejaVu Sans found: texts are drawn with " + source_ +
+                 " (this build has no font of its own)");
+    return;
+  }
+  if (log_)
+    log_->error(
+        "no font found (fontconfig offers none that can be read, and this build has no font of "
+        "its own): no text can be drawn; install fonts-dejavu-core");
 }
 
 bool FontLibrary::available() {

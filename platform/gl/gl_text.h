@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/gl/font_lookup.h"
 #include "platform/log.h"
 #include "platform/render.h"
 
@@ -36,14 +38,28 @@ struct FontAtlas {
   const Glyph* glyph(uint32_t codepoint) const;
 };
 
+// Where the faces are looked for, at the first text.
+using FontFinder = std::function<FontFiles()>;
+
 // The two faces (regular and bold) and their atlases, one per baked size.
 class FontLibrary {
  public:
+  // The two named files only (tools and tests).
   FontLibrary(std::string regular_path, std::string bold_path, Log* log = nullptr);
-  // Where the one warning about a missing font goes.
+  // The game's texts: DejaVu Sans where `find` offers it, else the font built into the program,
+  // else the nearest installed substitute. One info line names a face that is not the installed
+  // DejaVu Sans, one error line says that no face at all could be read.
+  // `own_font` is the program's own font (empty: none).
+  FontLibrary(FontFinder find, std::vector<uint8_t> own_font, Log* log = nullptr);
+  // Where the lines about the fonts go.
   void set_log(Log* log) { log_ = log; }
-  // False (after one warning) when the regular face cannot be read: no text is drawn then.
+  // False (after one warning, or for the game's texts one error) when no regular face can be
+  // read: no text is drawn then.
   bool available();
+  // True once a text was asked for and no face could be read.
+  bool failed() const { return loaded_ && regular_.empty(); }
+  // What the faces were read from, for the log ("" before the first text).
+  const std::string& source() const { return source_; }
   // The atlas nearest above `pixels` among a few baked sizes; null without a font.
   FontAtlas* atlas(float pixels, bool bold);
   // Every atlas baked so far (the renderer frees their textures).
@@ -53,7 +69,13 @@ class FontLibrary {
   void load();
   std::unique_ptr<FontAtlas> bake(const std::vector<uint8_t>& face, int pixel_height, bool bold);
 
+  void load_found();
+  bool take(const std::string& path, std::vector<uint8_t>* face);
+
   std::string regular_path_, bold_path_;
+  FontFinder find_;
+  std::vector<uint8_t> own_font_;
+  std::string source_;
   Log* log_;
   bool loaded_ = false;
   std::vector<uint8_t> regular_, bold_;
@@ -71,6 +93,9 @@ struct TextGeometry {
   std::vector<uint32_t> indices;
   std::vector<TextBatch> batches;
 };
+
+// The font built into the program, as bytes (empty in a build without one).
+std::vector<uint8_t> embedded_font();
 
 // Lays out the text: each line aligned by the mesh's alignment about x = 0, the block of lines
 // centred vertically on y = 0; one font pixel is character_size / 10 world units.

@@ -51,7 +51,8 @@ class SdlWindow : public WindowBackend {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= o.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    place_ = first_placement(o);
+    if (place_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     // Smooth edges where the driver gives a multisampled picture; without, plain edges.
     bool multisample = o.multisample > 1;
     if (!create(o, flags, multisample) && multisample) {
@@ -75,7 +76,8 @@ class SdlWindow : public WindowBackend {
         buffers > 0 && SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples) == 0)
       samples_ = samples;
     unfocused_fps_ = o.unfocused_fps;
-    fullscreen_ = o.fullscreen;
+    title_ = o.title;
+    fullscreen_ = place_.fullscreen;
     // Without working vsync (Xvfb, some drivers), present() paces by the target frame rate. A
     // hidden window (screenshots, timing) never waits for the display.
     SDL_GL_SetSwapInterval(o.vsync && !o.hidden ? 1 : 0);
@@ -89,6 +91,8 @@ class SdlWindow : public WindowBackend {
     SDL_GL_GetDrawableSize(window_, &drawable_w_, &drawable_h_);
     SDL_GetWindowSize(window_, &window_w_, &window_h_);
     last_counter_ = SDL_GetPerformanceCounter();
+    if (o.fit_to_screen) fit_frame(o);
+    note_place();
     return true;
   }
 
@@ -170,6 +174,7 @@ class SdlWindow : public WindowBackend {
 
   void present(Engine& engine) override {
     SDL_GL_SwapWindow(window_);
+    show_problem();
     if (!paced_) {
       // Nothing waits for the display: without this the driver would queue frame after frame
       // and the memory they hold would grow without end.
@@ -214,6 +219,12 @@ class SdlWindow : public WindowBackend {
   int drawable_width() const override { return drawable_w_; }
   int drawable_height() const override { return drawable_h_; }
 
+  WindowPlacement placement() const override {
+    WindowPlacement p = place_;
+    p.fullscreen = fullscreen_;
+    return p;
+  }
+
   void update_size(Input& in) {
     SDL_GL_GetDrawableSize(window_, &drawable_w_, &drawable_h_);
     SDL_GetWindowSize(window_, &window_w_, &window_h_);
@@ -235,6 +246,75 @@ class SdlWindow : public WindowBackend {
     return false;
   }
 
+  // A trouble the renderer cannot draw (no font for the texts) goes into the title bar, once.
+  void show_problem() {
+    if (problem_shown_ || !renderer_) return;
+    const std::string problem = renderer_->visible_problem();
+    if (problem.empty()) return;
+    problem_shown_ = true;
+    SDL_SetWindowTitle(window_, (title_ + ": " + problem).c_str());
+  }
+
+  // The usable area of the screen that holds (x, y), or of the first screen.
+  static ScreenRect usable_area(bool positioned, int x, int y) {
+    ScreenRect out;
+    SDL_Rect r;
+    int count = SDL_GetNumVideoDisplays();
+    int display = 0;
+    for (int i = 0; positioned && i < count; ++i) {
+      SDL_Point p{x, y};
+      if (SDL_GetDisplayUsableBounds(i, &r) == 0 && SDL_PointInRect(&p, &r)) {
+        display = i;
+        break;
+      }
+    }
+    if (count > 0 && SDL_GetDisplayUsableBounds(display, &r) == 0) out = {r.x, r.y, r.w, r.h};
+    return out;
+  }
+
+  static WindowPlacement first_placement(const WindowOptions& o) {
+    WindowPlacement wanted;
+    wanted.width = o.width > 0 ? o.width : 540;
+    wanted.height = o.height > 0 ? o.height : 960;
+    wanted.positioned = o.positioned;
+    wanted.x = o.x;
+    wanted.y = o.y;
+    wanted.fullscreen = o.fullscreen;
+    if (!o.fit_to_screen) return wanted;
+    return fit_window(wanted, usable_area(o.positioned, o.x, o.y), o.fit);
+  }
+
+  // Once the desktop has framed the window, the fit is done again with the frame it drew (the
+  // first fit only guessed the title bar), so that the frame too stays on the usable area.
+  void fit_frame(const WindowOptions& o) {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (place_.fullscreen || SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0 ||
+        (top == 0 && bottom == 0 && left == 0 && right == 0))
+      return;
+    FitRules rules = o.fit;
+    rules.frame_top = top;
+    rules.frame_bottom = bottom;
+    rules.frame_left = left;
+    rules.frame_right = right;
+    WindowPlacement now = place_;
+    SDL_GetWindowPosition(window_, &now.x, &now.y);
+    now.positioned = true;
+    const WindowPlacement fitted = fit_window(now, usable_area(true, now.x, now.y), rules);
+    if (fitted.width != place_.width || fitted.height != place_.height)
+      SDL_SetWindowSize(window_, fitted.width, fitted.height);
+    if (fitted.x != now.x || fitted.y != now.y) SDL_SetWindowPosition(window_, fitted.x, fitted.y);
+    place_ = fitted;
+  }
+
+  // The place outside full screen, as the player moves and sizes the window.
+  void note_place() {
+    if (fullscreen_ || !window_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP))
+      return;
+    SDL_GetWindowSize(window_, &place_.width, &place_.height);
+    SDL_GetWindowPosition(window_, &place_.x, &place_.y);
+    place_.positioned = true;
+  }
+
   // The window and its context, multisampled or not; false when either cannot be made (the
   // window stays for a second try only when the context failed).
   bool create(const WindowOptions& o, Uint32 flags, bool multisample) {
@@ -243,8 +323,9 @@ class SdlWindow : public WindowBackend {
     if (context_) SDL_GL_DeleteContext(context_);
     context_ = nullptr;
     if (window_) SDL_DestroyWindow(window_);
-    window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               o.width > 0 ? o.width : 540, o.height > 0 ? o.height : 960, flags);
+    const int x = place_.positioned ? place_.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    const int y = place_.positioned ? place_.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    window_ = SDL_CreateWindow(o.title.c_str(), x, y, place_.width, place_.height, flags);
     if (!window_) return false;
     set_icon();
     context_ = SDL_GL_CreateContext(window_);
@@ -295,6 +376,10 @@ class SdlWindow : public WindowBackend {
       }
       case SDL_WINDOWEVENT_SIZE_CHANGED:
         update_size(engine.input());
+        note_place();
+        break;
+      case SDL_WINDOWEVENT_MOVED:
+        note_place();
         break;
       case SDL_WINDOWEVENT_SHOWN:
       case SDL_WINDOWEVENT_HIDDEN:
@@ -388,6 +473,9 @@ class SdlWindow : public WindowBackend {
   SDL_GLContext context_ = nullptr;
   std::unique_ptr<RenderBackend> renderer_;
   std::shared_ptr<const Texture> icon_;
+  WindowPlacement place_;  // the last size and place outside full screen
+  std::string title_;
+  bool problem_shown_ = false;
   std::map<SDL_JoystickID, SDL_GameController*> pads_;
   std::map<SDL_JoystickID, std::array<int, 2>> stick_lean_;  // left stick x and y: -1, 0, 1
   int drawable_w_ = 0, drawable_h_ = 0, window_w_ = 0, window_h_ = 0;

@@ -59,8 +59,11 @@ if [ -f "$base/$man" ]; then
   warnings=$(LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z "$page" 2>&1)
   [ -z "$warnings" ] || fault "man page warnings: $warnings"
   flags=$("$base/$bindir/grimwheel" --help | grep -oE -- '--[a-z][a-z-]*' | sort -u)
+  # Read into a variable first: `grep -q` stops at its first match, and the writer feeding it
+  # through a pipe would then die of SIGPIPE, which pipefail reports as a failure.
+  plain=$(sed 's/\\-/-/g' "$page")
   for flag in $flags; do
-    sed 's/\\-/-/g' "$page" | grep -qF -- "$flag" || fault "man page does not name $flag"
+    grep -qF -- "$flag" <<<"$plain" || fault "man page does not name $flag"
   done
   rm -f "$page"
 fi

@@ -6,12 +6,19 @@
 // - a synthetic scene of the game's size (300 objects, about 20,000 triangles, 500 particles,
 //   10 text meshes), with and without 4x multisampling, and the time from start to the first
 //   drawn frame.
-// Medians, 99th percentiles, draw calls and triangles per frame. Set LP_NUM_THREADS to see the
-// software renderer on fewer cores.
+// Medians, 99th percentiles, draw calls and triangles per frame.
+// Without arguments it gives the summary the software renderer is judged by: the game's scene
+// (no multisampling, as the game draws in software) at LP_NUM_THREADS 1, 2, 4 and the driver's
+// default, each in a process of its own (the driver reads the count once), beside the floor of
+// the same run: an empty frame cleared and presented at the same size. `--full` gives everything
+// above in this process, on the LP_NUM_THREADS it was given.
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <set>
 #include <string>
@@ -82,7 +89,7 @@ std::vector<gw::Renderer*> laid_renderers(gw::Scene& scene, const std::set<gw::G
 // The game scene at 540x960, ridden by the built-in player on a fixed seed; after a minute of
 // riding (the track laid with content), `frames` frames are each drawn as they are and again
 // with the laid content hidden.
-void bench_game_scene(gw::WindowBackend& window, int frames) {
+double bench_game_scene(gw::WindowBackend& window, int frames) {
   gw::EngineConfig cfg = gw::scripted_config();
   cfg.seed = 3;  // settings in memory: no data folder
   cfg.width = window.drawable_width();
@@ -148,6 +155,23 @@ void bench_game_scene(gw::WindowBackend& window, int frames) {
               laid_meshes / n, laid_texts / n, laid_emitters / n);
   std::printf("  content costs %.2f ms of the median frame (target: the whole frame <= 8 ms)\n",
               full.median() - empty.median());
+  return full.median();
+}
+
+// The least a frame costs at this size: a camera's clear and the present, nothing drawn.
+double bench_floor(gw::WindowBackend& window, int frames) {
+  gw::Engine engine(gw::EngineConfig{});
+  auto* cam = engine.scene().create("Main Camera");
+  cam->set_tag("MainCamera");
+  cam->add_component<gw::Camera>();
+  Timing t;
+  for (int f = 0; f < frames + 10; ++f) {
+    window.pump_events(engine);
+    engine.step(1.0f / 60);
+    t.draw(window, engine);
+    if (f < 10) t = Timing{};
+  }
+  return t.median();
 }
 
 // The free ride among the blocks at the window's size: after ten seconds of riding (crashes and
@@ -283,7 +307,68 @@ double bench_synthetic(gw::WindowBackend& window, bool first, const Clock::time_
 
 }  // namespace
 
-int main() {
+// One line for the summary: the game's scene and the floor in this process's window.
+int summary_child() {
+  std::string error;
+  gw::WindowOptions wo;  // the game's own: multisampling only where the driver is hardware
+  std::unique_ptr<gw::WindowBackend> window = bench::open_hidden_window(wo, &error);
+  if (!window) {
+    std::printf("no display (%s)\n", error.c_str());
+    return 1;
+  }
+  std::FILE* out = stdout;
+  // The long report of the game scene goes to stderr; the parent reads the last line.
+  std::fflush(stdout);
+  int keep = dup(1);
+  dup2(2, 1);
+  double game = bench_game_scene(*window, 300);
+  double floor = bench_floor(*window, 300);
+  std::fflush(stdout);
+  dup2(keep, 1);
+  close(keep);
+  std::fprintf(out, "RESULT %.3f %.3f %d\n", game, floor, window->multisample_samples());
+  return 0;
+}
+
+// Runs the summary child once per thread count and prints the table.
+int summary(const char* self) {
+  const char* counts[] = {"1", "2", "4", nullptr};
+  std::printf("bench_render: the game's scene at %dx%d (median ms), floor = clear and present\n",
+              gw::WindowOptions{}.width, gw::WindowOptions{}.height);
+  std::printf("  %-16s %10s %10s %12s\n", "LP_NUM_THREADS", "game", "floor", "game-floor");
+  for (const char* n : counts) {
+    std::string cmd =
+        n ? std::string("LP_NUM_THREADS=") + n + " " : std::string("env -u LP_NUM_THREADS ");
+    cmd += "'" + std::string(self) + "' --summary-child 2>/dev/null";
+    std::FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return 1;
+    char line[256];
+    double game = -1, floor = -1;
+    int samples = 0;
+    while (std::fgets(line, sizeof line, p))
+      if (std::strncmp(line, "RESULT ", 7) == 0)
+        std::sscanf(line + 7, "%lf %lf %d", &game, &floor, &samples);
+    pclose(p);
+    if (game < 0) {
+      std::printf("  %-16s nothing measured (no display?)\n", n ? n : "default");
+      continue;
+    }
+    std::printf("  %-16s %10.2f %10.2f %12.2f\n", n ? n : "default", game, floor, game - floor);
+    std::fflush(stdout);
+  }
+  return 0;
+}
+
+int main(int argc, char** argv) {
+  if (argc > 1 && std::strcmp(argv[1], "--summary-child") == 0) return summary_child();
+  if (argc < 2 || std::strcmp(argv[1], "--full") != 0) {
+    // The shell that runs each child is another program: name this one by its own path.
+    char self[4096];
+    ssize_t len = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (len <= 0) return 1;
+    self[len] = '\0';
+    return summary(self);
+  }
   const Clock::time_point start = Clock::now();
   const char* threads = std::getenv("LP_NUM_THREADS");
   std::printf("bench_render: LP_NUM_THREADS=%s\n", threads ? threads : "(default)");

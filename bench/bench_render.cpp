@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <set>
 #include <string>
@@ -46,21 +47,32 @@ using gw::Vec3;
 
 struct Timing {
   std::vector<double> frames, submits;  // milliseconds: whole frame, issuing the draws
+  std::vector<double> cpu;  // processor milliseconds of all the process's threads per frame
   uint64_t draw_calls = 0, triangles = 0;
 
   // One frame drawn, presented and finished.
   void draw(gw::WindowBackend& window, gw::Engine& engine) {
     Clock::time_point t = Clock::now();
+    const double cpu_start = cpu_ms();
     window.renderer()->render(engine.scene());
     submits.push_back(ms_since(t));
     window.present(engine);
     gw::finish_gl_work();
     frames.push_back(ms_since(t));
+    cpu.push_back(cpu_ms() - cpu_start);
     gw::RenderStats s = window.renderer()->last_frame_stats();
     draw_calls += s.draw_calls;
     triangles += s.triangles;
   }
   static double at(const std::vector<double>& v, double share) { return bench::at(v, share); }
+  // The processor time of the whole process (the driver's threads included): on a busy machine
+  // it moves less than the wall clock, since waiting for a processor is not counted.
+  static double cpu_ms() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+  }
+  double cpu_median() const { return at(cpu, 0.5); }
   double median() const { return at(frames, 0.5); }
   double p99() const { return at(frames, 0.99); }
   double submit_median() const { return at(submits, 0.5); }
@@ -89,7 +101,7 @@ std::vector<gw::Renderer*> laid_renderers(gw::Scene& scene, const std::set<gw::G
 // The game scene at 540x960, ridden by the built-in player on a fixed seed; after a minute of
 // riding (the track laid with content), `frames` frames are each drawn as they are and again
 // with the laid content hidden.
-double bench_game_scene(gw::WindowBackend& window, int frames) {
+Timing bench_game_scene(gw::WindowBackend& window, int frames) {
   gw::EngineConfig cfg = gw::scripted_config();
   cfg.seed = 3;  // settings in memory: no data folder
   cfg.width = window.drawable_width();
@@ -155,11 +167,11 @@ double bench_game_scene(gw::WindowBackend& window, int frames) {
               laid_meshes / n, laid_texts / n, laid_emitters / n);
   std::printf("  content costs %.2f ms of the median frame (target: the whole frame <= 8 ms)\n",
               full.median() - empty.median());
-  return full.median();
+  return full;
 }
 
 // The least a frame costs at this size: a camera's clear and the present, nothing drawn.
-double bench_floor(gw::WindowBackend& window, int frames) {
+Timing bench_floor(gw::WindowBackend& window, int frames) {
   gw::Engine engine(gw::EngineConfig{});
   auto* cam = engine.scene().create("Main Camera");
   cam->set_tag("MainCamera");
@@ -171,7 +183,7 @@ double bench_floor(gw::WindowBackend& window, int frames) {
     t.draw(window, engine);
     if (f < 10) t = Timing{};
   }
-  return t.median();
+  return t;
 }
 
 // The free ride among the blocks at the window's size: after ten seconds of riding (crashes and
@@ -321,21 +333,25 @@ int summary_child() {
   std::fflush(stdout);
   int keep = dup(1);
   dup2(2, 1);
-  double game = bench_game_scene(*window, 300);
-  double floor = bench_floor(*window, 300);
+  Timing game = bench_game_scene(*window, 300);
+  Timing floor = bench_floor(*window, 300);
   std::fflush(stdout);
   dup2(keep, 1);
   close(keep);
-  std::fprintf(out, "RESULT %.3f %.3f %d\n", game, floor, window->multisample_samples());
+  std::fprintf(out, "RESULT %.3f %.3f %.3f %.3f\n", game.median(), floor.median(),
+               game.cpu_median(), floor.cpu_median());
   return 0;
 }
 
 // Runs the summary child once per thread count and prints the table.
 int summary(const char* self) {
   const char* counts[] = {"1", "2", "4", nullptr};
-  std::printf("bench_render: the game's scene at %dx%d (median ms), floor = clear and present\n",
-              gw::WindowOptions{}.width, gw::WindowOptions{}.height);
-  std::printf("  %-16s %10s %10s %12s\n", "LP_NUM_THREADS", "game", "floor", "game-floor");
+  std::printf(
+      "bench_render: the game's scene at %dx%d (median ms; cpu: processor ms of all threads), "
+      "floor = clear and present\n",
+      gw::WindowOptions{}.width, gw::WindowOptions{}.height);
+  std::printf("  %-16s %10s %10s %12s %10s %10s\n", "LP_NUM_THREADS", "game", "floor", "game-floor",
+              "game cpu", "floor cpu");
   for (const char* n : counts) {
     std::string cmd =
         n ? std::string("LP_NUM_THREADS=") + n + " " : std::string("env -u LP_NUM_THREADS ");
@@ -343,17 +359,17 @@ int summary(const char* self) {
     std::FILE* p = popen(cmd.c_str(), "r");
     if (!p) return 1;
     char line[256];
-    double game = -1, floor = -1;
-    int samples = 0;
+    double game = -1, floor = -1, game_cpu = 0, floor_cpu = 0;
     while (std::fgets(line, sizeof line, p))
       if (std::strncmp(line, "RESULT ", 7) == 0)
-        std::sscanf(line + 7, "%lf %lf %d", &game, &floor, &samples);
+        std::sscanf(line + 7, "%lf %lf %lf %lf", &game, &floor, &game_cpu, &floor_cpu);
     pclose(p);
     if (game < 0) {
       std::printf("  %-16s nothing measured (no display?)\n", n ? n : "default");
       continue;
     }
-    std::printf("  %-16s %10.2f %10.2f %12.2f\n", n ? n : "default", game, floor, game - floor);
+    std::printf("  %-16s %10.2f %10.2f %12.2f %10.2f %10.2f\n", n ? n : "default", game, floor,
+                game - floor, game_cpu, floor_cpu);
     std::fflush(stdout);
   }
   return 0;

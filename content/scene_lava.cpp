@@ -2,6 +2,9 @@
 // that eases after the walls, embers rising from them, and a slow flow of the molten surface.
 // The object jumps ahead in steps of 10 units along x, so every pattern along x repeats with a
 // period that divides 10 and the jumps never show.
+#include <algorithm>
+#include <cmath>
+
 #include "content/kit.h"
 #include "content/palette.h"
 #include "content/scene_build.h"
@@ -71,6 +74,44 @@ std::shared_ptr<gw::Mesh> edge_strip(float side, float under, float start, float
                         kit::part(fade, {kCentreX, 0, 0}, Color::white())});
 }
 
+// The molten surface's picture: the cracked crust, 2 x 4 of its tiles, with a sheen of warm light
+// added over the whole (10 units along, 20 across). The sheen is in the picture rather than a
+// second, additive sheet over the walls: on a software renderer that sheet cost as much as the
+// surface under it. Made once per process, like the crust it is made from.
+std::shared_ptr<gw::Texture> molten_surface() {
+  static std::shared_ptr<gw::Texture> made;
+  if (made) return made;
+  auto crust = kit::cracked(palette::kLavaDeep, palette::kLavaHot, 128, 6, 5u);
+  auto sheen = textures::noise({0, 0, 0, 1}, {1.0f, 0.75f, 0.3f, 1}, 64, 5.0f, 17u);
+  // The sheen's light: its colour, twice over for its glow (emission 1), at the mean of the
+  // breathing it had as a layer of its own (a quarter more at the peak).
+  const Color light = Color{0.25f, 0.09f, 0.01f, 1} * 2.12f;
+  constexpr int kAlong = 2, kAcross = 4;
+  auto tex = gw::Texture::make("molten", crust->width * kAlong, crust->height * kAcross);
+  for (int y = 0; y < tex->height; ++y)
+    for (int x = 0; x < tex->width; ++x) {
+      // The sheen stretched over the whole picture, filtered and wrapped as the sampler did.
+      float sx = (x + 0.5f) * sheen->width / tex->width - 0.5f;
+      float sy = (y + 0.5f) * sheen->height / tex->height - 0.5f;
+      int x0 = static_cast<int>(std::floor(sx)), y0 = static_cast<int>(std::floor(sy));
+      float fx = sx - x0, fy = sy - y0;
+      auto at = [&](int px, int py) {
+        return sheen->pixel((px + sheen->width) % sheen->width,
+                            (py + sheen->height) % sheen->height);
+      };
+      Color glow = gw::lerp(gw::lerp(at(x0, y0), at(x0 + 1, y0), fx),
+                            gw::lerp(at(x0, y0 + 1), at(x0 + 1, y0 + 1), fx), fy);
+      Color c = crust->pixel(x % crust->width, y % crust->height);
+      c.r = std::min(1.0f, c.r + glow.r * light.r);
+      c.g = std::min(1.0f, c.g + glow.g * light.g);
+      c.b = std::min(1.0f, c.b + glow.b * light.b);
+      c.a = 1;
+      tex->set_pixel(x, y, c);
+    }
+  made = tex;
+  return made;
+}
+
 constexpr float kUnderWall = 2.5f;  // how far the strips reach under the wall
 
 // The line where the lava begins to kill: a thin hot rim along the wall's inner edge with a dark
@@ -120,14 +161,8 @@ void add_embers(gw::Scene& scene, gw::GameObject* wall, float side,
 
 gw::GameObject* build_lava(gw::Scene& scene) {
   auto* lava = scene.create("gr_lava");
-  auto molten = kit::cracked(palette::kLavaDeep, palette::kLavaHot, 128, 6, 5u);
-  auto surface = kit::material("lava", ShaderKind::Unlit, Color::white(), molten);
-  surface->texture_scale = {1, 8.0f};
-  auto sheen_tex = textures::noise({0, 0, 0, 1}, {1.0f, 0.75f, 0.3f, 1}, 64, 5.0f, 17u);
-  auto sheen =
-      kit::material("lava_sheen", ShaderKind::Additive, {0.25f, 0.09f, 0.01f, 1}, sheen_tex);
-  sheen->texture_scale = {0.5f, 2.2f};
-  sheen->emission = 1;
+  auto surface = kit::material("lava", ShaderKind::Unlit, Color::white(), molten_surface());
+  surface->texture_scale = {0.5f, 2.0f};  // the crust's tiles as before: 5 units each way
   auto bank = kit::material("lava_bank", ShaderKind::Lit, Color::white());
   bank->emission = 0.25f;
   // The glow on the corridor's floor is blended rather than added, so it reads as warm light on
@@ -147,7 +182,6 @@ gw::GameObject* build_lava(gw::Scene& scene) {
     float edge = -side * 2.0f;           // the corridor's edge, 2 units inside the wall's origin
     auto* wall = kit::mesh_object(scene, "lava" + std::to_string(i), lava, wall_surface(edge, side),
                                   surface, {0, 0.2f, side * 6.2f});
-    kit::mesh_object(scene, "sheen", wall, wall_surface(edge, side), sheen, {0, 0.01f, 0});
     kit::mesh_object(scene, "bank", wall, wall_bank(edge, side), bank);
     kit::mesh_object(scene, "kill_edge", wall, kill_edge(edge, side), edge_mat, {0, -0.035f, 0});
     add_embers(scene, wall, side, ember);
@@ -156,7 +190,11 @@ gw::GameObject* build_lava(gw::Scene& scene) {
     // Scorched ground along the edge, under the glow: the corridor darkens toward the lava.
     kit::mesh_object(scene, "scorch", layer, scorch_strip(side), scorch, {0, -0.16f, 0});
   }
-  lava->add_component<lava_flow>();
+  auto* flow = lava->add_component<lava_flow>();
+  // The offsets count whole pictures, which are now 2 x 4 crust tiles: the crust flows as fast
+  // as when one picture was one tile.
+  flow->flow_speed.x /= 2;
+  flow->flow_speed.y /= 4;
   return lava;
 }
 

@@ -137,9 +137,9 @@ void Resources::upload(GpuTexture& g, const Texture& t) {
   // Mip levels only for pictures large enough to shimmer when seen from afar (the ground's
   // grain, the lava's crust). Every small one (64 texels or fewer each way: soft spots for
   // shadows and sparks, gradients, icons) is smooth or drawn near its own size, so bilinear
-  // filtering of its one level shows it as well; and a texture with levels keeps a software
-  // renderer off its fast path for single-level pictures (sampling computes a level of detail
-  // for every pixel block), which cost more than the whole rest of the frame's waiting.
+  // filtering of its one level shows it as well; and for a texture with levels a software
+  // renderer's sampler works out a level of detail, and picks between two filters, for every
+  // block of pixels it shades.
   bool large = t.width > kMipmapAbove || t.height > kMipmapAbove;
   bool mips = has_pixels && t.filter_linear && large && t.width > 4 && t.height > 4;
   if (mips) glGenerateMipmap(GL_TEXTURE_2D);

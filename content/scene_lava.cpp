@@ -21,10 +21,11 @@ namespace textures = gw::textures;
 
 namespace {
 
-constexpr float kLength = 110;  // along x, enough to reach past the view both ways
-constexpr float kCentreX = 15;  // the view reaches further ahead than behind
-constexpr float kDepth = 40;    // from the corridor's edge outward
-constexpr float kPeriod = 5;    // texture period along x; divides the 10-unit jumps
+constexpr float kLength = 110;    // along x, enough to reach past the view both ways
+constexpr float kCentreX = 15;    // the view reaches further ahead than behind
+constexpr float kDepth = 40;      // from the corridor's edge outward
+constexpr float kPeriod = 5;      // texture period along x; divides the 10-unit jumps
+constexpr float kBankPiece = 10;  // the bank's stones repeat with the jumps
 
 // One wall in its own frame: its inner edge at z = edge (+2 or -2), the lava extending away
 // from the corridor (side = -1 toward -z, +1 toward +z).
@@ -35,25 +36,36 @@ std::shared_ptr<gw::Mesh> wall_surface(float edge, float side) {
 }
 
 // The wall's bank: its molten face toward the corridor and a row of dark crust stones on the
-// edge, repeating every 10 units.
+// edge: one piece of the period with which it repeats, from x = 0.
 std::shared_ptr<gw::Mesh> wall_bank(float edge, float side) {
   std::vector<meshes::MeshPart> parts;
-  parts.push_back(kit::part(meshes::box(), {kCentreX, -0.12f, edge + side * 0.03f},
-                            palette::kLavaDeep, {}, {kLength, 0.3f, 0.08f}));
+  parts.push_back(kit::part(meshes::box(), {kBankPiece / 2, -0.12f, edge + side * 0.03f},
+                            palette::kLavaDeep, {}, {kBankPiece, 0.3f, 0.08f}));
   gw::Rng rng(99u + (side > 0 ? 1u : 0u));
   std::vector<Vec3> stones;  // x offset within a period, size, inward shift
-  for (float x = 0; x < 10; x += rng.float_from_to(0.7f, 1.3f))
+  for (float x = 0; x < kBankPiece; x += rng.float_from_to(0.7f, 1.3f))
     stones.push_back({x, rng.float_from_to(0.18f, 0.38f), rng.float_from_to(-0.05f, 0.25f)});
   auto rock = meshes::sphere(0.5f, 8, 5);
-  for (float base = kCentreX - kLength / 2; base < kCentreX + kLength / 2; base += 10)
-    for (size_t i = 0; i < stones.size(); ++i) {
-      const auto& s = stones[i];
-      float shade = 0.8f + 0.2f * static_cast<float>(i % 3) / 2.0f;
-      parts.push_back(kit::part(rock, {base + s.x, 0.0f, edge + side * s.z},
-                                palette::kCrust * shade, {0, s.x * 40, 0},
-                                {s.y * 1.6f, s.y * 0.6f, s.y}));
-    }
-  return meshes::merge(parts);
+  for (size_t i = 0; i < stones.size(); ++i) {
+    const auto& s = stones[i];
+    float shade = 0.8f + 0.2f * static_cast<float>(i % 3) / 2.0f;
+    parts.push_back(kit::part(rock, {s.x, 0.0f, edge + side * s.z}, palette::kCrust * shade,
+                              {0, s.x * 40, 0}, {s.y * 1.6f, s.y * 0.6f, s.y}));
+  }
+  auto bank = meshes::merge(parts);
+  // The stones' lower halves and the face's underside lie under the molten surface (at y = 0
+  // here) and the ground: their triangles, a third of the frame's, are left out (their vertices
+  // stay, unused).
+  std::vector<uint32_t> kept;
+  for (size_t i = 0; i + 2 < bank->indices.size(); i += 3) {
+    float top = -1e9f;
+    for (size_t k = 0; k < 3; ++k)
+      top = std::max(top, bank->vertices[bank->indices[i + k]].position.y);
+    if (top > -0.01f)
+      kept.insert(kept.end(), bank->indices.begin() + i, bank->indices.begin() + i + 3);
+  }
+  bank->indices = std::move(kept);
+  return bank;
 }
 
 // A strip on the ground along the lava's edge, reaching from under the wall into the corridor:
@@ -182,7 +194,10 @@ gw::GameObject* build_lava(gw::Scene& scene) {
     float edge = -side * 2.0f;           // the corridor's edge, 2 units inside the wall's origin
     auto* wall = kit::mesh_object(scene, "lava" + std::to_string(i), lava, wall_surface(edge, side),
                                   surface, {0, 0.2f, side * 6.2f});
-    kit::mesh_object(scene, "bank", wall, wall_bank(edge, side), bank);
+    // The bank in pieces of one period, so that the renderer leaves out those out of view.
+    auto bank_piece = wall_bank(edge, side);
+    for (float x = kCentreX - kLength / 2; x < kCentreX + kLength / 2; x += kBankPiece)
+      kit::mesh_object(scene, "bank", wall, bank_piece, bank, {x, 0, 0});
     kit::mesh_object(scene, "kill_edge", wall, kill_edge(edge, side), edge_mat, {0, -0.035f, 0});
     add_embers(scene, wall, side, ember);
     auto* layer = kit::mesh_object(scene, "lava" + std::to_string(i) + "_add", lava,

@@ -20,8 +20,8 @@ namespace textures = gw::textures;
 
 namespace {
 
-constexpr float kPlaneLength = 20;   // along x: the recycling moves a plane by two lengths
-constexpr float kPlaneWidth = 44;    // across z: the collider reaches well under both lava walls
+constexpr float kPlaneLength = 20;  // along x: the recycling moves a plane by two lengths
+constexpr float kPlaneWidth = 44;   // across z: the collider reaches well under both lava walls
 // The drawn sheet reaches 6 units under the walls at the corridor's widest (their edges at 6 from
 // the middle): beyond, the lava hides the ground, and a wider sheet only cost the software
 // renderer's depth test its pixels.
@@ -61,11 +61,11 @@ void paint_pebble(gw::Texture& tex, const Pebble& p) {
       if (d < 1) {
         // The light comes from the track's rear and above: the mound's rear half is lit.
         float lit = 0.5f - 0.5f * (fx / std::max(p.rx, 1.0f));
-        float edge = std::clamp((1 - d) * 3, 0.0f, 1.0f);  // a soft rim, no jagged outline
-        float body = p.shade * (0.9f + 0.22f * lit * std::sqrt(1 - d * d));
+        float edge = std::clamp((1 - d) * 4, 0.0f, 1.0f);  // a soft rim, no jagged outline
+        float body = p.shade * (0.85f + 0.35f * lit * std::sqrt(1 - d * d));
         k = 1 + (body - 1) * edge;
       } else if (d < 1.45f) {
-        k = 1 - 0.06f * (1.45f - d) / 0.45f * std::clamp(fx / p.rx + 0.3f, 0.0f, 1.0f);
+        k = 1 - 0.12f * (1.45f - d) / 0.45f * std::clamp(fx / p.rx + 0.3f, 0.0f, 1.0f);
       }
       tex.set_pixel(x, y, {px.r * k, px.g * k, px.b * k * (k < 1 ? 0.99f : 1), px.a});
     }
@@ -79,16 +79,18 @@ std::shared_ptr<gw::Texture> ground_grain() {
       textures::noise({0.88f, 0.88f, 0.88f, 1}, {1, 1, 1, 1}, kGrainSize, kGrainSize / 24.0f, 71u);
   gw::Rng rng(4321u);
   const float texels_per_unit = kGrainSize / kGrainPeriod;
-  for (int i = 0; i < 22; ++i) {
+  // As many and as large as the modelled pebbles were: 70 on a plane's middle 20 x 17 units,
+  // half sizes of 0.04 to 0.13 units (flat stones 0.07 to 0.24 by 0.05 to 0.17).
+  for (int i = 0; i < 21; ++i) {
     Pebble p;
     p.x = rng.float_from_to(0, kGrainSize);
     p.y = rng.float_from_to(0, kGrainSize);
     float size = rng.float_from_to(0.06f, 0.2f) * texels_per_unit;
     bool flat = rng.int_in(0, 3) == 0;
-    p.rx = std::max(1.2f, size * (flat ? 1.2f : 1.3f));
-    p.ry = std::max(1.0f, size * (flat ? 0.85f : 1.0f));
+    p.rx = std::max(1.3f, size * (flat ? 1.2f : 0.65f));
+    p.ry = std::max(1.1f, size * (flat ? 0.85f : 0.5f));
     p.turn = rng.float_from_to(0, 3.1416f);
-    p.shade = rng.float_from_to(0.72f, 0.9f) + (flat ? 0.05f : 0.0f);
+    p.shade = rng.float_from_to(0.6f, 0.8f) + (flat ? 0.08f : 0.0f);
     paint_pebble(*tex, p);
   }
   return tex;

@@ -120,6 +120,9 @@ std::shared_ptr<gw::Texture> molten_surface() {
       c.a = 1;
       tex->set_pixel(x, y, c);
     }
+  // The ride's camera sees the crust at twice its texels' size or more: one level draws it as
+  // sharp, and choosing among levels cost about a sixth of the frame's processor time.
+  tex->mipmaps = false;
   made = tex;
   return made;
 }

@@ -93,6 +93,9 @@ std::shared_ptr<gw::Texture> ground_grain() {
     p.shade = rng.float_from_to(0.6f, 0.8f) + (flat ? 0.08f : 0.0f);
     paint_pebble(*tex, p);
   }
+  // Seen at about twice its texels' size across the corridor and no smaller at its far end:
+  // one level, which the software renderer samples without working out a level of detail.
+  tex->mipmaps = false;
   return tex;
 }
 

@@ -141,7 +141,7 @@ void Resources::upload(GpuTexture& g, const Texture& t) {
   // renderer's sampler works out a level of detail, and picks between two filters, for every
   // block of pixels it shades.
   bool large = t.width > kMipmapAbove || t.height > kMipmapAbove;
-  bool mips = has_pixels && t.filter_linear && large && t.width > 4 && t.height > 4;
+  bool mips = has_pixels && t.mipmaps && t.filter_linear && large && t.width > 4 && t.height > 4;
   if (mips) glGenerateMipmap(GL_TEXTURE_2D);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mips ? 1000 : 0);
   GLint mag = t.filter_linear ? GL_LINEAR : GL_NEAREST;

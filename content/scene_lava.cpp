@@ -142,14 +142,47 @@ std::shared_ptr<gw::Mesh> kill_edge(float edge, float side) {
       {kit::part(rim, {}, {1.0f, 0.9f, 0.55f, 1}), kit::part(seam, {}, {0.1f, 0.04f, 0.03f, 1})});
 }
 
-// The glow layer lies a little lower than the wall and reaches into the corridor, fading out.
+// The glow layer lies a little lower than the wall and reaches into the corridor, fading out;
+// the scorch it carries darkens the ground beneath it, reaching further in. Both are one strip
+// drawn once (a software renderer pays for every blended layer): from under the wall to 0.4
+// beyond its edge both are whole, then the picture below fades each as it did on its own strip
+// (the glow over 1.3 units, the scorch over 1.6 from 0.3 beyond the edge).
+constexpr float kGlowStart = 0.4f, kGlowEnd = 0.9f;      // beyond the edge, inside the corridor
+constexpr float kScorchStart = 0.3f, kScorchEnd = 1.3f;  // the same for the scorch
 std::shared_ptr<gw::Mesh> glow_strip(float side) {
-  return edge_strip(side, kUnderWall, 0.4f, 0.9f);
+  return edge_strip(side, kUnderWall, kGlowStart, kScorchEnd);
 }
 
-// The scorch lies on the ground from under the wall's edge into the corridor, fading out.
-std::shared_ptr<gw::Mesh> scorch_strip(float side) {
-  return edge_strip(side, kUnderWall, 0.3f, 1.3f);
+// The glow over the scorch, row by row along the strip's fade (row 0 at its start). Colours are
+// premultiplied by the blend; the glow's part is brightened by the material's emission, so the
+// scorch's part is divided by its mean (0.6, breathing a quarter more at the peak) to stay as dark
+// as it was.
+std::shared_ptr<gw::Texture> glow_over_scorch() {
+  constexpr int kRows = 64;
+  constexpr float kMeanLight = 1 + 0.6f * 1.125f;
+  const Color glow_near{1.0f, 0.42f, 0.08f, 0.7f}, glow_far{1.0f, 0.3f, 0.05f, 0};
+  const Color scorch{0.08f, 0.03f, 0.04f, 0.55f};
+  auto tex = gw::Texture::make("lava_glow", 4, kRows);
+  const float fade = kGlowStart + kScorchEnd;  // the fade's length in units
+  for (int y = 0; y < kRows; ++y) {
+    const float x = fade * y / (kRows - 1);  // units from the fade's start
+    const float g = std::clamp(x / (kGlowStart + kGlowEnd), 0.0f, 1.0f);
+    Color glow = gw::lerp(glow_near, glow_far, g);
+    const float ds =
+        std::clamp((x - (kGlowStart - kScorchStart)) / (kScorchStart + kScorchEnd), 0.0f, 1.0f);
+    const float scorch_a = scorch.a * (1 - ds);
+    const float a = 1 - (1 - glow.a) * (1 - scorch_a);
+    Color c{0, 0, 0, a};
+    if (a > 0) {
+      const float under = scorch_a * (1 - glow.a) / kMeanLight;
+      c.r = (glow.r * glow.a + scorch.r * under) / a;
+      c.g = (glow.g * glow.a + scorch.g * under) / a;
+      c.b = (glow.b * glow.a + scorch.b * under) / a;
+    }
+    for (int px = 0; px < tex->width; ++px) tex->set_pixel(px, y, c);
+  }
+  tex->repeat = false;
+  return tex;
 }
 
 void add_embers(gw::Scene& scene, gw::GameObject* wall, float side,
@@ -182,15 +215,11 @@ gw::GameObject* build_lava(gw::Scene& scene) {
   bank->emission = 0.25f;
   // The glow on the corridor's floor is blended rather than added, so it reads as warm light on
   // any ground colour instead of bleaching pale grounds.
-  auto glow_tex = textures::gradient({1.0f, 0.42f, 0.08f, 0.7f}, {1.0f, 0.3f, 0.05f, 0}, 4, 64);
-  auto glow = kit::transparent("lava_glow", ShaderKind::Unlit, Color::white(), glow_tex);
+  auto glow = kit::transparent("lava_glow", ShaderKind::Unlit, Color::white(), glow_over_scorch());
   glow->emission = 0.6f;
   auto edge_mat = kit::material("lava_edge", ShaderKind::Unlit, Color::white());
   auto ember =
       kit::material("ember", ShaderKind::Additive, Color::white(), textures::soft_spot(32));
-  auto scorch_tex =
-      textures::gradient({0.08f, 0.03f, 0.04f, 0.55f}, {0.08f, 0.03f, 0.04f, 0}, 4, 64);
-  auto scorch = kit::transparent("scorch", ShaderKind::Unlit, Color::white(), scorch_tex);
 
   for (int i = 1; i <= 2; ++i) {
     float side = i == 1 ? -1.0f : 1.0f;  // lava1 bounds -z, lava2 bounds +z
@@ -203,10 +232,9 @@ gw::GameObject* build_lava(gw::Scene& scene) {
       kit::mesh_object(scene, "bank", wall, bank_piece, bank, {x, 0, 0});
     kit::mesh_object(scene, "kill_edge", wall, kill_edge(edge, side), edge_mat, {0, -0.035f, 0});
     add_embers(scene, wall, side, ember);
-    auto* layer = kit::mesh_object(scene, "lava" + std::to_string(i) + "_add", lava,
-                                   glow_strip(side), glow, {0, 0.15f, side * 6.05f});
-    // Scorched ground along the edge, under the glow: the corridor darkens toward the lava.
-    kit::mesh_object(scene, "scorch", layer, scorch_strip(side), scorch, {0, -0.16f, 0});
+    // The glow with the scorched ground under it: the corridor darkens toward the lava.
+    kit::mesh_object(scene, "lava" + std::to_string(i) + "_add", lava, glow_strip(side), glow,
+                     {0, 0.15f, side * 6.05f});
   }
   auto* flow = lava->add_component<lava_flow>();
   // The offsets count whole pictures, which are now 2 x 4 crust tiles: the crust flows as fast

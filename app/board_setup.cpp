@@ -50,7 +50,11 @@ void setup_board_service(gw::Engine& engine, bool played, unsigned long long see
     return;
   }
   const char* password = std::getenv(gw::kRedisPasswordVariable);
-  board->set_shared_store(std::make_unique<gw::RedisBoardStore>(address, password ? password : ""));
+  // A run without a player waits for each answer of the server, so that its script meets the
+  // board in the same state at the same frame each time.
+  board->set_shared_store(std::make_unique<gw::RedisBoardStore>(address, password ? password : ""),
+                          played ? gw::BoardGameService::SharedCalls::kOnAThread
+                                 : gw::BoardGameService::SharedCalls::kBetweenFrames);
   log.info("leaderboard: shared board " + address.label());
 }
 

@@ -112,6 +112,15 @@ const std::map<std::string, ValueFlag>& value_flags() {
          o.pause_on_focus_loss = v;
          return true;
        }},
+      {"--screen-shake",
+       [](Options& o, const std::string& v, std::string* why) {
+         if (v != "on" && v != "off") {
+           *why = "wants on or off, not '" + v + "'";
+           return false;
+         }
+         o.screen_shake = v;
+         return true;
+       }},
       {"--video-ready",
        [](Options& o, const std::string& v, std::string* why) {
          if (v != "on" && v != "off") {
@@ -240,6 +249,9 @@ std::string usage_text() {
          "                         --headless and --screenshot runs)\n"
          "  --pause-on-focus-loss on|off\n"
          "                         whether a ride pauses when the window loses the focus\n"
+         "                         (kept with the settings; on until changed)\n"
+         "  --screen-shake on|off  whether blasts and crashes shake and flash the view at\n"
+         "                         full strength; off reduces both to about a quarter\n"
          "                         (kept with the settings; on until changed)\n"
          "  --video-ready on|off   whether the desktop stand-in has a rewarded video ready\n"
          "                         (kept with the settings; on until changed; scripts with\n"

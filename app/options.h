@@ -21,6 +21,7 @@ struct Options {
   // "on" or "off": stored as the player's choice whether losing the window's focus pauses a
   // ride; empty leaves the stored choice as it is.
   std::string pause_on_focus_loss;
+  std::string screen_shake;  // "on", "off" or empty (keep the stored choice)
   // "on" or "off": stored as whether the desktop stand-in has a rewarded video ready (windowed
   // runs without service answers); empty leaves the stored choice as it is.
   std::string video_ready;

@@ -271,6 +271,26 @@ int run_headless(Session& s) {
   return status;
 }
 
+// While the window lives, its renderer draws the engine's scene (photos taken during a frame go
+// through it) and its clipboard takes the texts the game puts there.
+class WindowDraws {
+ public:
+  WindowDraws(gw::Engine& engine, gw::WindowBackend& window) : engine_(engine) {
+    engine_.set_window_renderer(window.renderer());
+    engine_.set_clipboard_writer(
+        [w = &window](const std::string& text) { return w->set_clipboard_text(text); });
+  }
+  ~WindowDraws() {
+    engine_.set_window_renderer(nullptr);
+    engine_.set_clipboard_writer({});
+  }
+  WindowDraws(const WindowDraws&) = delete;
+  WindowDraws& operator=(const WindowDraws&) = delete;
+
+ private:
+  gw::Engine& engine_;
+};
+
 std::unique_ptr<gw::WindowBackend> open_window(const Options& opts, bool for_screenshot,
                                                std::string* error) {
   gw::WindowOptions wo;
@@ -295,6 +315,7 @@ int run_windowed(Session& s) {
     return fail(kFailure, "cannot open a window: " + error + " (use --headless or --screenshot)");
   if (int status = s.start(false)) return status;
   gw::Engine& engine = *s.engine;
+  WindowDraws draws(engine, *window);
   if (auto audio = gw::create_openal_audio(engine.log()))
     engine.set_audio_backend(std::move(audio));
   uint64_t frames = s.opts.frames_given ? s.opts.frames : UINT64_MAX;
@@ -338,6 +359,7 @@ int run_screenshot(Session& s) {
   if (!renderer) return fail(kFailure, "the window has no renderer");
   if (int status = s.start(false)) return status;
   gw::Engine& engine = *s.engine;
+  WindowDraws draws(engine, *window);
   uint64_t frame = 0;
   while (frame < s.opts.frames && !engine.quit_requested()) {
     s.begin_frame();

@@ -12,6 +12,8 @@ void apply_stored_choices(gw::Engine& engine, const Options& opts) {
   gw::SettingsStore& settings = engine.settings();
   if (!opts.pause_on_focus_loss.empty())
     stored::save_switch(settings, stored::kPauseOnFocusLoss, opts.pause_on_focus_loss == "on");
+  if (!opts.screen_shake.empty())
+    stored::save_switch(settings, stored::kScreenShake, opts.screen_shake == "on");
   if (!opts.video_ready.empty())
     stored::save_switch(settings, stored::kDesktopVideoReady, opts.video_ready == "on");
   if (opts.leaderboard == "local") {

@@ -5,7 +5,9 @@
 // - the free ride among the blocks, its bike swinging on a tap every two thirds of a second;
 // - a synthetic scene of the game's size (300 objects, about 20,000 triangles, 500 particles,
 //   10 text meshes), with and without 4x multisampling, and the time from start to the first
-//   drawn frame.
+//   drawn frame;
+// - the photo of the game's rig taken in a frame of the ridden game scene (one more drawing of
+//   the scene, into the rig's texture) and its share (read back, PNG, written to a file).
 // Medians, 99th percentiles, draw calls and triangles per frame.
 // Without arguments it gives the summary the software renderer is judged by: the game's scene
 // (no multisampling, as the game draws in software) at LP_NUM_THREADS 1, 2, 4 and the driver's
@@ -20,6 +22,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
@@ -30,6 +33,7 @@
 #include "bench/gl_bench.h"
 #include "content/content.h"
 #include "controller/game.h"
+#include "core/photo_rig.h"
 #include "platform/bullet/bullet_physics.h"
 #include "platform/engine.h"
 #include "platform/gl/gl_renderer.h"
@@ -216,6 +220,79 @@ void bench_blocks_scene(gw::WindowBackend& window, int frames) {
   std::printf("bench_render: the block ride, %dx%d, %d samples\n", window.drawable_width(),
               window.drawable_height(), window.multisample_samples());
   t.print("the block ride");
+}
+
+// The photo rig's picture of the ridden game scene: each photo is taken between two frames of
+// the ride and timed until the GPU has finished it; then as many shares of it.
+void bench_photo(gw::WindowBackend& window, int photos) {
+  gw::EngineConfig cfg = gw::scripted_config();
+  cfg.seed = 5;
+  cfg.width = window.drawable_width();
+  cfg.height = window.drawable_height();
+  gw::Engine engine(cfg);
+  engine.log().set_quiet(true);
+  engine.set_physics_backend(gw::create_bullet_physics());
+  engine.set_window_renderer(window.renderer());
+  content::build_game_scene(engine);
+  engine.input().set_screen_size(window.drawable_width(), window.drawable_height());
+  game::GAME* g = game::find_game(engine.scene());
+  game::PhotoRig* rig = g ? g->photo_rig.get() : nullptr;
+  if (!rig) {
+    std::printf("bench_render: the game scene has no photo rig; nothing measured\n");
+    return;
+  }
+  const std::string folder = (std::filesystem::temp_directory_path() / "gw_bench_photo").string();
+  std::filesystem::create_directories(folder);
+  engine.app().set_data_dir(folder);
+  app::Autoplay player(5);
+  auto step = [&] {
+    window.pump_events(engine);
+    engine.input().begin_frame();
+    player.feed(engine);
+    engine.step(1.0f / 60);
+  };
+  for (int f = 0; f < 1800; ++f) step();  // half a minute: the track laid with content
+  std::vector<double> shots, shares, frames;
+  uint64_t frame_draws = 0, frame_triangles = 0, photo_draws = 0, photo_triangles = 0;
+  for (int i = 0; i < photos; ++i) {
+    for (int f = 0; f < 5; ++f) step();
+    Clock::time_point t = Clock::now();
+    window.renderer()->render(engine.scene());
+    window.present(engine);
+    gw::finish_gl_work();
+    frames.push_back(ms_since(t));
+    const gw::RenderStats plain = window.renderer()->last_frame_stats();
+    t = Clock::now();
+    rig->take_shot();
+    gw::finish_gl_work();
+    shots.push_back(ms_since(t));
+    // The photo counts with the next frame drawn: the same scene again, plus the photo.
+    window.renderer()->render(engine.scene());
+    const gw::RenderStats with_photo = window.renderer()->last_frame_stats();
+    frame_draws += plain.draw_calls;
+    frame_triangles += plain.triangles;
+    photo_draws += with_photo.draw_calls - plain.draw_calls;
+    photo_triangles += with_photo.triangles - plain.triangles;
+    t = Clock::now();
+    rig->my_share();
+    shares.push_back(ms_since(t));
+  }
+  std::filesystem::remove_all(folder);
+  std::printf("bench_render: the photo, %dx%d screen, %dx%d photo, zone %d\n",
+              window.drawable_width(), window.drawable_height(), rig->RT->width, rig->RT->height,
+              g->stat_cur_zones);
+  std::printf("  a frame of the ride          median %6.2f ms, 99th percentile %6.2f ms\n",
+              bench::at(frames, 0.5), bench::at(frames, 0.99));
+  std::printf(
+      "  taking the photo             median %6.2f ms, 99th percentile %6.2f ms (target: <= 5 "
+      "ms more in its frame)\n",
+      bench::at(shots, 0.5), bench::at(shots, 0.99));
+  const double n = std::max(photos, 1);
+  std::printf("  per frame %.0f draws, %.0f triangles; per photo %.0f draws, %.0f triangles\n",
+              frame_draws / n, frame_triangles / n, photo_draws / n, photo_triangles / n);
+  std::printf("  sharing it (read back, PNG)  median %6.2f ms, 99th percentile %6.2f ms\n",
+              bench::at(shares, 0.5), bench::at(shares, 0.99));
+  engine.set_window_renderer(nullptr);
 }
 
 std::shared_ptr<gw::Material> material(ShaderKind k, Color c, bool transparent = false) {
@@ -406,6 +483,7 @@ int main(int argc, char** argv) {
       std::printf("  start to first drawn frame %.3f s, target 0.5 s\n", first_frame_ms / 1000);
     bench_game_scene(*window, 300);
     bench_blocks_scene(*window, 300);
+    if (pass == 1) bench_photo(*window, 60);
   }
   std::printf("bench_render: multisampling costs %.2f ms of the synthetic scene's median frame\n",
               synthetic_median[0] - synthetic_median[1]);

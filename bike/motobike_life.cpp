@@ -3,6 +3,7 @@
 #include "bike/motobike.h"
 #include "bike/rider_ridja.h"
 #include "core/game_core.h"
+#include "core/screen_flash.h"
 #include "hazards/tree.h"
 #include "platform/physics.h"
 #include "platform/random.h"
@@ -90,6 +91,8 @@ void motobike::kill(gw::Vec3 add_force) {
   if (god || bomb) return;
   if (rides) {
     if (controller) controller->s_play(controller->snd.s_crash);
+    // The player feels their own crash; the boss's is only seen.
+    if (controller && controller->player.get() == &object()) crash_feedback(scene());
     if (auto* c = get_component<gw::Collider>()) c->is_trigger = false;
     const float a = move_angle;
     gw::Vec3 heading{sin_deg(a), 0, cos_deg(a)};
@@ -158,6 +161,12 @@ void motobike::restart() {
   emrate = 0;
   speed = -1;
   zang = 0;
+  // A bike rebuilt without a crash first (the attract demo handed back by a tap, a restart from
+  // the pause) still carries its trail: it goes, so that holders never pile up on the bike.
+  if (trails) {
+    scene().destroy(trails.get());
+    trails.reset();
+  }
   add_trail();
   if (rider) {
     if (auto* rb = rider->get_component<gw::RigidBody>()) rb->is_kinematic = true;

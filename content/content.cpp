@@ -1,8 +1,12 @@
 #include "content/content.h"
 
+#include "platform/engine.h"
+
 namespace content {
 
-bool build_scene(gw::Engine& engine, const std::string& name) {
+namespace {
+
+bool build_named(gw::Engine& engine, const std::string& name) {
   if (name == "demo") {
     build_demo_scene(engine);
     return true;
@@ -20,6 +24,14 @@ bool build_scene(gw::Engine& engine, const std::string& name) {
     return true;
   }
   return false;
+}
+
+}  // namespace
+
+bool build_scene(gw::Engine& engine, const std::string& name) {
+  if (!build_named(engine, name)) return false;
+  engine.app().note_scene_built(name);
+  return true;
 }
 
 }  // namespace content

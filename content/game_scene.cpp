@@ -98,11 +98,7 @@ void build_game_scene(gw::Engine& engine) {
   g->bomb_source = build_bomb_template(scene);
   build_bomb_marker(scene);
   // The photo rig: keeps the picture of a dramatic moment of the run.
-  auto* photo = scene.create("FB");
-  auto* fb = photo->add_component<game::PhotoRig>();
-  fb->RT = gw::Texture::make("photo", 512, 512);
-  fb->RT->render_target = true;
-  g->photo_rig = fb;
+  g->photo_rig = build_photo_rig(scene);
   set_sounds(*g, bank);
   // The menus, in front of the camera.
   MenuRoot menu_root = build_menu_root(scene, cam.camera);

@@ -119,6 +119,26 @@ void notes(Parts& p, Vec3 at, float s, Color c, bool on, Color off_mark) {
   if (!on) slash(p, at, s, off_mark);
 }
 
+void shaking_frame(Parts& p, Vec3 at, float s, Color c, bool on, Color off_mark) {
+  const float w = 0.5f * s, h = 0.38f * s, t = 0.08f * s;
+  rect(p, off(at, 0, h / 2), w + t, t, c);
+  rect(p, off(at, 0, -h / 2), w + t, t, c);
+  rect(p, off(at, -w / 2, 0), t, h + t, c);
+  rect(p, off(at, w / 2, 0), t, h + t, c);
+  if (on) {
+    for (float side : {-1.0f, 1.0f}) {
+      stroke(p, off(at, side * 0.36f * s, 0.14f * s), off(at, side * 0.42f * s, 0.06f * s),
+             0.06f * s, c);
+      stroke(p, off(at, side * 0.42f * s, 0.06f * s), off(at, side * 0.36f * s, -0.02f * s),
+             0.06f * s, c);
+      stroke(p, off(at, side * 0.36f * s, -0.02f * s), off(at, side * 0.42f * s, -0.1f * s),
+             0.06f * s, c);
+    }
+  } else {
+    slash(p, at, s, off_mark);
+  }
+}
+
 void wheel(Parts& p, Vec3 at, float s, Color rim, Color spokes) {
   ring(p, at, 0.4f * s, 0.12f * s, rim);
   for (int i = 0; i < 6; ++i)

@@ -13,6 +13,8 @@ void helmet(Parts& p, gw::Vec3 at, float size, gw::Color c, gw::Color visor);
 void podium(Parts& p, gw::Vec3 at, float size, gw::Color c, gw::Color top);
 void speaker(Parts& p, gw::Vec3 at, float size, gw::Color c, bool on, gw::Color off_mark);
 void notes(Parts& p, gw::Vec3 at, float size, gw::Color c, bool on, gw::Color off_mark);
+// A picture frame; on, it rattles (strokes beside it), off, it is struck through.
+void shaking_frame(Parts& p, gw::Vec3 at, float size, gw::Color c, bool on, gw::Color off_mark);
 void wheel(Parts& p, gw::Vec3 at, float size, gw::Color rim, gw::Color spokes);
 // A film frame with a play mark, for the intro; off, it is crossed out as the speaker is.
 void film(Parts& p, gw::Vec3 at, float size, gw::Color c, bool on, gw::Color off_mark);

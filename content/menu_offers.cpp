@@ -36,6 +36,12 @@ const Color kTealHigh{0.2f, 0.52f, 0.6f, 1};
 // The card's print, in its own units: the controller scales it by 5.5 small and 15 enlarged.
 constexpr float kPrintWidth = 0.42f, kPrintHeight = 0.47f, kPhoto = 0.36f;
 constexpr float kPhotoRaise = 0.025f;  // a wider border below the photo, as on a print
+// On a phone the card stands in a place of its own, larger: the enlarged photo fills more of the
+// narrow screen, near its middle, and the small card still stays inside its left edge. The place
+// is shifted so that the enlarged card's spot (one unit left of the middle) comes to the middle,
+// and a little further right for the small card's sake.
+constexpr float kPhoneCard = 1.45f;
+const Vec3 kPhoneCardPlace{kPhoneCard + 0.3f, 0.5f, 0};
 
 gw::BoxCollider* collider(gw::GameObject* obj, float w, float h, Vec3 centre = {},
                           float depth = 0.2f) {
@@ -55,7 +61,9 @@ std::shared_ptr<gw::Mesh> photo_quad() {
 
 void screenshot_card(gw::Scene& scene, const MenuRoot& root, game::GAME& g,
                      const shapes::Materials& m) {
-  auto* card = scene.create("FB_shot", root.menu);
+  auto* place = scene.create("card_place", root.menu);
+  pose(place, kPhoneCardPlace, kPhoneCard, {0, 0, 0}, 1.0f);
+  auto* card = scene.create("FB_shot", place);
   kit::place(card, {-4.54f, 0.2f, -0.64f}, {0, 180, 15}, Vec3{5.5f, 5.5f, 5.5f});
   // Built facing away (+z): turned by the card's half turn, it faces the camera.
   const Vec3 away{0, 180, 0};
@@ -92,7 +100,7 @@ void share_button(gw::Scene& scene, const MenuRoot& root, game::GAME& g,
                   const shapes::Materials& m) {
   // Below the enlarged card on a phone, beside it on a wide window.
   auto* place = scene.create("share_place", root.menu);
-  pose(place, {-0.95f, -5.4f, 0.5f}, 1.0f, {5.4f, -3.15f, 0.5f}, 1.0f);
+  pose(place, {0, -6.6f, 0.5f}, 1.0f, {5.4f, -3.15f, 0.5f}, 1.0f);
   auto* share = scene.create("FB_share", place);
   shapes::shape(scene, share, m, "plate",
                 shapes::framed_plate(4.4f, 1.6f, 0.8f, 0.12f, palette::kInk, kTealLow, kTealHigh));

@@ -1,5 +1,5 @@
 // What shows over the ride: the pause button on the ride's display, the pause panel with the
-// score line and the sound, music and intro switches, the quit dialog, and the label that
+// score line and the sound, music, shake and intro switches, the quit dialog, and the label that
 // flashes when a run restarts from the first zone. The panels stand on a holder of their own,
 // fitted to the window as the menus are, nearer the camera than the ride's display so they cover
 // it.
@@ -39,7 +39,7 @@ gw::GameObject* switch_button(gw::Scene& scene, gw::GameObject* panel, const std
   Parts face;
   menu_kit::plate(face, {0, 0, 0}, kPlateRadius);
   face.insert(face.end(), icon.begin(), icon.end());
-  auto* b = menu_kit::button(scene, name, panel, {x, -1.2f, -0.05f}, 2.8f, 3.4f, face, look);
+  auto* b = menu_kit::button(scene, name, panel, {x, -1.8f, -0.05f}, 2.8f, 3.4f, face, look);
   b->get_component<gw::BoxCollider>()->center = {0, -0.4f, 0};
   menu_kit::text(scene, "label", b, label, {0, -1.75f, -0.02f}, 0.6f, menu_kit::kLabel, look);
   return b;
@@ -53,7 +53,7 @@ gw::GameObject* intro_switch(gw::Scene& scene, gw::GameObject* panel, const std:
   menu_kit::badge(face, {0, 0, 0}, 6.4f, 1.5f);
   icons::film(face, {-2.3f, 0, -0.02f}, 1.6f, on ? menu_kit::kIcon : menu_kit::kIconOff, on,
               palette::kAlarm);
-  auto* b = menu_kit::button(scene, name, panel, {0, -4.1f, -0.05f}, 6.4f, 1.5f, face, look);
+  auto* b = menu_kit::button(scene, name, panel, {0, -4.55f, -0.05f}, 6.4f, 1.5f, face, look);
   menu_kit::text(scene, "label", b, on ? "INTRO: ON" : "INTRO: OFF", {0.6f, 0, -0.02f}, 0.7f,
                  on ? palette::kBone : menu_kit::kDim, look);
   return b;
@@ -81,28 +81,40 @@ void pause_panel(gw::Scene& scene, gw::GameObject* holder, game::GAME& g,
                  look);
   const Vec3 mid{0, 0.05f, -0.02f};
   const Color off = palette::kAlarm;
-  constexpr float kLeft = -2.4f, kRight = 2.4f;
+  // Three switches side by side: sound, music and the view's shake at blasts and crashes (off:
+  // the player's "reduce screen shake"). The shake pair has no controller field: the pause
+  // step finds it by name.
+  const float apart = 4.2f;
   g.btns.btn_P_sound = switch_button(
-      scene, panel, "btn_P_sound", kLeft, "SOUND",
+      scene, panel, "btn_P_sound", -apart, "SOUND",
       drawn([&](Parts& p) { icons::speaker(p, mid, kIconSize, menu_kit::kIcon, true, off); }),
       look);
   g.btns.btn_P_nosound = switch_button(
-      scene, panel, "btn_P_nosound", kLeft, "SOUND",
+      scene, panel, "btn_P_nosound", -apart, "SOUND",
       drawn([&](Parts& p) { icons::speaker(p, mid, kIconSize, menu_kit::kIconOff, false, off); }),
       look);
   g.btns.btn_P_music = switch_button(
-      scene, panel, "btn_P_music", kRight, "MUSIC",
+      scene, panel, "btn_P_music", 0, "MUSIC",
       drawn([&](Parts& p) { icons::notes(p, mid, kIconSize, menu_kit::kIcon, true, off); }), look);
   g.btns.btn_P_nomusic = switch_button(
-      scene, panel, "btn_P_nomusic", kRight, "MUSIC",
+      scene, panel, "btn_P_nomusic", 0, "MUSIC",
       drawn([&](Parts& p) { icons::notes(p, mid, kIconSize, menu_kit::kIconOff, false, off); }),
       look);
+  switch_button(scene, panel, game::kPauseShakeOn, apart, "SHAKE", drawn([&](Parts& p) {
+                  icons::shaking_frame(p, mid, kIconSize, menu_kit::kIcon, true, off);
+                }),
+                look);
+  switch_button(scene, panel, game::kPauseShakeOff, apart, "SHAKE", drawn([&](Parts& p) {
+                  icons::shaking_frame(p, mid, kIconSize, menu_kit::kIconOff, false, off);
+                }),
+                look)
+      ->set_active(false);
   g.btn_P_intro = intro_switch(scene, panel, "btn_P_intro", true, look);
   g.btn_P_nointro = intro_switch(scene, panel, "btn_P_nointro", false, look);
   g.btns.btn_P_nosound->set_active(false);
   g.btns.btn_P_nomusic->set_active(false);
   g.btn_P_nointro->set_active(false);
-  auto* hint = menu_kit::text(scene, "hint", panel, "TAP ANYWHERE TO RESUME", {0, -5.6f, -0.05f},
+  auto* hint = menu_kit::text(scene, "hint", panel, "TAP ANYWHERE TO RESUME", {0, -5.95f, -0.05f},
                               0.8f, palette::kBone, look);
   widget_kit::pulse(&hint->object());
   panel->set_active(false);

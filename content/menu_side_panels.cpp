@@ -1,5 +1,6 @@
 #include "content/menu_side_panels.h"
 
+#include "content/help_icons.h"
 #include "content/menu_build.h"
 #include "content/menu_shop.h"
 #include "content/palette.h"
@@ -15,8 +16,9 @@ using namespace menu_build;
 namespace {
 
 constexpr float kBackStrip = 0.175f;  // of the window's height, from its bottom edge
-constexpr float kBodyLine = 0.66f;
+constexpr float kBodyLine = 0.62f;
 constexpr float kHelpIcon = 1.4f;
+constexpr float kFirstLine = 0.62f, kLastLine = -0.55f;  // of the half height, from the middle
 
 // The panel at `x` beside the title, and its content group, which shows only in view.
 gw::GameObject* side_panel(gw::Scene& scene, gw::GameObject* title_panel, gw::GameObject* frame,
@@ -55,10 +57,25 @@ void back_strip(gw::Scene& scene, gw::GameObject* panel, const menu_kit::Look& l
   menu_kit::text(scene, "text", label, "BACK", {0.45f, 0, 0}, 0.9f, palette::kBone, look);
 }
 
+// A line of the help: an icon and two lines of text beside it, or (without text) a row of the
+// drawings of what crashes the bike. `weight` is its share of the panel's height.
 struct HelpLine {
   void (*icon)(Parts&, Vec3 at);
   const char* text;
+  float weight = 1;
 };
+
+// Everything that crashes the bike, each on the ground it is met on, spread across the panel.
+void crash_row(Parts& p, Vec3 at) {
+  void (*const drawings[])(Parts&, Vec3, float) = {
+      help_icons::rock,       help_icons::tree,      help_icons::bush,
+      help_icons::gravestone, help_icons::ice_spike, help_icons::meteorite,
+      help_icons::zombie,     help_icons::bomb,      help_icons::lava};
+  const int n = sizeof drawings / sizeof drawings[0];
+  constexpr float kPitch = 1.5f, kTile = 1.3f;
+  for (int i = 0; i < n; ++i)
+    drawings[i](p, {at.x + kPitch * (i - (n - 1) / 2.0f), at.y, at.z}, kTile);
+}
 
 const HelpLine kHowToRide[] = {
     {[](Parts& p, Vec3 at) { icons::tap(p, at, kHelpIcon, palette::kSignal); },
@@ -71,8 +88,13 @@ const HelpLine kHowToRide[] = {
      "Run over skeleton flags for points. Five in\na quick streak make a combo worth five more."},
     {[](Parts& p, Vec3 at) { icons::heart(p, at, kHelpIcon, palette::kHeart); },
      "Hearts are spare lives: after a crash, a tap\nputs you back on the track."},
-    {[](Parts& p, Vec3 at) { icons::hazard(p, at, kHelpIcon, palette::kSignal, palette::kInk); },
-     "Oil makes you skid, rolling stones knock you\naside; trees, ice and meteorites crash you."},
+    {[](Parts& p, Vec3 at) {
+       icons::hazard(p, at, 0.75f * kHelpIcon, palette::kSignal, palette::kInk);
+     },
+     "These crash you, as does anything dark and tall:", 0.6f},
+    {crash_row, nullptr, 0.95f},
+    {[](Parts& p, Vec3 at) { help_icons::oil_and_stone(p, at, kHelpIcon); },
+     "Oil spins you round and rolling stones knock\nyou aside: off your line, into the rest."},
     {[](Parts& p, Vec3 at) {
        icons::bomb(p, at, kHelpIcon, {0.5f, 0.46f, 0.52f, 1}, palette::kLavaHot);
      },
@@ -85,17 +107,27 @@ void build_help_panel(gw::Scene& scene, gw::GameObject* title_panel, gw::GameObj
                       game::GAME& g, const menu_kit::Look& look) {
   auto* panel = side_panel(scene, title_panel, frame, "help_panel", kHelpPanelX, look);
   heading(scene, panel, "HOW TO RIDE", look);
-  // The lines spread over the window's height between the heading and the back strip.
+  // The lines spread over the window's height between the heading and the back strip, the
+  // first's middle and the last's at set shares of the half height, each after its weight: on a
+  // wide window, whose height is the menus' safe box, they fill it without touching.
   const int n = sizeof kHowToRide / sizeof kHowToRide[0];
+  float total = 0;
+  for (const HelpLine& l : kHowToRide) total += l.weight;
+  const float unit =
+      (kFirstLine - kLastLine) / (total - (kHowToRide[0].weight + kHowToRide[n - 1].weight) / 2);
+  float edge = kFirstLine + unit * kHowToRide[0].weight / 2;
   for (int i = 0; i < n; ++i) {
-    float edge = 0.62f - 0.22f * i;
+    const HelpLine& l = kHowToRide[i];
+    edge -= unit * l.weight / 2;
     auto* line = scene.create("line", panel);
     anchor(line, {0, 0, -0.05f}, 0, edge);
+    edge -= unit * l.weight / 2;
     Parts icon;
-    kHowToRide[i].icon(icon, {-6.6f, 0, 0});
+    l.icon(icon, {l.text ? -6.6f : 0, 0, 0});
     menu_kit::shapes(scene, "icon", line, icon, look);
-    auto* t = menu_kit::text(scene, "text", line, kHowToRide[i].text, {-5.4f, 0, 0}, kBodyLine,
-                             palette::kBone, look, gw::TextAlign::Left);
+    if (!l.text) continue;
+    auto* t = menu_kit::text(scene, "text", line, l.text, {-5.4f, 0, 0}, kBodyLine, palette::kBone,
+                             look, gw::TextAlign::Left);
     t->bold = false;
   }
   // Wiping the best score, the checkpoint, the riders and the specials is out of the way here.

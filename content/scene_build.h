@@ -8,6 +8,7 @@
 
 namespace game {
 class GAME;
+class PhotoRig;
 class web_links_controller;
 }  // namespace game
 
@@ -73,5 +74,8 @@ SkeletonBursts build_skeleton_bursts(gw::Scene& scene);
 gw::GameObject* build_score_display(gw::Scene& scene, gw::GameObject* camera);
 // The rising score label template "boss_score".
 gw::GameObject* build_score_label(gw::Scene& scene);
+// The photo rig "FB" with its camera, score card label and backdrop, and the photo's texture
+// (scene_photo.cpp).
+game::PhotoRig* build_photo_rig(gw::Scene& scene);
 
 }  // namespace content

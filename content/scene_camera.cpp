@@ -3,8 +3,11 @@
 #include <cmath>
 
 #include "content/kit.h"
+#include "content/layers.h"
 #include "content/palette.h"
 #include "content/scene_build.h"
+#include "core/screen_flash.h"
+#include "core/screen_shake.h"
 #include "effects/fx_components.h"
 #include "frontend/demo_banner.h"
 #include "layout/view_fit.h"
@@ -142,6 +145,23 @@ gw::GameObject* fade_panel(gw::Scene& scene, gw::GameObject* camera) {
   return fon;
 }
 
+// The whole-view flash of blasts and crashes: a quad just beyond the near clip, wide enough for
+// any screen shape, drawn over the track but under the score labels and the menus. Hidden until
+// a flash lights it.
+constexpr int kFlashRenderQueue = 4;
+
+void screen_flash_quad(gw::Scene& scene, gw::GameObject* camera) {
+  auto mat = kit::transparent("screen_flash", ShaderKind::Unlit, Color::white());
+  mat->double_sided = true;
+  mat->depth_test = false;
+  mat->depth_write = false;
+  mat->render_queue = kFlashRenderQueue;
+  mat->set_tint_color({1, 1, 1, 0});
+  auto* quad =
+      kit::mesh_object(scene, "screen_flash", camera, meshes::quad(12, 2), mat, {0, 0, 0.5f});
+  quad->add_component<game::screen_flash>();
+}
+
 gw::GameObject* heart_burst(gw::Scene& scene, gw::GameObject* cam_root) {
   auto* obj = scene.create("cam_hearts", cam_root);
   obj->transform().set_local_position({0, 2.0f, 0});
@@ -176,6 +196,7 @@ CameraParts build_camera_rig(gw::Scene& scene) {
   cam->near_clip = 0.3f;
   cam->far_clip = 160;
   cam->clear_color = palette::kSky;
+  cam->culling_mask = ~(1u << layers::kPhotoOnly);  // the photo rig's own props stay in photos
   // The view looks down the diagonal at 45 degrees to the rig, so the bike's two headings run
   // straight up and straight across the screen, at the rig's own point on the centre line ahead
   // of the bike: the rig turns about that point, so the view's centre stays on the centre line
@@ -190,6 +211,8 @@ CameraParts build_camera_rig(gw::Scene& scene) {
   fit->look_at = {0, 0, 0};
   fit->framed_aspect = 9.0f / 16;
   kit::place(c.camera, fit->local_position(fit->framed_aspect), fit->local_angles());
+  // After the fit has placed it, blasts and crashes may jolt it for a moment.
+  c.camera->add_component<game::screen_shake>();
   Vec3 fwd = gw::Quat::euler(fit->pitch, fit->yaw_in_rig, 0) * Vec3::forward();
 
   // Where the view's centre line passes 4 units above the ground: a presented heart floats
@@ -205,6 +228,7 @@ CameraParts build_camera_rig(gw::Scene& scene) {
   c.sign_right = turn_sign(scene, c.camera, "sign_right", 1);
   c.sign_alarm = alarm_sign(scene, c.camera);
   c.fade = fade_panel(scene, c.camera);
+  screen_flash_quad(scene, c.camera);
   demo_banner(scene, c.camera);
   return c;
 }

@@ -77,16 +77,35 @@ void add_crash_sparks(gw::Scene& scene, gw::GameObject* bike) {
                                                    textures::soft_spot(32)));
   burst->emission_rate = 0;
   burst->lifetime = 0.8f;
-  burst->start_speed = 4.5f;
+  burst->start_speed = 6.0f;
   burst->speed_spread = 0.7f;
-  burst->start_size = 0.24f;
+  burst->start_size = 0.34f;
   burst->end_size_factor = 0.2f;
   burst->start_color = {1.0f, 0.62f, 0.2f, 1};
   burst->gravity = 1.2f;
   burst->cone_angle = 70;
   burst->sphere_radius = 0.2f;
-  burst->max_particles = 80;
-  bike->add_component<crash_burst>()->sparks = sparks;
+  burst->max_particles = 120;
+  // And a puff of dark dust thrown out along the ground, which reads on the palest zone.
+  auto* dust = scene.create("crash_dust", bike);
+  dust->transform().set_local_position({0, 0.25f, 0});
+  auto* puff = kit::emitter(dust, kit::material("crash_dust", ShaderKind::Particle, Color::white(),
+                                                textures::soft_spot(32)));
+  puff->emission_rate = 0;
+  puff->lifetime = 0.9f;
+  puff->start_speed = 3.4f;
+  puff->speed_spread = 0.5f;
+  puff->start_size = 0.75f;
+  puff->end_size_factor = 2.8f;
+  puff->start_color = {0.12f, 0.08f, 0.08f, 0.9f};
+  puff->cone_angle = 85;
+  puff->sphere_radius = 0.3f;
+  puff->max_particles = 60;
+  auto* crash = bike->add_component<crash_burst>();
+  crash->sparks = sparks;
+  crash->count = 70;
+  crash->dust = dust;
+  crash->dust_count = 30;
 }
 
 gw::GameObject* build_bike_template(gw::Scene& scene, const SkinLook& look,

@@ -108,17 +108,44 @@ gw::GameObject* add_big_head(gw::Scene& scene, gw::GameObject* rider) {
   return head;
 }
 
-// The explosion shown when a bomb goes off: a flash swelling to `flash_scale`, sparks and smoke.
+// The explosion shown when a bomb goes off: a flash swelling to `flash_scale`, a hot core, sparks,
+// a dark smoke ring thrown out along the ground, a scorch left under it and lingering smoke. The
+// flash and the sparks glow (they vanish on pale ground, which they only whiten); the core, the
+// ring and the scorch are blended, dark and saturated, so the blast reads on snow too.
 gw::GameObject* build_blast(gw::Scene& scene, gw::GameObject* bomb, const std::string& name,
-                            float flash_scale, int sparks_count, Color hot) {
+                            float flash_scale, int sparks_count, Color hot, float shake) {
+  const float size = flash_scale / 2.2f;  // the ordinary bomb's blast is size 1
   auto* bang = scene.create(name, bomb);
   kit::place(bang, {}, kUpright);
   auto flash_mat =
       kit::transparent(name + "_flash", ShaderKind::Additive, hot, textures::soft_spot(32));
   flash_mat->set_tint_color(Color::white());
+  flash_mat->render_queue = 2;
   auto* flash =
       kit::mesh_object(scene, "flash", bang, meshes::sphere(0.5f, 12, 8), flash_mat, {0, 0.3f, 0});
   flash->set_active(false);
+
+  auto core_mat = kit::transparent(name + "_core", ShaderKind::Unlit, {1.0f, 0.66f, 0.16f, 1},
+                                   textures::soft_spot(32));
+  core_mat->set_tint_color(Color::white());
+  core_mat->depth_write = false;
+  core_mat->render_queue = 1;  // over the scorch and the smoke ring, which would dull it
+  core_mat->double_sided = true;
+  // Laid on the ground like the scorch: a soft spot mapped round a sphere would show its bright
+  // middle only from the side, while the view looks down.
+  auto* core = kit::mesh_object(scene, "core", bang, meshes::quad(1, 1), core_mat, {0, 0.06f, 0},
+                                {90, 0, 0});
+  core->set_active(false);
+
+  auto scorch_mat = kit::transparent(name + "_scorch", ShaderKind::Unlit,
+                                     {0.09f, 0.05f, 0.05f, 0.8f}, textures::soft_spot(64));
+  scorch_mat->set_tint_color(Color::white());
+  scorch_mat->double_sided = true;
+  scorch_mat->depth_write = false;
+  auto* scorch = kit::mesh_object(scene, "scorch", bang, meshes::quad(1, 1), scorch_mat,
+                                  {0, 0.03f, 0}, {90, 0, 0});
+  scorch->set_active(false);
+
   auto* sparks = scene.create("sparks", bang);
   kit::place(sparks, {0, 0.2f, 0});
   auto* e = kit::emitter(sparks, kit::material(name + "_sparks", ShaderKind::Particle,
@@ -128,11 +155,27 @@ gw::GameObject* build_blast(gw::Scene& scene, gw::GameObject* bomb, const std::s
   e->lifetime = 0.8f;
   e->start_speed = 5 * flash_scale / 2.5f;
   e->speed_spread = 0.8f;
-  e->start_size = 0.2f;
+  e->start_size = 0.28f;
   e->end_size_factor = 0.2f;
   e->gravity = 0.8f;
   e->cone_angle = 80;
   e->max_particles = sparks_count * 2;
+
+  auto* ring = scene.create("smoke_ring", bang);
+  kit::place(ring, {0, 0.25f, 0});
+  auto* r = kit::emitter(ring, kit::material(name + "_ring", ShaderKind::Particle, Color::white(),
+                                             textures::soft_spot(32)));
+  r->emission_rate = 0;
+  r->start_color = {0.13f, 0.08f, 0.08f, 0.85f};
+  r->lifetime = 0.9f;
+  r->start_speed = 4.2f * size;
+  r->speed_spread = 0.3f;
+  r->start_size = 0.8f * size;
+  r->end_size_factor = 2.2f;
+  r->cone_angle = 88;  // out along the ground
+  r->sphere_radius = 0.3f * size;
+  r->max_particles = 60;
+
   auto* smoke = scene.create("smoke", bang);
   auto* s = kit::emitter(smoke, kit::material(name + "_smoke", ShaderKind::Particle, Color::white(),
                                               textures::soft_spot(32)));
@@ -144,12 +187,22 @@ gw::GameObject* build_blast(gw::Scene& scene, gw::GameObject* bomb, const std::s
   s->end_size_factor = 3;
   s->sphere_radius = 0.3f;
   s->max_particles = 20;
+
   auto* blast = bang->add_component<blast_flash>();
   blast->sparks = sparks;
   blast->flash = flash;
   blast->count = sparks_count;
   blast->max_scale = flash_scale;
   blast->duration = 0.5f;
+  blast->core = core;
+  blast->core_scale = 3.4f * size;
+  blast->ring = ring;
+  blast->ring_count = 28;
+  blast->scorch = scorch;
+  blast->scorch_scale = 5.0f * size;
+  blast->scorch_duration = 1.6f;
+  blast->shake = shake;
+  blast->view_flash = 0.7f;
   bang->set_active(false);
   return bang;
 }
@@ -226,8 +279,8 @@ gw::GameObject* build_bomb_template(gw::Scene& scene) {
   glow->transform().set_local_euler_angles(kUpright);
 
   auto* b = t->add_component<game::bomb>();
-  b->bang = build_blast(scene, t, "bang", 2.2f, 50, palette::kLavaHot);
-  b->bangX2 = build_blast(scene, t, "bangX2", 4.2f, 90, {1.0f, 0.25f, 0.15f, 1});
+  b->bang = build_blast(scene, t, "bang", 3.0f, 60, palette::kLavaHot, 0.6f);
+  b->bangX2 = build_blast(scene, t, "bangX2", 5.0f, 100, {1.0f, 0.25f, 0.15f, 1}, 1.0f);
   return t;
 }
 

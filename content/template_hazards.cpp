@@ -1,10 +1,13 @@
 // The hazards' templates: meshes merged per object so each is one draw, colours baked into the
-// vertices, effects as particle emitters that the hazards' components switch.
+// vertices, effects as particle emitters that the hazards' components switch. Each is shaded deep,
+// far from every zone's ground, and what stands still stands on a dark stain of shadow, so that
+// it reads as solid and in the way from the camera's height.
 #include <string>
 #include <vector>
 
 #include "content/hazard_templates.h"
 #include "content/kit.h"
+#include "content/layers.h"
 #include "content/palette.h"
 #include "effects/blast_flash.h"
 #include "effects/shard_reveal.h"
@@ -57,11 +60,20 @@ gw::ParticleEmitter* particles(gw::GameObject* obj, const std::string& name, Sha
 
 // ------------------------------------------------------------------------------ tree
 
+// The tree's shadow: a dark stain of overlapping discs round its foot.
+void add_shadow(Parts& p) {
+  auto disc = meshes::cylinder(0.5f, 0.01f, 14);
+  const float discs[][3] = {{0, 0, 1.5f}, {0.3f, 0.15f, 1.1f}, {-0.25f, -0.2f, 1.0f}};
+  for (const auto& d : discs)
+    p.push_back(kit::part(disc, {d[0], 0.01f, d[1]}, palette::kInk, {}, {d[2], 1, d[2] * 0.85f}));
+}
+
 Parts tree_parts(TreeLook look) {
-  const Color bark{0.40f, 0.27f, 0.18f, 1};
+  const Color bark{0.26f, 0.16f, 0.1f, 1};
   Parts p{kit::part(meshes::cylinder(0.5f, 1, 8), {0, 0.55f, 0}, bark, {}, {0.22f, 1.1f, 0.22f})};
+  add_shadow(p);
   if (look == TreeLook::Leafy) {
-    const Color leaf{0.30f, 0.58f, 0.24f, 1}, light{0.45f, 0.72f, 0.30f, 1};
+    const Color leaf{0.08f, 0.24f, 0.09f, 1}, light{0.14f, 0.34f, 0.12f, 1};
     auto ball = meshes::sphere(0.5f, 10, 8);
     p.push_back(kit::part(ball, {0, 1.55f, 0}, leaf, {}, {1.4f, 1.2f, 1.4f}));
     p.push_back(kit::part(ball, {0.35f, 1.95f, 0.15f}, light, {}, {0.9f, 0.8f, 0.9f}));
@@ -69,13 +81,15 @@ Parts tree_parts(TreeLook look) {
     return p;
   }
   const bool snow = look == TreeLook::Frosted;
-  const Color needle = snow ? Color{0.62f, 0.74f, 0.78f, 1} : Color{0.16f, 0.42f, 0.30f, 1};
-  const Color tip = snow ? Color{0.96f, 0.98f, 1.0f, 1} : Color{0.22f, 0.52f, 0.36f, 1};
+  // The frosted pine keeps its dark needles under small caps of snow: white would vanish into
+  // the frost's pale ground.
+  const Color needle = snow ? Color{0.1f, 0.2f, 0.24f, 1} : Color{0.06f, 0.2f, 0.14f, 1};
+  const Color tip = snow ? Color{0.96f, 0.98f, 1.0f, 1} : Color{0.1f, 0.28f, 0.18f, 1};
   auto cone = meshes::cone(0.5f, 1, 9);
   for (int i = 0; i < 3; ++i) {
     float y = 0.75f + 0.55f * i, w = 1.5f - 0.35f * i;
     p.push_back(kit::part(cone, {0, y, 0}, needle, {}, {w, 0.95f, w}));
-    if (snow) p.push_back(kit::part(cone, {0, y + 0.5f, 0}, tip, {}, {w * 0.5f, 0.45f, w * 0.5f}));
+    if (snow) p.push_back(kit::part(cone, {0, y + 0.6f, 0}, tip, {}, {w * 0.35f, 0.3f, w * 0.35f}));
   }
   if (!snow) p.push_back(kit::part(cone, {0, 2.2f, 0}, tip, {}, {0.5f, 0.6f, 0.5f}));
   return p;
@@ -97,6 +111,7 @@ Color leaf_colour(TreeLook look) {
 
 gw::GameObject* make_tree_template(gw::Scene& scene, TreeLook look) {
   auto* t = blocking_template(scene, "tree");
+  t->set_layer(layers::kPhotoBlock);
   t->add_component<game::tree>();
   // The obstacle: a trigger on the tree's own object, which the bike's rule sees directly under
   // the ground plane. Sized in the laid frame (local z up): the trunk and the low crown.
@@ -129,13 +144,13 @@ gw::GameObject* make_stone_template(gw::Scene& scene) {
   t->add_component<game::rstone>();
   scene.create("root", t);
   auto* mesh = scene.create("rstone", t);
-  // A lumpy boulder with a pale band, so that its turning shows as it rolls.
-  const Color rock{0.50f, 0.45f, 0.41f, 1}, dark{0.36f, 0.32f, 0.30f, 1};
+  // A dark lumpy boulder with a pale band, so that its turning shows as it rolls.
+  const Color rock{0.24f, 0.21f, 0.2f, 1}, dark{0.14f, 0.12f, 0.12f, 1};
   auto ball = meshes::sphere(0.5f, 12, 9);
   Parts p{kit::part(ball, {}, rock, {}, {1.3f, 1.26f, 1.3f}),
           kit::part(ball, {0.22f, 0.25f, 0.1f}, dark, {}, {0.7f, 0.6f, 0.7f}),
           kit::part(ball, {-0.2f, -0.15f, -0.25f}, dark, {}, {0.6f, 0.7f, 0.6f}),
-          kit::part(meshes::torus(0.6f, 0.07f, 16, 6), {}, {0.78f, 0.72f, 0.62f, 1}, {0, 0, 90})};
+          kit::part(meshes::torus(0.6f, 0.07f, 16, 6), {}, {0.7f, 0.64f, 0.55f, 1}, {0, 0, 90})};
   auto* r = mesh->add_component<gw::MeshRenderer>();
   r->mesh = meshes::merge(p);
   r->shared_material = vertex_lit("stone");
@@ -147,13 +162,17 @@ gw::GameObject* make_stone_template(gw::Scene& scene) {
 gw::GameObject* make_ice_template(gw::Scene& scene) {
   auto* t = blocking_template(scene, "ice_spike");
   t->add_component<game::ice>();
-  const Color deep{0.55f, 0.80f, 0.95f, 1}, pale{0.85f, 0.95f, 1.0f, 1};
+  // Deep blue ice with pale edges: dark enough to stand out on the frost's pale ground, with a
+  // faint glow of its own.
+  const Color deep{0.08f, 0.2f, 0.42f, 1}, pale{0.36f, 0.58f, 0.84f, 1};
   auto crystal = meshes::cone(0.5f, 1, 6);
-  auto mat = vertex_lit("ice", 0.35f);
-  // The stump that stays: a frozen base with short spikes.
+  auto mat = vertex_lit("ice", 0.12f);
+  // The stump that stays: a frozen base with short spikes, on a dark stain.
   Parts base{kit::part(crystal, {0, 0, 0}, deep, {}, {0.8f, 0.7f, 0.8f}),
              kit::part(crystal, {0.25f, 0, 0.1f}, pale, {0, 0, -25}, {0.3f, 0.5f, 0.3f}),
-             kit::part(crystal, {-0.2f, 0, -0.15f}, pale, {20, 0, 15}, {0.3f, 0.45f, 0.3f})};
+             kit::part(crystal, {-0.2f, 0, -0.15f}, pale, {20, 0, 15}, {0.3f, 0.45f, 0.3f}),
+             kit::part(meshes::cylinder(0.5f, 0.01f, 14), {0, 0.01f, 0}, palette::kInk, {},
+                       {1.2f, 1, 1.2f})};
 
   auto* spray = scene.create("ice", t);
   kit::place(spray, {0, 0.15f, 0});
@@ -180,7 +199,7 @@ gw::GameObject* make_ice_template(gw::Scene& scene) {
   Parts whole = base;
   for (int i = 0; i < 4; ++i) {
     const Shard& s = shards[i];
-    Color c = i == 0 ? pale : deep;
+    Color c = i == 0 ? pale : deep;  // a pale tip over deep blades
     auto mesh = meshes::merge({kit::part(crystal, {}, c, {}, s.scale)});
     auto* shard = kit::mesh_object(scene, "ice" + std::to_string(game::ice::kFirstShard + i), t,
                                    mesh, mat, s.pos, s.euler);

@@ -1,10 +1,13 @@
 // The decor every zone shares, tinted on laying by the zone's ground colour (their vertex colours
 // shade that tint): a loose rock, the waymark that marks a camera turn, the gates, a standing
 // stone and tufts of grass. The ones that stand in the way carry a kinematic body, a trigger and
-// the push off the path; the waymark and the grass can be ridden over.
+// the push off the path, and read as solid at a glance: tall, shaded deep so that the tint
+// darkens rather than matches the ground, on a dark stain of shadow. The waymark and the grass
+// can be ridden over, and lie low in shades close to the ground's.
 #include <cmath>
 
 #include "content/decor_build.h"
+#include "content/layers.h"
 #include "content/palette.h"
 #include "core/decor2path.h"
 #include "platform/random.h"
@@ -34,12 +37,13 @@ std::shared_ptr<gw::Material> tinted(const std::string& name) {
   return kit::material(name, ShaderKind::Lit, Color::white());
 }
 
-// The rock and a spill of pebbles round it, so that it reads as a place where stones lie rather
-// than one speck.
+// The rock, a jagged block standing up to the rider's knee, and a spill of pebbles round it on its
+// shadow, so that it reads as a place where stones lie rather than one speck.
 std::vector<meshes::MeshPart> rock_with_scree(std::shared_ptr<gw::Mesh> ball, Color a, Color b) {
   std::vector<meshes::MeshPart> p{
-      kit::part(ball, {0, 0.2f, 0}, a, {0, 20, 8}, {0.8f, 0.5f, 0.7f}),
-      kit::part(ball, {0.3f, 0.12f, 0.18f}, b, {0, 60, 0}, {0.42f, 0.3f, 0.4f})};
+      kit::part(ball, {0, 0.52f, 0}, a, {0, 20, 8}, {0.8f, 1.15f, 0.7f}),
+      kit::part(ball, {0.3f, 0.25f, 0.18f}, b, {0, 60, 0}, {0.46f, 0.55f, 0.42f}),
+      kit::part(ball, {-0.12f, 0.9f, 0.05f}, b, {0, 40, 20}, {0.45f, 0.35f, 0.4f})};
   gw::Rng rng(43u);
   auto pebble = meshes::sphere(0.5f, 5, 3);
   for (int i = 0; i < 9; ++i) {
@@ -48,15 +52,15 @@ std::vector<meshes::MeshPart> rock_with_scree(std::shared_ptr<gw::Mesh> ball, Co
     p.push_back(kit::part(pebble, {r * std::cos(ang), s * 0.2f, r * std::sin(ang)}, i % 2 ? a : b,
                           {0, rng.float_from_to(0, 180), 0}, {s, s * 0.6f, s * 0.8f}));
   }
-  for (auto& tuft : decor_kit::tuft_patch(44u, 3, 5, 0.7f, 0.35f, {0.6f, 0.66f, 0.45f, 1}))
-    p.push_back(tuft);
+  for (auto& shade : decor_kit::ground_blot(44u, 3, 0.8f, 0.01f, palette::kInk)) p.push_back(shade);
   return p;
 }
 
 gw::GameObject* build_rock(gw::Scene& scene) {
   auto ball = meshes::sphere(0.5f, 8, 6);
-  const Color a{0.62f, 0.6f, 0.58f, 1}, b{0.5f, 0.48f, 0.47f, 1};
+  const Color a{0.3f, 0.28f, 0.28f, 1}, b{0.2f, 0.19f, 0.2f, 1};
   auto* t = decor_template(scene, "rock", upright(rock_with_scree(ball, a, b)), tinted("rock"));
+  t->set_layer(layers::kPhotoBlock);
   t->set_tag("block");
   trigger_box(t, {0.1f, 0.3f, 0.05f}, {0.95f, 0.5f, 0.8f});
   pushed_off_path(t);
@@ -69,7 +73,7 @@ gw::GameObject* build_waymark(gw::Scene& scene) {
   auto disc = kit::flat_ring(0.45f, 0.9f, 28, Color::white());
   auto rim = kit::flat_ring(0.9f, 0.1f, 28, Color::white());
   auto point = kit::flat_arrow(0.8f, 0.34f, Color::white());
-  const Color stone{0.95f, 0.93f, 0.88f, 1}, carved{0.55f, 0.5f, 0.48f, 1};
+  const Color stone{0.95f, 0.93f, 0.88f, 1}, carved{0.8f, 0.76f, 0.72f, 1};
   std::vector<meshes::MeshPart> p{kit::part(disc, {0, 0.01f, 0}, stone, {90, 0, 0}),
                                   kit::part(rim, {0, 0.015f, 0}, carved, {90, 0, 0})};
   for (int i = 0; i < 4; ++i) {
@@ -113,6 +117,11 @@ gw::GameObject* build_gates(gw::Scene& scene) {
   for (const Vec3& c : corners) {
     p.push_back(kit::part(box, c + Vec3{0, 1.3f, 0}, wood, {0, 45, 0}, {0.4f, 2.6f, 0.4f}));
     p.push_back(kit::part(box, c + Vec3{0, 0.1f, 0}, dark, {0, 45, 0}, {0.6f, 0.2f, 0.6f}));
+    // Each post on its own shadow, so that the posts read as standing in the way.
+    for (auto& shade : decor_kit::ground_blot(46u, 2, 0.5f, 0.01f, palette::kInk)) {
+      shade.position = shade.position + c;
+      p.push_back(shade);
+    }
   }
   // Each crossbar joins two neighbouring corners, turned 45 degrees in the frame's own axes so
   // that it lies square to the track once laid; a thinner tie beam runs under it.
@@ -125,6 +134,7 @@ gw::GameObject* build_gates(gw::Scene& scene) {
     p.push_back(kit::part(box, mid + Vec3{0, 1.95f, 0}, wood, {0, yaw, 0}, {side, 0.14f, 0.14f}));
   }
   auto* t = decor_template(scene, "universal_gates", upright(p), tinted("gates"));
+  t->set_layer(layers::kPhotoBlock);
   // Lanterns on the post tops, and one hung under the middle of each crossbar (over the track for
   // the two that span it), keep their own warm light whatever the zone's tint.
   auto lamp = kit::material("gate_lamp", ShaderKind::Unlit, palette::kSignal);
@@ -141,23 +151,25 @@ gw::GameObject* build_gates(gw::Scene& scene) {
 }
 
 gw::GameObject* build_standing_stone(gw::Scene& scene) {
-  const Color stone{0.7f, 0.68f, 0.66f, 1}, moss{0.5f, 0.56f, 0.42f, 1};
+  const Color stone{0.32f, 0.3f, 0.3f, 1}, moss{0.2f, 0.24f, 0.16f, 1};
   auto ball = meshes::sphere(0.5f, 8, 7);
-  auto* t = decor_template(
-      scene, "standing_stone",
-      upright({kit::part(ball, {0, 0.75f, 0}, stone, {4, 30, 3}, {0.5f, 1.6f, 0.34f}),
-               kit::part(ball, {0.12f, 0.05f, 0.05f}, moss, {}, {0.62f, 0.18f, 0.5f})}),
-      tinted("standing_stone"));
+  std::vector<meshes::MeshPart> p{
+      kit::part(ball, {0, 0.75f, 0}, stone, {4, 30, 3}, {0.5f, 1.6f, 0.34f}),
+      kit::part(ball, {0.12f, 0.05f, 0.05f}, moss, {}, {0.62f, 0.18f, 0.5f})};
+  for (auto& shade : decor_kit::ground_blot(45u, 3, 0.6f, 0.01f, palette::kInk)) p.push_back(shade);
+  auto* t = decor_template(scene, "standing_stone", upright(p), tinted("standing_stone"));
   t->set_tag("block");
+  t->set_layer(layers::kPhotoBlock);
   trigger_box(t, {0, 0.8f, 0}, {0.5f, 1.5f, 0.4f});
   pushed_off_path(t);
   return t;
 }
 
-// A patch of tufts on a darker stain of ground: one tuft alone is lost from the camera's height.
+// A patch of short tufts on a slightly greener stain of ground: one tuft alone is lost from the
+// camera's height, and the patch stays ground cover, never mistaken for a bush.
 gw::GameObject* build_grass(gw::Scene& scene) {
-  auto p = decor_kit::ground_blot(40u, 4, 1.4f, 0.01f, {0.72f, 0.76f, 0.6f, 1});
-  for (auto& tuft : decor_kit::tuft_patch(41u, 13, 5, 1.5f, 0.7f, {0.78f, 0.85f, 0.62f, 1}))
+  auto p = decor_kit::ground_blot(40u, 4, 1.4f, 0.01f, {0.84f, 0.88f, 0.78f, 1});
+  for (auto& tuft : decor_kit::tuft_patch(41u, 13, 5, 1.5f, 0.3f, {0.8f, 0.88f, 0.68f, 1}))
     p.push_back(tuft);
   return decor_template(scene, "grass", upright(p), tinted("grass"));
 }

@@ -24,10 +24,11 @@ namespace meshes = gw::meshes;
 
 namespace {
 
-const Color kSkin{0.56f, 0.68f, 0.44f, 1};
-const Color kRot{0.40f, 0.50f, 0.30f, 1};
-const Color kShirt{0.42f, 0.32f, 0.50f, 1};
-const Color kTrousers{0.26f, 0.23f, 0.24f, 1};
+// Sickly and dark, so that a zombie stands out of every ground it shambles over.
+const Color kSkin{0.36f, 0.48f, 0.26f, 1};
+const Color kRot{0.22f, 0.3f, 0.16f, 1};
+const Color kShirt{0.24f, 0.16f, 0.32f, 1};
+const Color kTrousers{0.14f, 0.12f, 0.13f, 1};
 const Color kEye{1.0f, 0.85f, 0.2f, 1};
 const Color kBlood{0.55f, 0.02f, 0.04f, 1};
 

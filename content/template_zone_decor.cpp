@@ -2,12 +2,15 @@
 // place: dune boulders and cacti (0), meadow bushes and flowers (1), impact craters and scorched
 // rocks (2), a marsh graveyard of gravestones, dead trees and reeds (3), frozen rocks, drifts and
 // frost crystals (4). What stands in the way has a trigger on its own object, so a bike that
-// touches it crashes; the big ones are tagged "block" and keep other decor 2.5 away. Flat things
-// (craters, flowers, drifts, reeds) can be ridden over. All share one material per kind of
-// surface, so a plane's decor draws in few batches.
+// touches it crashes; the big ones are tagged "block" and keep other decor 2.5 away. What crashes
+// must look it from the camera's height: it stands tall, in deep shades far from its zone's
+// ground, on a dark stain of shadow. Flat things (craters, flowers, drifts, reeds) can be ridden
+// over, and lie low in shades close to the ground's. All share one material per kind of surface,
+// so a plane's decor draws in few batches.
 #include <cmath>
 
 #include "content/decor_build.h"
+#include "content/layers.h"
 #include "content/palette.h"
 #include "platform/random.h"
 
@@ -22,6 +25,11 @@ using gw::Vec3;
 namespace meshes = gw::meshes;
 
 namespace {
+
+// The shadow stain under everything that stands in the way.
+std::vector<meshes::MeshPart> shadow(uint32_t seed, float radius) {
+  return decor_kit::ground_blot(seed, 4, radius, 0.01f, palette::kInk);
+}
 
 struct Mats {
   std::shared_ptr<gw::Material> solid = kit::material("decor", ShaderKind::Lit, Color::white());
@@ -104,17 +112,16 @@ gw::GameObject* obstacle(gw::Scene& scene, const std::string& name,
 
 // ---- 0: dunes
 gw::GameObject* boulder(gw::Scene& scene, const Mats& m) {
-  auto p = lumps(7u, 3, 1.0f, {0.72f, 0.58f, 0.44f, 1}, {0.6f, 0.47f, 0.36f, 1});
-  // Sand blown up against it and dry grass in its lee.
-  append(p, decor_kit::ground_blot(8u, 4, 1.5f, 0.01f, {0.95f, 0.8f, 0.55f, 1}));
-  append(p, lumps(9u, 3, 1.1f, {0.93f, 0.78f, 0.54f, 1}, {0.88f, 0.72f, 0.5f, 1}));
-  p.back().scale.y *= 0.3f;
-  append(p, decor_kit::tuft_patch(10u, 4, 5, 1.3f, 0.45f, {0.85f, 0.72f, 0.36f, 1}));
+  // Dark desert varnish on red rock, heaped high, in its own shadow.
+  auto p = lumps(7u, 3, 1.0f, {0.36f, 0.22f, 0.16f, 1}, {0.25f, 0.15f, 0.11f, 1});
+  p[0].scale.y *= 1.6f;
+  p[0].position.y *= 1.6f;
+  append(p, shadow(8u, 0.8f));
   return obstacle(scene, "boulder", p, m.solid, {0, 0.35f, 0}, {1.1f, 0.7f, 1.0f}, true);
 }
 
 gw::GameObject* cactus(gw::Scene& scene, const Mats& m) {
-  const Color green{0.36f, 0.58f, 0.32f, 1}, flower{1.0f, 0.45f, 0.55f, 1};
+  const Color green{0.1f, 0.27f, 0.13f, 1}, flower{1.0f, 0.45f, 0.55f, 1};
   auto stem = meshes::capsule(0.14f, 1.0f, 8);
   std::vector<meshes::MeshPart> p{
       kit::part(stem, {0, 0.65f, 0}, green, {}, {1, 1.3f, 1}),
@@ -123,45 +130,51 @@ gw::GameObject* cactus(gw::Scene& scene, const Mats& m) {
       kit::part(stem, {-0.24f, 0.95f, 0}, green, {}, {0.7f, 0.42f, 0.7f}),
       kit::part(stem, {-0.14f, 0.8f, 0}, green, {0, 0, 90}, {0.65f, 0.3f, 0.65f}),
       kit::part(meshes::sphere(0.5f, 6, 4), {0, 1.33f, 0}, flower, {}, {0.12f, 0.08f, 0.12f})};
-  // A tall elder behind the first, and pale sand with dry tufts at their feet.
+  // A tall elder behind the first, and their shadow at their feet.
   for (int i = 0; i < 5; ++i) {
     auto elder = p[i];
     elder.position = elder.position * 1.45f + Vec3{0.35f, 0, 0.55f};
     elder.scale = elder.scale * 1.45f;
     p.push_back(elder);
   }
-  append(p, decor_kit::ground_blot(14u, 3, 1.1f, 0.01f, {0.96f, 0.84f, 0.6f, 1}));
-  append(p, decor_kit::tuft_patch(15u, 4, 4, 1.1f, 0.35f, {0.82f, 0.7f, 0.34f, 1}));
+  append(p, shadow(14u, 0.7f));
   return obstacle(scene, "cactus", p, m.solid, {0, 0.65f, 0}, {0.5f, 1.3f, 0.3f}, false);
 }
 
 // ---- 1: meadow
 gw::GameObject* bush(gw::Scene& scene, const Mats& m) {
-  auto p = lumps(11u, 5, 0.8f, {0.28f, 0.5f, 0.22f, 1}, {0.36f, 0.6f, 0.27f, 1});
+  // A thicket of deep green, heaped up to the rider's knees, in its own shadow.
+  auto p = lumps(11u, 5, 0.8f, {0.08f, 0.22f, 0.08f, 1}, {0.13f, 0.3f, 0.11f, 1});
+  for (auto& lump : p) {
+    lump.scale.y *= 1.9f;
+    lump.position.y *= 1.9f;
+  }
   auto berry = meshes::sphere(0.5f, 5, 4);
   gw::Rng rng(12u);
   for (int i = 0; i < 6; ++i)
     p.push_back(kit::part(berry,
-                          {rng.float_from_to(-0.35f, 0.35f), rng.float_from_to(0.3f, 0.5f),
+                          {rng.float_from_to(-0.35f, 0.35f), rng.float_from_to(0.5f, 0.8f),
                            rng.float_from_to(-0.35f, 0.35f)},
                           {0.85f, 0.15f, 0.2f, 1}, {}, {0.09f, 0.09f, 0.09f}));
-  append(p, decor_kit::tuft_patch(16u, 6, 5, 1.2f, 0.5f, {0.35f, 0.62f, 0.25f, 1}));
+  append(p, shadow(16u, 0.8f));
   return obstacle(scene, "bush", p, m.solid, {0, 0.3f, 0}, {0.9f, 0.6f, 0.8f}, false);
 }
 
 gw::GameObject* flowers(gw::Scene& scene, const Mats& m) {
   gw::Rng rng(13u);
-  const Color petals[] = {
-      {1, 0.85f, 0.3f, 1}, {0.95f, 0.95f, 1, 1}, {0.75f, 0.5f, 1, 1}, {1, 0.35f, 0.4f, 1}};
+  const Color petals[] = {{0.9f, 0.82f, 0.4f, 1},
+                          {0.82f, 0.86f, 0.8f, 1},
+                          {0.7f, 0.55f, 0.9f, 1},
+                          {0.9f, 0.45f, 0.5f, 1}};
   auto head = meshes::sphere(0.5f, 6, 4);
   auto stem = meshes::cylinder(0.015f, 1.0f, 4);
-  // A drift of blooms in a patch of leaves, thicker in the middle.
-  auto p = decor_kit::tuft_patch(18u, 10, 4, 0.9f, 0.3f, {0.3f, 0.6f, 0.22f, 1});
+  // A drift of low blooms in a patch of leaves of the meadow's own green, thicker in the middle.
+  auto p = decor_kit::tuft_patch(18u, 10, 4, 0.9f, 0.12f, {0.46f, 0.68f, 0.38f, 1});
   for (int i = 0; i < 34; ++i) {
     float r = 0.95f * std::sqrt(rng.unit()), a = rng.float_from_to(0, 6.2832f);
     Vec3 at{r * std::cos(a), 0, r * std::sin(a)};
-    float h = rng.float_from_to(0.14f, 0.3f);
-    p.push_back(kit::part(stem, at + Vec3{0, h / 2, 0}, {0.3f, 0.55f, 0.25f, 1}, {}, {1, h, 1}));
+    float h = rng.float_from_to(0.05f, 0.12f);
+    p.push_back(kit::part(stem, at + Vec3{0, h / 2, 0}, {0.42f, 0.64f, 0.36f, 1}, {}, {1, h, 1}));
     p.push_back(kit::part(head, at + Vec3{0, h, 0}, petals[i % 4], {}, {0.13f, 0.07f, 0.13f}));
   }
   return decor_template(scene, "flowers", upright(p), m.solid);
@@ -170,18 +183,18 @@ gw::GameObject* flowers(gw::Scene& scene, const Mats& m) {
 // ---- 2: impact field
 gw::GameObject* crater(gw::Scene& scene, const Mats& m) {
   std::vector<meshes::MeshPart> p{
-      kit::part(meshes::torus(0.7f, 0.2f, 18, 6), {0, 0, 0}, {0.58f, 0.4f, 0.42f, 1}, {},
+      kit::part(meshes::torus(0.7f, 0.2f, 18, 6), {0, 0, 0}, {0.86f, 0.6f, 0.66f, 1}, {},
                 {1, 0.35f, 1}),
-      kit::part(meshes::cylinder(0.62f, 0.01f, 18), {0, 0.005f, 0}, {0.22f, 0.15f, 0.16f, 1}),
-      kit::part(meshes::cylinder(0.3f, 0.01f, 12), {0.1f, 0.01f, -0.05f},
-                {0.12f, 0.08f, 0.09f, 1})};
-  // Soot thrown out in rays and clods of ejecta round the rim.
+      kit::part(meshes::cylinder(0.62f, 0.01f, 18), {0, 0.005f, 0}, {0.7f, 0.48f, 0.55f, 1}),
+      kit::part(meshes::cylinder(0.3f, 0.01f, 12), {0.1f, 0.01f, -0.05f}, {0.64f, 0.44f, 0.5f, 1})};
+  // Old and settled, only a shade off the dust it lies in: dust thrown out in rays and clods of
+  // ejecta round the rim.
   gw::Rng rng(19u);
   auto ray = meshes::box();
   for (int i = 0; i < 9; ++i) {
     float a = 40.0f * i + rng.float_from_to(-12, 12), len = rng.float_from_to(0.45f, 0.85f);
     float r = 0.8f + len / 2, c = std::cos(a * gw::kDeg2Rad), sn = std::sin(a * gw::kDeg2Rad);
-    p.push_back(kit::part(ray, {r * c, 0.004f, -r * sn}, {0.24f, 0.15f, 0.14f, 1}, {0, a, 0},
+    p.push_back(kit::part(ray, {r * c, 0.004f, -r * sn}, {0.72f, 0.5f, 0.56f, 1}, {0, a, 0},
                           {len, 0.008f, rng.float_from_to(0.22f, 0.4f)}));
   }
   auto clod = meshes::sphere(0.5f, 5, 3);
@@ -189,19 +202,22 @@ gw::GameObject* crater(gw::Scene& scene, const Mats& m) {
     float a = rng.float_from_to(0, 6.2832f), r = rng.float_from_to(0.95f, 1.5f);
     float sz = rng.float_from_to(0.1f, 0.22f);
     p.push_back(kit::part(clod, {r * std::cos(a), sz * 0.2f, r * std::sin(a)},
-                          i % 2 ? Color{0.45f, 0.3f, 0.3f, 1} : Color{0.3f, 0.2f, 0.2f, 1},
+                          i % 2 ? Color{0.74f, 0.5f, 0.56f, 1} : Color{0.68f, 0.46f, 0.52f, 1},
                           {0, rng.float_from_to(0, 180), 0}, {sz, sz * 0.6f, sz * 0.85f}));
   }
   return decor_template(scene, "crater", upright(p), m.solid);
 }
 
 gw::GameObject* scorched_rock(gw::Scene& scene, const Mats& m) {
+  // Heaped high, so that it stands up from the dust.
   auto p = lumps(17u, 3, 0.9f, {0.24f, 0.17f, 0.18f, 1}, {0.3f, 0.2f, 0.2f, 1});
+  p[0].scale.y *= 1.7f;
+  p[0].position.y *= 1.7f;
   auto seam = meshes::box();
-  // Cracks still glowing from the fall, in the glowing material.
+  // Cracks still glowing from the fall, in the glowing material, down its flanks.
   std::vector<meshes::MeshPart> cracks{
-      kit::part(seam, {0.05f, 0.42f, 0.1f}, palette::kLavaHot, {0, 30, 20}, {0.5f, 0.03f, 0.04f}),
-      kit::part(seam, {-0.15f, 0.35f, -0.15f}, palette::kLavaHot, {0, -40, -15},
+      kit::part(seam, {0.05f, 0.62f, 0.1f}, palette::kLavaHot, {0, 30, 55}, {0.5f, 0.03f, 0.04f}),
+      kit::part(seam, {-0.15f, 0.5f, -0.15f}, palette::kLavaHot, {0, -40, -50},
                 {0.4f, 0.03f, 0.04f})};
   append(p, decor_kit::ground_blot(21u, 5, 1.3f, 0.01f, {0.2f, 0.13f, 0.12f, 1}));
   auto* t = obstacle(scene, "scorched_rock", p, m.solid, {0, 0.32f, 0}, {1.0f, 0.65f, 0.9f}, true);
@@ -214,18 +230,18 @@ gw::GameObject* scorched_rock(gw::Scene& scene, const Mats& m) {
 
 // ---- 3: marsh graveyard
 gw::GameObject* gravestone(gw::Scene& scene, const Mats& m) {
-  const Color stone{0.66f, 0.68f, 0.7f, 1}, earth{0.3f, 0.27f, 0.25f, 1};
+  // Dark slate with a pale carved cross, over a heap of black earth.
+  const Color stone{0.26f, 0.27f, 0.3f, 1}, earth{0.16f, 0.13f, 0.12f, 1};
+  const Color carving{0.72f, 0.72f, 0.68f, 1};
   std::vector<meshes::MeshPart> p{
       kit::part(meshes::box(), {0, 0.35f, 0}, stone, {-6, 0, 3}, {0.55f, 0.7f, 0.14f}),
       kit::part(meshes::cylinder(0.275f, 0.14f, 12), {0.0f, 0.7f, -0.036f}, stone, {84, 0, 3}),
-      kit::part(meshes::box(), {0, 0.42f, -0.075f}, {0.4f, 0.42f, 0.45f, 1}, {-6, 0, 3},
-                {0.06f, 0.3f, 0.01f}),
-      kit::part(meshes::box(), {0, 0.5f, -0.077f}, {0.4f, 0.42f, 0.45f, 1}, {-6, 0, 3},
-                {0.22f, 0.06f, 0.01f}),
+      kit::part(meshes::box(), {0, 0.42f, -0.075f}, carving, {-6, 0, 3}, {0.06f, 0.3f, 0.01f}),
+      kit::part(meshes::box(), {0, 0.5f, -0.077f}, carving, {-6, 0, 3}, {0.22f, 0.06f, 0.01f}),
       kit::part(meshes::sphere(0.5f, 8, 4), {0, 0, 0.35f}, earth, {}, {0.6f, 0.16f, 0.9f})};
   // Each grave on a heap of dark turned earth, with what the earth gave back strewn about.
-  append(p, decor_kit::ground_blot(27u, 3, 0.8f, 0.01f, {0.2f, 0.22f, 0.19f, 1}));
-  append(p, bones(24u, 5, 0.8f));
+  append(p, decor_kit::ground_blot(27u, 3, 0.8f, 0.01f, palette::kInk));
+  append(p, bones(24u, 3, 0.7f));
   // A short row of graves.
   return obstacle(
       scene, "gravestone", p, m.solid, {0, 0.45f, 0}, {0.6f, 0.85f, 0.3f}, true,
@@ -233,7 +249,7 @@ gw::GameObject* gravestone(gw::Scene& scene, const Mats& m) {
 }
 
 gw::GameObject* dead_tree(gw::Scene& scene, const Mats& m) {
-  const Color bark{0.27f, 0.22f, 0.2f, 1};
+  const Color bark{0.17f, 0.13f, 0.12f, 1};
   auto limb = meshes::cone(0.5f, 1.0f, 6);
   std::vector<meshes::MeshPart> p{
       kit::part(limb, {0, 0, 0}, bark, {}, {0.3f, 1.9f, 0.3f}),
@@ -245,7 +261,7 @@ gw::GameObject* dead_tree(gw::Scene& scene, const Mats& m) {
       kit::part(limb, {0.2f, 0.05f, 0}, bark, {0, 0, -80}, {0.1f, 0.7f, 0.1f}),
       kit::part(limb, {-0.15f, 0.05f, 0.1f}, bark, {0, 40, 80}, {0.09f, 0.6f, 0.09f})};
   append(p, decor_kit::ground_blot(25u, 4, 1.3f, 0.01f, {0.17f, 0.2f, 0.18f, 1}));
-  append(p, bones(26u, 8, 1.2f));
+  append(p, bones(26u, 5, 1.1f));
   return obstacle(scene, "dead_tree", p, m.solid, {0, 0.8f, 0}, {0.35f, 1.6f, 0.35f}, false);
 }
 
@@ -253,35 +269,42 @@ gw::GameObject* reeds(gw::Scene& scene, const Mats& m) {
   gw::Rng rng(23u);
   auto blade = meshes::cone(0.03f, 1.0f, 4);
   auto head = meshes::capsule(0.03f, 0.14f, 5);
+  // A shallow pool a shade off the flats, with short reeds bent low in it.
   std::vector<meshes::MeshPart> p{kit::part(meshes::cylinder(0.5f, 0.01f, 14), {0, 0.005f, 0},
-                                            {0.2f, 0.32f, 0.34f, 1}, {}, {1.8f, 1, 1.3f})};
+                                            {0.36f, 0.6f, 0.7f, 1}, {}, {1.8f, 1, 1.3f})};
   for (int i = 0; i < 26; ++i) {
     Vec3 at{rng.float_from_to(-0.65f, 0.65f), 0, rng.float_from_to(-0.45f, 0.45f)};
-    float h = rng.float_from_to(0.4f, 0.85f);
+    float h = rng.float_from_to(0.12f, 0.22f);
     p.push_back(
-        kit::part(blade, at, {0.45f, 0.5f, 0.3f, 1}, {rng.float_from_to(-8, 8), 0, 0}, {1, h, 1}));
+        kit::part(blade, at, {0.5f, 0.68f, 0.6f, 1}, {rng.float_from_to(-8, 8), 0, 0}, {1, h, 1}));
     if (i % 2 == 0)
-      p.push_back(kit::part(head, at + Vec3{0, h * 0.85f, 0}, {0.35f, 0.24f, 0.16f, 1}));
+      p.push_back(kit::part(head, at + Vec3{0, h * 0.85f, 0}, {0.48f, 0.6f, 0.56f, 1}, {0, 0, 70}));
   }
   return decor_template(scene, "reeds", upright(p), m.solid);
 }
 
 // ---- 4: frost
 gw::GameObject* frozen_rock(gw::Scene& scene, const Mats& m) {
-  auto p = lumps(29u, 3, 1.0f, {0.62f, 0.7f, 0.82f, 1}, {0.52f, 0.6f, 0.74f, 1});
-  p.push_back(kit::part(meshes::sphere(0.5f, 8, 5), {0, 0.48f, 0}, {0.97f, 0.98f, 1, 1}, {},
-                        {0.8f, 0.22f, 0.7f}));
-  // Standing on a sheet of blue ice, which shows against the snow where white would not.
-  append(p, decor_kit::ground_blot(30u, 4, 1.5f, 0.01f, {0.55f, 0.74f, 0.95f, 1}));
+  // Dark wet rock heaped high under a small cap of snow, on its shadow: dark shows against the
+  // snow where white would not.
+  auto p = lumps(29u, 3, 1.0f, {0.2f, 0.23f, 0.33f, 1}, {0.14f, 0.17f, 0.26f, 1});
+  p[0].scale.y *= 1.6f;
+  p[0].position.y *= 1.6f;
+  p.push_back(kit::part(meshes::sphere(0.5f, 8, 5), {0, 0.74f, 0}, {0.97f, 0.98f, 1, 1}, {},
+                        {0.5f, 0.16f, 0.45f}));
+  append(p, shadow(30u, 0.8f));
   return obstacle(scene, "frozen_rock", p, m.solid, {0, 0.35f, 0}, {1.1f, 0.7f, 1.0f}, true);
 }
 
 gw::GameObject* snow_drift(gw::Scene& scene, const Mats& m) {
-  // Long banks of snow with blue shade in their hollows and frosted stalks poking through.
-  auto p = lumps(31u, 7, 1.5f, {0.97f, 0.98f, 1, 1}, {0.72f, 0.8f, 0.96f, 1});
-  for (auto& part : p) part.scale = {part.scale.x * 1.4f, part.scale.y * 0.3f, part.scale.z};
-  append(p, decor_kit::ground_blot(32u, 4, 1.6f, 0.01f, {0.6f, 0.72f, 0.93f, 1}));
-  append(p, decor_kit::tuft_patch(33u, 5, 4, 1.3f, 0.45f, {0.35f, 0.45f, 0.6f, 1}));
+  // Low banks of snow with lilac shade in their hollows and a few frosted stalks poking through.
+  auto p = lumps(31u, 7, 1.5f, {0.86f, 0.86f, 0.98f, 1}, {0.72f, 0.72f, 0.88f, 1});
+  for (auto& part : p) {
+    part.scale = {part.scale.x * 1.4f, part.scale.y * 0.12f, part.scale.z};
+    part.position.y *= 0.12f;
+  }
+  append(p, decor_kit::ground_blot(32u, 4, 1.6f, 0.01f, {0.68f, 0.68f, 0.86f, 1}));
+  append(p, decor_kit::tuft_patch(33u, 5, 4, 1.3f, 0.15f, {0.6f, 0.62f, 0.78f, 1}));
   return decor_template(scene, "snow_drift", upright(p), m.solid);
 }
 
@@ -294,12 +317,13 @@ gw::GameObject* frost_crystal(gw::Scene& scene, const Mats& m) {
     p.push_back(kit::part(
         spike,
         i == 0 ? Vec3{} : Vec3{rng.float_from_to(-0.2f, 0.2f), 0, rng.float_from_to(-0.2f, 0.2f)},
-        {0.7f, 0.9f, 1, 1},
+        i == 0 ? Color{0.1f, 0.22f, 0.45f, 1} : Color{0.16f, 0.32f, 0.58f, 1},
         {rng.float_from_to(-20, 20), rng.float_from_to(0, 90), rng.float_from_to(-20, 20)},
         {0.22f, h, 0.22f}));
   }
-  append(p, decor_kit::ground_blot(38u, 3, 1.0f, 0.01f, {0.5f, 0.78f, 1, 1}));
-  return obstacle(scene, "frost_crystal", p, m.glowing, {0, 0.5f, 0}, {0.5f, 1.0f, 0.5f}, false);
+  // Deep blue ice, dark against the snow, on its shadow; a glow would wash it out to white.
+  append(p, shadow(38u, 0.6f));
+  return obstacle(scene, "frost_crystal", p, m.solid, {0, 0.5f, 0}, {0.5f, 1.0f, 0.5f}, false);
 }
 
 }  // namespace
@@ -311,13 +335,18 @@ std::vector<std::vector<gw::GameObject*>> build_zone_decor(gw::Scene& scene) {
     t->transform().set_local_scale(s);
     return t;
   };
+  // Tall enough to hide the rider from the photo camera.
+  auto tall = [](gw::GameObject* t) {
+    t->set_layer(layers::kPhotoBlock);
+    return t;
+  };
   return {
-      {sized(boulder(scene, m), 1.3f), sized(cactus(scene, m), 1.25f)},
+      {tall(sized(boulder(scene, m), 1.3f)), tall(sized(cactus(scene, m), 1.25f))},
       {sized(bush(scene, m), 1.3f), sized(flowers(scene, m), 1.8f)},
-      {sized(crater(scene, m), 1.6f), sized(scorched_rock(scene, m), 1.25f)},
-      {sized(gravestone(scene, m), 1.3f), sized(dead_tree(scene, m), 1.2f),
+      {sized(crater(scene, m), 1.6f), tall(sized(scorched_rock(scene, m), 1.25f))},
+      {tall(sized(gravestone(scene, m), 1.3f)), tall(sized(dead_tree(scene, m), 1.2f)),
        sized(reeds(scene, m), 1.4f)},
-      {sized(frozen_rock(scene, m), 1.3f), sized(snow_drift(scene, m), 1.5f),
+      {tall(sized(frozen_rock(scene, m), 1.3f)), sized(snow_drift(scene, m), 1.5f),
        sized(frost_crystal(scene, m), 1.25f)},
   };
 }

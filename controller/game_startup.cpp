@@ -33,11 +33,12 @@ void GAME::on_created() {
     deactivate(btns.btn_reset_score);
     sign_in_local_user();
   }
-  // The promotion shows only with a picture and while its show limit lasts.
+  // The promotion shows only with a picture and while its show limit lasts, once a launch: not
+  // again when the player comes back to the game scene from another (the free ride).
   stored::read_promo_limit(settings(), app().version(), promo_show_limit, &app().log());
   if (btn_gw2_promo_content) btn_gw2_promo_content->transform().set_local_scale(0.0f);
   std::shared_ptr<gw::Texture> picture = current_promo_picture();
-  if (promo_show_limit <= 0 || !picture) {
+  if (promo_show_limit <= 0 || !picture || app().times_built("game") > 1) {
     deactivate(btn_gw2_promo);
   } else if (promoMAT) {
     promoMAT->main_texture = picture;

@@ -10,6 +10,8 @@
 #include "core/decor2path.h"
 #include "core/effects.h"
 #include "core/photo_rig.h"
+#include "core/screen_flash.h"
+#include "core/screen_shake.h"
 #include "core/sound.h"
 #include "demo/demo_components.h"
 #include "effects/blast_flash.h"
@@ -24,8 +26,8 @@
 #include "enemies/boss_score.h"
 #include "enemies/zombe.h"
 #include "frontend/leaderboard_screen.h"
-#include "frontend/menu_focus.h"
 #include "frontend/demo_banner.h"
+#include "frontend/menu_focus.h"
 #include "frontend/offer_feedback.h"
 #include "frontend/scene_button.h"
 #include "frontend/scene_exit.h"
@@ -68,6 +70,8 @@ void register_game_types(gw::ComponentTypes& types) {
   types.add<sound>();
   types.add<F>();
   types.add<decor2path>();
+  types.add<screen_shake>();
+  types.add<screen_flash>();
   // bike
   types.add<motobike>();
   types.add<rider_ridja>();

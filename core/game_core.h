@@ -85,6 +85,9 @@ class GameCore : public gw::Component,
   // The boss's bike on the track, or none; the enemies' layer knows it. The ride's bikes ask
   // whether they are the boss's.
   virtual const gw::GameObject* boss_bike() const { return nullptr; }
+  // A photo of the run was taken: the game-over screen's card, which shows it, becomes active.
+  // The front end holds the card.
+  virtual void show_photo_card() {}
 
   float line_cof(float A) const { return game::line_cof(time().delta_time(), A); }
 };

@@ -39,6 +39,8 @@ int max_score(const gw::SettingsStore& s, gw::Log* log) {
 }
 bool switch_on(const gw::SettingsStore& s, const char* key) { return s.get_string(key) != "off"; }
 
+bool screen_shake_on(const gw::SettingsStore& s) { return switch_on(s, kScreenShake); }
+
 bool pause_on_focus_loss(const gw::SettingsStore& s, gw::Log* log) {
   if (!s.has(kPauseOnFocusLoss)) return true;
   const std::string v = s.get_string(kPauseOnFocusLoss);

@@ -31,6 +31,9 @@ inline constexpr const char* kDesktopVideoReady = "desktop_video_ready";
 // "on" or "off": whether a played game opens on the intro (a switch, on while absent, so the
 // first launch plays it; that launch stores "off" unless the player has chosen).
 inline constexpr const char* kIntro = "intro";
+// "on" or "off": the player's "reduce screen shake" choice, kept as whether the view shakes and
+// flashes at full strength (a switch: on unless "off"; off leaves about a quarter of each).
+inline constexpr const char* kScreenShake = "screen_shake";
 
 // Zone colour index of a run without a checkpoint.
 inline constexpr int kNoCheckpointType = 3;
@@ -65,6 +68,8 @@ bool switch_on(const gw::SettingsStore& s, const char* key);
 // Whether losing the window's focus during a ride pauses it: on unless stored as "off". Any
 // value other than "on" or "off" counts as on, with a warning to `log` (may be null).
 bool pause_on_focus_loss(const gw::SettingsStore& s, gw::Log* log = nullptr);
+// Whether blasts and crashes shake and flash the view at full strength: on unless stored "off".
+bool screen_shake_on(const gw::SettingsStore& s);
 
 struct Checkpoint {
   int zone = 0;

@@ -72,6 +72,8 @@ void pulse::on_frame() {
 void crash_burst::visit_fields(gw::FieldVisitor& v) {
   v.field("sparks", sparks);
   v.field("count", count);
+  v.field("dust", dust);
+  v.field("dust_count", dust_count, {0, 1000});
 }
 
 void crash_burst::on_frame() {
@@ -82,8 +84,12 @@ void crash_burst::on_frame() {
     riding = free_ride->bang == 0;
   else
     return;
-  if (was_riding_ && !riding && sparks)
-    if (auto* em = sparks->get_component<gw::ParticleEmitter>()) em->emit(count);
+  if (was_riding_ && !riding) {
+    if (sparks)
+      if (auto* em = sparks->get_component<gw::ParticleEmitter>()) em->emit(count);
+    if (dust && dust_count > 0)
+      if (auto* em = dust->get_component<gw::ParticleEmitter>()) em->emit(dust_count);
+  }
   was_riding_ = riding;
 }
 

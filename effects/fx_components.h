@@ -59,12 +59,15 @@ class pulse : public gw::Component {
 };
 
 // On a bike (the lava ride's or the free ride's): the moment the bike crashes, its spark emitter
-// bursts once.
+// and its dust emitter burst once. The dust is dark, so the crash reads on pale ground where
+// glowing sparks only whiten it.
 class crash_burst : public gw::Component {
   GW_COMPONENT(crash_burst)
  public:
-  gw::ObjRef sparks;  // a child with a particle emitter
-  int count = 45;     // sparks per crash
+  gw::ObjRef sparks;   // a child with a particle emitter
+  int count = 45;      // sparks per crash
+  gw::ObjRef dust;     // a child with a particle emitter
+  int dust_count = 0;  // dust puffs per crash
 
   void visit_fields(gw::FieldVisitor& v) override;
   void on_frame() override;

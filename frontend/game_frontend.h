@@ -19,6 +19,10 @@
 
 namespace game {
 
+// The pause panel's switch for the view's shake at blasts and crashes, full and reduced faces.
+inline constexpr const char* kPauseShakeOn = "btn_P_shake";
+inline constexpr const char* kPauseShakeOff = "btn_P_noshake";
+
 class GameFrontend : public GameShop,
                      public MenuState,
                      public GameOverState,
@@ -82,6 +86,8 @@ class GameFrontend : public GameShop,
   // button (menu_title.cpp).
   bool shop_panel_open() const override { return menu3_offs > 0; }
   void show_shop_badge(int count) override;
+  // The card shows the photo the rig has taken (photo.cpp).
+  void show_photo_card() override;
   // The music step (music.cpp).
   void control_music();
   // Leaderboard (leaderboard.cpp).
@@ -118,6 +124,9 @@ class GameFrontend : public GameShop,
   // shown as the settings stand; pausing with the score line written.
   gw::GameObject* ride_display() const;
   gw::GameObject* pause_button() const;
+  // The pause panel's shake switch: its face while shaking at full strength, and while reduced
+  // (children of the panel named kPauseShakeOn and kPauseShakeOff; either may be none).
+  gw::GameObject* pause_shake_switch(bool full) const;
   void show_pause_switches();
   void open_pause();
   // Opens the pause screen for a lost window focus when a ride is in progress and its pause

@@ -1,5 +1,6 @@
 // The pause screen: the ride display's pause button freezes game time and shows the run's score
-// and best score with the sound, music and intro switches; a tap that hits no switch resumes.
+// and best score with the sound, music, shake and intro switches; a tap that hits no switch
+// resumes.
 // Losing the window's focus in the middle of a ride opens it too, as desktop players expect.
 #include <string>
 
@@ -23,9 +24,16 @@ gw::GameObject* GameFrontend::ride_display() const {
 
 gw::GameObject* GameFrontend::pause_button() const { return child_of(ride_display(), 1); }
 
+gw::GameObject* GameFrontend::pause_shake_switch(bool full) const {
+  return _pause ? _pause->find_child(full ? kPauseShakeOn : kPauseShakeOff) : nullptr;
+}
+
 void GameFrontend::show_pause_switches() {
   show_switches(btns.btn_P_sound, btns.btn_P_nosound, btns.btn_P_music, btns.btn_P_nomusic);
   show_intro_switch();
+  const bool full = stored::screen_shake_on(settings());
+  if (gw::GameObject* on = pause_shake_switch(true)) on->set_active(full);
+  if (gw::GameObject* reduced = pause_shake_switch(false)) reduced->set_active(!full);
 }
 
 void GameFrontend::open_pause() {
@@ -49,6 +57,12 @@ void GameFrontend::control_pause() {
       if (act(btns.btn_P_nomusic)) switch_music(true);
       if (act(btn_P_intro)) switch_intro(false);
       if (act(btn_P_nointro)) switch_intro(true);
+      // The player's "reduce screen shake": stored and saved at once, as the other switches.
+      for (bool full : {true, false})
+        if (act(pause_shake_switch(full))) {
+          stored::save_switch(settings(), stored::kScreenShake, !full);
+          click();
+        }
       show_pause_switches();
       if (!busy) {
         s_play(snd.s_start_game);

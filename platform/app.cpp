@@ -5,6 +5,7 @@
 #include <pwd.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -60,9 +61,41 @@ bool AppServices::open_url(const std::string& url) {
   }
   opened_.push_back(url);
   if (!launch_opener_) return true;
-  std::vector<std::string> args = opener_arguments(url);
+  return launch(opener_arguments(url), "link");
+}
+
+bool AppServices::open_folder(const std::string& path) {
+  bool plain = !path.empty() && path[0] == '/' && path.size() <= kMaxLinkLength;
+  for (char c : path) plain = plain && static_cast<unsigned char>(c) >= ' ' && c != 0x7f;
+  struct stat st;
+  // lstat: a link, even to a folder, is not opened; the opener would follow it.
+  if (!plain || ::lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+    std::string shown;
+    for (char c : path.substr(0, 80)) shown += static_cast<unsigned char>(c) < ' ' ? '?' : c;
+    log_.warning("refused to open the folder '" + shown + "': not an existing folder");
+    return false;
+  }
+  opened_folders_.push_back(path);
+  if (!launch_opener_) return true;
+  if (opener_command_.empty() || opener_command_[0].empty()) return launch({}, "folder");
+  std::vector<std::string> args = opener_command_;
+  args.push_back(path);
+  return launch(args, "folder");
+}
+
+bool AppServices::set_clipboard_text(const std::string& text) {
+  if (text.size() > kMaxClipboardText) {
+    log_.warning("refused to put " + std::to_string(text.size()) + " bytes on the clipboard");
+    return false;
+  }
+  clipboard_ = text;
+  return !clipboard_writer_ || clipboard_writer_(text);
+}
+
+bool AppServices::launch(const std::vector<std::string>& given, const std::string& what) {
+  std::vector<std::string> args = given;
   if (args.empty()) {
-    log_.warning("no opener configured for links");
+    log_.warning("no opener configured for a " + what);
     return false;
   }
   std::vector<char*> argv;
@@ -75,7 +108,7 @@ bool AppServices::open_url(const std::string& url) {
   // ignores for its own writes, back to its default.
   posix_spawnattr_t attr;
   if (int err = posix_spawnattr_init(&attr)) {
-    log_.error(std::string("could not open link: ") + std::strerror(err));
+    log_.error("could not open " + what + ": " + std::strerror(err));
     return false;
   }
   sigset_t none, to_default;
@@ -102,7 +135,7 @@ bool AppServices::open_url(const std::string& url) {
     }).detach();
   } catch (const std::system_error& e) {
     // The link is open all the same; only the opener's end waits for the game's exit.
-    log_.warning(std::string("link opener started, its end not collected: ") + e.what());
+    log_.warning(what + " opener started, its end not collected: " + e.what());
   }
   return true;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,20 @@ class AppServices {
   const std::vector<std::string>& opener_command() const { return opener_command_; }
   bool launches_opener() const { return launch_opener_; }
 
+  // Opens a folder in the desktop's file manager through the same opener as links, the folder's
+  // path as one argument (never through a shell). Only an absolute path to an existing folder
+  // that is not a symbolic link, without control characters and at most kMaxLinkLength long,
+  // goes out; anything else is refused with a warning. Headless runs only record the request.
+  bool open_folder(const std::string& path);
+  const std::vector<std::string>& opened_folders() const { return opened_folders_; }
+
+  // Puts a text on the desktop's clipboard through the window (Engine::set_clipboard_writer);
+  // without a window the text is only kept here. Texts longer than kMaxClipboardText are
+  // refused. Returns false when refused or when the window could not take it.
+  static constexpr size_t kMaxClipboardText = 4096;
+  bool set_clipboard_text(const std::string& text);
+  const std::string& clipboard_text() const { return clipboard_; }
+
   // Whether the mouse cursor shows over the window: the game hides it while the bike rides. The
   // window applies it; headless runs only keep it.
   void set_cursor_visible(bool shown) { cursor_visible_ = shown; }
@@ -45,6 +60,13 @@ class AppServices {
   void request_scene(std::string name) { requested_scene_ = std::move(name); }
   const std::string& requested_scene() const { return requested_scene_; }
   void clear_scene_request() { requested_scene_.clear(); }
+  // How many times this launch has built each scene: what shows once per launch (the sequel's
+  // promotion) shows only the first time the game scene opens, not on the way back from another.
+  void note_scene_built(const std::string& name) { ++scenes_built_[name]; }
+  int times_built(const std::string& name) const {
+    auto it = scenes_built_.find(name);
+    return it == scenes_built_.end() ? 0 : it->second;
+  }
 
   void quit() { quit_requested_ = true; }
   bool quit_requested() const { return quit_requested_; }
@@ -59,6 +81,11 @@ class AppServices {
   std::string version_ = "1.0";
   std::string data_dir_;
   std::vector<std::string> opened_;
+  std::vector<std::string> opened_folders_;
+  std::string clipboard_;
+  std::function<bool(const std::string&)> clipboard_writer_;
+  // Starts the opener with these arguments and collects its end; false when it cannot start.
+  bool launch(const std::vector<std::string>& args, const std::string& what);
   friend class Engine;
   // An opener that reads "--" as the end of its options can take it as its last word. The
   // desktop's xdg-open (1.1.3 on Debian 12) refuses "--" as an unexpected option, so the default
@@ -68,6 +95,7 @@ class AppServices {
   bool launch_opener_ = true;
   bool quit_requested_ = false;
   std::string requested_scene_;
+  std::map<std::string, int> scenes_built_;
   bool cursor_visible_ = true;
   Log log_;
 };

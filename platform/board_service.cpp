@@ -9,16 +9,19 @@
 namespace gw {
 
 // One thread that owns the shared store and runs its calls in order. After a call failed, the
-// ones still waiting fail at once instead of waiting out the server's time-out each.
+// ones still waiting fail at once instead of waiting out the server's time-out each. Without a
+// thread it runs each call at once on the caller's thread, in the same order.
 class BoardGameService::Worker {
  public:
   using Job = std::function<bool(BoardStore&)>;
   using Handback = std::function<void(bool ok, std::string why, std::vector<std::string> notes)>;
 
-  explicit Worker(std::unique_ptr<BoardStore> store)
-      : store_(std::move(store)), thread_([this] { loop(); }) {}
+  Worker(std::unique_ptr<BoardStore> store, bool threaded) : store_(std::move(store)) {
+    if (threaded) thread_ = std::thread([this] { loop(); });
+  }
   // Finishes the calls already asked (a report on its way still lands), then ends the thread.
   ~Worker() {
+    if (!thread_.joinable()) return;
     {
       std::lock_guard<std::mutex> lock(mutex_);
       stopping_ = true;
@@ -27,6 +30,10 @@ class BoardGameService::Worker {
     thread_.join();
   }
   void run(Job job, Handback handback) {
+    if (!thread_.joinable()) {
+      call(job, handback);
+      return;
+    }
     {
       std::lock_guard<std::mutex> lock(mutex_);
       jobs_.emplace_back(std::move(job), std::move(handback));
@@ -45,19 +52,22 @@ class BoardGameService::Worker {
         next = std::move(jobs_.front());
         jobs_.pop_front();
       }
-      const bool ok = !failed_ && next.first(*store_);
-      std::string why = failed_ ? "an earlier call failed" : store_->error();
-      if (!ok) failed_ = true;
-      next.second(ok, std::move(why), store_->take_notes());
+      call(next.first, next.second);
     }
   }
+  void call(const Job& job, const Handback& handback) {
+    const bool ok = !failed_ && job(*store_);
+    std::string why = failed_ ? "an earlier call failed" : store_->error();
+    if (!ok) failed_ = true;
+    handback(ok, std::move(why), store_->take_notes());
+  }
   std::unique_ptr<BoardStore> store_;
-  bool failed_ = false;  // the worker thread's own
+  bool failed_ = false;  // the thread's own (or the caller's, without one)
   std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<std::pair<Job, Handback>> jobs_;
   bool stopping_ = false;
-  std::thread thread_;  // last: starts once everything above exists
+  std::thread thread_;  // last: starts once everything above exists; none runs calls at once
 };
 
 BoardGameService::BoardGameService(ServiceQueue& queue, Log& log)
@@ -80,10 +90,10 @@ void BoardGameService::set_local_store(std::unique_ptr<BoardStore> store,
   }
 }
 
-void BoardGameService::set_shared_store(std::unique_ptr<BoardStore> store) {
+void BoardGameService::set_shared_store(std::unique_ptr<BoardStore> store, SharedCalls calls) {
   shared_label_ = store->label();
   shared_live_ = true;
-  worker_ = std::make_unique<Worker>(std::move(store));
+  worker_ = std::make_unique<Worker>(std::move(store), calls == SharedCalls::kOnAThread);
 }
 
 void BoardGameService::on_shared(std::function<bool(BoardStore&)> job,
@@ -176,14 +186,18 @@ void BoardGameService::report_score(int64_t score, const std::string& leaderboar
   bool local_ok = signed_in_ && local_->report_score(leaderboard_id, me_.user_id, score, skin_);
   if (signed_in_ && !local_ok) local_failed("a score");
   if (!signed_in_ || !shared_live_) {
+    if (local_ok && showing_) request_page();
     queue_->post([cb = std::move(on_done), local_ok] {
       if (cb) cb(local_ok);
     });
     return;
   }
+  // A page asked before the score landed (the screen opened while the sign-in's report was on
+  // its way) comes again with it.
   on_shared([leaderboard_id, id = me_.user_id, score, skin = skin_](
                 BoardStore& s) { return s.report_score(leaderboard_id, id, score, skin); },
-            [local_ok, cb = std::move(on_done)](bool ok) {
+            [this, local_ok, cb = std::move(on_done)](bool ok) {
+              if ((ok || local_ok) && showing_) request_page();
               if (cb) cb(ok || local_ok);
             });
 }

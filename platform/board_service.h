@@ -45,8 +45,13 @@ class BoardGameService : public GameService, public DrawnBoard {
   // Before the first request: the board kept on this computer, and how a player is made for it
   // when it has none yet.
   void set_local_store(std::unique_ptr<BoardStore> store, const IdentityMaker& make);
-  // Before the first request: a shared board on a server, called on the worker thread.
-  void set_shared_store(std::unique_ptr<BoardStore> store);
+  // How the shared board is called: on a thread of its own, so that no frame waits for the
+  // server; or at once on the frame thread, so that a run without a player (headless, one
+  // screenshot) sees every answer at the same frame each time, as with the local board.
+  enum class SharedCalls { kOnAThread, kBetweenFrames };
+  // Before the first request: a shared board on a server.
+  void set_shared_store(std::unique_ptr<BoardStore> store,
+                        SharedCalls calls = SharedCalls::kOnAThread);
   // A shared board is set and no call to it has failed.
   bool shared_in_use() const { return shared_live_; }
 
@@ -54,7 +59,8 @@ class BoardGameService : public GameService, public DrawnBoard {
   void authenticate(DoneCallback on_done) override;
   std::string local_user_id() const override { return signed_in_ ? me_.user_id : ""; }
   void load_scores(const std::string& leaderboard_id, ScoresCallback on_scores) override;
-  // Refused (false) before a sign-in answered.
+  // Refused (false) before a sign-in answered. A score kept while the screen is open loads
+  // its page again.
   void report_score(int64_t score, const std::string& leaderboard_id,
                     DoneCallback on_done) override;
   // Opens the drawn screen and loads its page.

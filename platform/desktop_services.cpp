@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/picture_copy.h"
-
 namespace gw {
 
 void DesktopRewardedVideo::initialize(const std::string& game_id, bool test_mode) {
@@ -59,22 +57,6 @@ void DesktopRewardedVideo::end(uint64_t show, ShowResult result) {
   ResultCallback cb = std::move(on_result_);
   on_result_ = nullptr;
   if (cb) cb(result);
-}
-
-void PicturesShareSheet::share(const std::string& file, const std::string& subject,
-                               const std::string& text, DoneCallback on_done) {
-  on_done = queue_->guard(std::move(on_done));
-  std::string folder = folder_.empty() ? user_pictures_dir() : folder_;
-  std::string error;
-  std::string copy = copy_to_fresh_name(file, folder, "grimwheel", "png", &error);
-  bool ok = !copy.empty();
-  if (ok)
-    log_->info("share: \"" + subject + "\" (" + text + ") saved as " + copy);
-  else
-    log_->warning("share: " + error);
-  queue_->post([cb = std::move(on_done), ok] {
-    if (cb) cb(ok);
-  });
 }
 
 }  // namespace gw

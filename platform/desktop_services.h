@@ -1,8 +1,9 @@
 // Desktop stand-ins for the outside services, for a player at a computer: a rewarded video that
 // plays for a few seconds in the game's window (the game draws it, see DrawnVideo) and counts as
-// watched unless the player skips it, a game service that signs the player in at once and keeps
-// the scores reported in this session, a share sheet that copies the picture into the pictures
-// folder, and links opened by the desktop's opener. None of them blocks.
+// watched unless the player skips it, the leaderboard service over the player's database or a
+// shared Redis server (platform/board_service.h), a share sheet that copies the picture into the
+// pictures folder (platform/pictures_share.h), and links opened by the desktop's opener. None of
+// them blocks.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include "platform/game_service.h"
 #include "platform/links.h"
 #include "platform/outside_services.h"
+#include "platform/pictures_share.h"
 #include "platform/rewarded_video.h"
 #include "platform/service_queue.h"
 #include "platform/share_sheet.h"
@@ -57,21 +59,6 @@ class DesktopRewardedVideo : public RewardedVideo, public DrawnVideo {
   ResultCallback on_result_;
 };
 
-// Copies the shared picture into the pictures folder under a fresh name and logs where it went.
-class PicturesShareSheet : public ShareSheet {
- public:
-  // An empty folder means the player's pictures folder, looked up at each share.
-  PicturesShareSheet(ServiceQueue& queue, Log& log, std::string folder = "")
-      : queue_(&queue), log_(&log), folder_(std::move(folder)) {}
-  void share(const std::string& file, const std::string& subject, const std::string& text,
-             DoneCallback on_done) override;
-
- private:
-  ServiceQueue* queue_;
-  Log* log_;
-  std::string folder_;
-};
-
 class OpenerLinks : public Links {
  public:
   explicit OpenerLinks(AppServices& app) : app_(&app) {}
@@ -85,7 +72,7 @@ struct DesktopServices {
   DesktopServices(ServiceQueue& queue, AppServices& app, ServiceClock clock)
       : video(queue, app.log(), std::move(clock)),
         game(queue, app.log()),
-        share(queue, app.log()),
+        share(queue, app),
         links(app) {}
   DesktopRewardedVideo video;
   BoardGameService game;  // keeps the leaderboards between launches: see board_service.h

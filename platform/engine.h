@@ -76,6 +76,10 @@ class Engine {
   void set_link_opener(std::vector<std::string> command) {
     app_.opener_command_ = std::move(command);
   }
+  // What puts a text on the desktop's clipboard (the window's); empty: texts stay in memory.
+  void set_clipboard_writer(std::function<bool(const std::string&)> writer) {
+    app_.clipboard_writer_ = std::move(writer);
+  }
   ServiceQueue& service_queue() { return service_queue_; }
 
   // Backends. Without one set, dummies stand in: physics moves dynamic bodies by their velocity
@@ -84,6 +88,13 @@ class Engine {
   void set_render_backend(std::unique_ptr<RenderBackend> b) { renderer_ = std::move(b); }
   void set_audio_backend(std::unique_ptr<AudioBackend> b) { audio_ = std::move(b); }
   RenderBackend* render_backend() { return renderer_.get(); }
+  // The renderer that draws this scene when a window owns it (the window's). Photos taken in
+  // the middle of a frame and pictures read back go through drawing_renderer(): this one, else
+  // the engine's own backend, else none.
+  void set_window_renderer(RenderBackend* r) { window_renderer_ = r; }
+  RenderBackend* drawing_renderer() {
+    return window_renderer_ ? window_renderer_ : renderer_.get();
+  }
   AudioBackend* audio_backend() { return audio_.get(); }
 
   // One frame, after the caller has fed this frame's input: service results, clock, first runs,
@@ -116,6 +127,7 @@ class Engine {
   std::unique_ptr<SettingsStore> settings_;
   std::unique_ptr<PhysicsBackend> physics_;
   std::unique_ptr<RenderBackend> renderer_;
+  RenderBackend* window_renderer_ = nullptr;
   std::unique_ptr<AudioBackend> audio_;
   ServiceQueue service_queue_;
   // The caller's services (whatever keeps them) and the desktop stand-ins for the rest.

@@ -205,6 +205,11 @@ class Camera : public Component {
   // Renders this camera once, at the end of the frame, into the texture (size as given there).
   void render_once_to(std::shared_ptr<Texture> target) { pending_target_ = std::move(target); }
   std::shared_ptr<Texture> take_pending_target() { return std::move(pending_target_); }
+  // Renders this camera into the texture now, with the scene as it stands at this moment: what
+  // is shown just for this picture and hidden again right after is in it. The camera may be
+  // disabled. The texture keeps its size (the screen's when it has none). False when nothing
+  // draws this scene (headless runs) or the texture cannot be drawn into.
+  bool render_now_to(const std::shared_ptr<Texture>& target);
 
   void visit_fields(FieldVisitor& v) override;
 
@@ -239,10 +244,21 @@ class RenderBackend {
   virtual RenderStats last_frame_stats() const { return {}; }
   // Copies the texture's pixels from the device into its rgba array.
   virtual bool read_back(Texture& t) = 0;
+  // Draws one camera into the texture at once, in the middle of a frame (Camera::render_now_to).
+  virtual bool render_camera_now(Scene& scene, Camera& cam,
+                                 const std::shared_ptr<Texture>& target) {
+    (void)scene, (void)cam, (void)target;
+    return false;
+  }
   // Frees the device's copies of meshes, textures and texts that nothing holds any more (done
   // now and then by itself; at once after a scene switch, so the old scene's go with it).
   virtual void release_unused() {}
 };
+
+// A render texture's pixels, read back from the renderer that draws the scene into its rgba
+// array. Without a renderer (headless runs draw nothing) the texture's own pixels stand: true
+// when it holds a full set. False when the renderer never drew into it.
+bool read_back_pixels(Scene& scene, Texture& t);
 
 // PNG encoding of RGBA pixels (row 0 at the bottom, written top row first), and writing it.
 std::vector<uint8_t> encode_png(const Texture& t);

@@ -33,6 +33,18 @@ float half_tan(float fov_deg) {
 
 }  // namespace
 
+bool Camera::render_now_to(const std::shared_ptr<Texture>& target) {
+  if (!target) return false;
+  RenderBackend* r = scene().engine().drawing_renderer();
+  return r && r->render_camera_now(scene(), *this, target);
+}
+
+bool read_back_pixels(Scene& scene, Texture& t) {
+  if (RenderBackend* r = scene.engine().drawing_renderer()) return r->read_back(t);
+  return t.width > 0 && t.height > 0 &&
+         t.rgba.size() >= static_cast<size_t>(t.width) * static_cast<size_t>(t.height) * 4;
+}
+
 float Camera::aspect() const {
   const Input& in = input();
   int w = in.screen_width(), h = in.screen_height();

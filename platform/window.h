@@ -43,6 +43,8 @@ class WindowBackend {
   virtual bool visible() const { return true; }
   // Waits for the next frame's slot without showing anything.
   virtual void wait_frame(Engine& /*engine*/) {}
+  // Puts the text on the desktop's clipboard; false when the desktop would not take it.
+  virtual bool set_clipboard_text(const std::string& /*text*/) { return false; }
 };
 
 }  // namespace gw

@@ -53,7 +53,9 @@ void GlRenderer::render(Scene& scene) {
   Engine& engine = scene.engine();
   fonts_.set_log(&engine.log());
   ++frame_;
-  stats_ = RenderStats{};
+  // A photo drawn during the frame's steps counts with the frame it was drawn in.
+  stats_ = between_frames_;
+  between_frames_ = RenderStats{};
   state_ = GlState{};
   std::fill(std::begin(material_set_), std::end(material_set_), nullptr);
   gather(scene);
@@ -78,23 +80,8 @@ void GlRenderer::render(Scene& scene) {
   for (Camera* cam : screen) draw_camera(*cam, engine, w, h, 0);
 
   // Render-once requests, from any camera (a photo camera may well be disabled).
-  for (Camera* cam : all) {
-    std::shared_ptr<Texture> tex = cam->take_pending_target();
-    if (!tex) continue;
-    if (tex->width <= 0 || tex->height <= 0) {
-      tex->width = w;
-      tex->height = h;
-    }
-    tex->render_target = true;
-    const GpuTexture* target = res_->target(tex);
-    if (!target) continue;
-    glBindFramebuffer(GL_FRAMEBUFFER, target->fbo);
-    glViewport(0, 0, target->width, target->height);
-    state_.texture = ~0u;
-    draw_camera(*cam, engine, target->width, target->height, target->texture);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, w, h);
-  }
+  for (Camera* cam : all)
+    if (std::shared_ptr<Texture> tex = cam->take_pending_target()) draw_into(*cam, engine, tex);
   if (frame_ % 300 == 0) release_unused();
 }
 
@@ -108,6 +95,45 @@ void GlRenderer::release_unused() {
       ++it;
     }
   }
+}
+
+bool GlRenderer::draw_into(Camera& cam, Engine& engine, const std::shared_ptr<Texture>& tex) {
+  const int w = std::max(1, engine.input().screen_width());
+  const int h = std::max(1, engine.input().screen_height());
+  if (tex->width <= 0 || tex->height <= 0) {
+    tex->width = w;
+    tex->height = h;
+  }
+  tex->render_target = true;
+  const GpuTexture* target = res_->target(tex);
+  if (!target) return false;
+  glBindFramebuffer(GL_FRAMEBUFFER, target->fbo);
+  glViewport(0, 0, target->width, target->height);
+  state_.texture = ~0u;
+  draw_camera(cam, engine, target->width, target->height, target->texture);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, w, h);
+  return true;
+}
+
+bool GlRenderer::render_camera_now(Scene& scene, Camera& cam,
+                                   const std::shared_ptr<Texture>& target) {
+  if (!ok_ || !target) return false;
+  Engine& engine = scene.engine();
+  fonts_.set_log(&engine.log());
+  // The frame's own drawing gathers the scene again, as it will have changed by then.
+  const RenderStats frame_so_far = stats_;
+  stats_ = between_frames_;
+  state_ = GlState{};
+  std::fill(std::begin(material_set_), std::end(material_set_), nullptr);
+  gather(scene);
+  const bool drawn = draw_into(cam, engine, target);
+  between_frames_ = stats_;
+  stats_ = frame_so_far;
+  // Whatever comes next sets its own state again.
+  state_ = GlState{};
+  std::fill(std::begin(material_set_), std::end(material_set_), nullptr);
+  return drawn;
 }
 
 void GlRenderer::draw_camera(Camera& cam, Engine& engine, int width, int height,

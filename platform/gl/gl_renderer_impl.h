@@ -84,11 +84,15 @@ class GlRenderer : public RenderBackend {
 
   void render(Scene& scene) override;
   bool read_back(Texture& t) override;
+  bool render_camera_now(Scene& scene, Camera& cam,
+                         const std::shared_ptr<Texture>& target) override;
   RenderStats last_frame_stats() const override { return stats_; }
   void release_unused() override;
 
  private:
   // gl_renderer.cpp
+  // Draws the camera into the texture's target (sized as the screen when it has no size).
+  bool draw_into(Camera& cam, Engine& engine, const std::shared_ptr<Texture>& tex);
   void draw_camera(Camera& cam, Engine& engine, int width, int height, unsigned target_texture);
   // gl_draw.cpp
   void gather(Scene& scene);
@@ -127,7 +131,8 @@ class GlRenderer : public RenderBackend {
   FontLibrary fonts_;
   GlState state_;
   uint64_t frame_ = 0;
-  RenderStats stats_;  // of the frame being drawn, then of the last one drawn
+  RenderStats stats_;           // of the frame being drawn, then of the last one drawn
+  RenderStats between_frames_;  // drawn during the frame's steps, counted with the next frame
   void count_draw(uint64_t indices, uint64_t copies = 1) {
     ++stats_.draw_calls;
     stats_.triangles += indices / 3 * copies;

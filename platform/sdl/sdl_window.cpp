@@ -203,6 +203,9 @@ class SdlWindow : public WindowBackend {
   }
 
   RenderBackend* renderer() override { return renderer_.get(); }
+  bool set_clipboard_text(const std::string& text) override {
+    return SDL_SetClipboardText(text.c_str()) == 0;
+  }
   int multisample_samples() const override { return samples_; }
   bool visible() const override { return shown_ && !minimised_; }
   int drawable_width() const override { return drawable_w_; }

@@ -145,6 +145,33 @@ TEST(BoardServiceShared, AServerOutOfReachLeavesTheLocalBoardWithOneWarning) {
   }
 }
 
+// A run without a player calls the server between frames: every answer is there at the next
+// point between frames, as the local board's are, so its script meets the same board each time.
+TEST(BoardServiceShared, CalledBetweenFramesEveryAnswerComesAtTheNextPoint) {
+  redis_test::RedisServer server;
+  std::string why;
+  ASSERT_TRUE(server.start({}, &why)) << why;
+  ServiceRig rig;
+  rig.service->set_shared_store(
+      std::make_unique<gw::RedisBoardStore>(address_of(server.port()), ""),
+      BoardGameService::SharedCalls::kBetweenFrames);
+  int signed_in = -1, reported = -1;
+  rig.service->authenticate([&](bool ok) { signed_in = ok; });
+  EXPECT_EQ(signed_in, -1) << "never inside the call";
+  rig.queue.run_due(0);
+  EXPECT_EQ(signed_in, 1);
+  rig.service->report_score(40, BoardGameService::kDefaultBoard, [&](bool ok) { reported = ok; });
+  rig.queue.run_due(0);
+  EXPECT_EQ(reported, 1);
+  rig.service->show_leaderboard();
+  rig.queue.run_due(0);
+  EXPECT_FALSE(rig.service->loading());
+  const gw::BoardPage& p = rig.service->page();
+  EXPECT_TRUE(p.reachable);
+  ASSERT_EQ(p.top.size(), 1u);
+  EXPECT_EQ(p.top[0].score, 40);
+}
+
 // The password goes to the server and nowhere else; a wrong one is a failed sign-in to the
 // server (local scores shown), said without the password either.
 TEST(BoardServiceShared, ThePasswordIsSentToTheServerAndNeverLogged) {

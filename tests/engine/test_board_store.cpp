@@ -249,6 +249,21 @@ TEST_P(BoardService, ThePagesTopTenAndThePlayersRankBelowThem) {
   EXPECT_FALSE(unknown.has_own);
 }
 
+// The screen opened before the sign-in's report landed (a slow server): the report loads the
+// open page again, so the player's row does not keep the sign-in's 0 beside a higher best.
+TEST_P(BoardService, AScoreKeptWhileTheScreenIsOpenLoadsItsPageAgain) {
+  sign_in();
+  ASSERT_EQ(page().top.size(), 1u);
+  EXPECT_EQ(service->page().top[0].score, 0);
+  ASSERT_TRUE(report(40));
+  pump_until([&] { return !service->loading(); });
+  ASSERT_EQ(service->page().top.size(), 1u);
+  EXPECT_EQ(service->page().top[0].score, 40);
+  service->close();
+  ASSERT_TRUE(report(50));
+  EXPECT_FALSE(service->loading()) << "a closed screen loads nothing";
+}
+
 TEST_P(BoardService, RenamingTakesOneToTwentyPrintableCharactersAndRefusesTheRest) {
   sign_in();
   page();

@@ -21,6 +21,7 @@
 #include "app/input_script.h"
 #include "app/options.h"
 #include "app/stored_choices.h"
+#include "core/stored_settings.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/sqlite/sqlite_settings.h"
@@ -522,6 +523,33 @@ TEST(Cli, TheDesktopVideoBeingReadyIsAStoredChoice) {
   Result bad = run(headless("--frames 1 --video-ready maybe"));
   EXPECT_EQ(bad.status, 2);
   EXPECT_NE(bad.err.find("--video-ready"), std::string::npos) << bad.err;
+}
+
+// The "reduce screen shake" choice likewise: a run given the flag stores it, later runs without it
+// keep it; the game reads it as full strength unless stored "off".
+TEST(Cli, TheScreenShakeChoiceIsStored) {
+  gw::Engine engine(gw::EngineConfig{});
+  engine.log().set_quiet(true);
+  struct Case {
+    std::string flag;
+    bool full;
+  };
+  for (const Case& c : {Case{"", true}, {"off", false}, {"", false}, {"on", true}}) {
+    SCOPED_TRACE(c.flag);
+    app::Options opts;
+    opts.screen_shake = c.flag;
+    app::apply_stored_choices(engine, opts);
+    EXPECT_EQ(game::stored::screen_shake_on(engine.settings()), c.full);
+  }
+  EXPECT_FALSE(engine.settings().dirty()) << "saved";
+  app::Options parsed;
+  std::string error;
+  EXPECT_EQ(app::parse_options({"--screen-shake", "off"}, &parsed, &error), app::ParseOutcome::Run);
+  EXPECT_EQ(parsed.screen_shake, "off");
+  Result bad = run(headless("--frames 1 --screen-shake maybe"));
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.err.find("--screen-shake"), std::string::npos) << bad.err;
+  EXPECT_NE(run("--help").out.find("--screen-shake on|off"), std::string::npos);
 }
 
 TEST(Cli, PlayingWithoutADisplaySaysSoInOneLine) {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -17,6 +18,7 @@
 #include "platform/desktop_services.h"
 #include "platform/engine.h"
 #include "platform/picture_copy.h"
+#include "platform/pictures_share.h"
 #include "platform/scripted/scripted_services.h"
 
 namespace {
@@ -543,26 +545,59 @@ TEST(DesktopServices, LocalBoardKeepsTheBestReportedScoreAfterSignIn) {
   EXPECT_EQ(board, (std::vector<gw::ScoreEntry>{{gw::identity_from_seed(0).user_id, "120"}}));
 }
 
+// The desktop's sheet keeps each shared picture under a dated name beside the earlier ones, puts
+// the words on the clipboard and opens the folder; a picture it cannot copy gets neither.
 TEST(DesktopServices, ShareSheetCopiesThePictureAndAnswersNextFrame) {
   std::string dir = temp_dir("share");
   write_all(dir + "/screen_X.png", "picture bytes");
-  gw::ServiceQueue q;
-  gw::Log log;
-  log.set_quiet(true);
+  gw::EngineConfig cfg;  // headless: the folder's opener is only recorded
+  gw::Engine engine(cfg);
+  engine.log().set_quiet(true);
   std::vector<std::string> lines;
-  log.set_sink([&](gw::LogLevel, const std::string& l) { lines.push_back(l); });
-  gw::PicturesShareSheet sheet(q, log, dir + "/pics");
+  engine.log().set_sink([&](gw::LogLevel, const std::string& l) { lines.push_back(l); });
+  gw::PicturesShareSheet sheet(engine.service_queue(), engine.app(), dir + "/pics");
   std::vector<bool> got;
-  sheet.share(dir + "/screen_X.png", "My Result!", "#Grimwheel",
-              [&](bool ok) { got.push_back(ok); });
-  sheet.share(dir + "/missing.png", "My Result!", "#Grimwheel",
-              [&](bool ok) { got.push_back(ok); });
+  for (const char* file : {"/screen_X.png", "/screen_X.png", "/missing.png"})
+    sheet.share(dir + file, "My Result!", "#Grimwheel", [&](bool ok) { got.push_back(ok); });
   EXPECT_TRUE(got.empty());
-  q.run_due(0);
-  EXPECT_EQ(got, (std::vector<bool>{true, false}));
-  EXPECT_EQ(read_all(dir + "/pics/grimwheel-1.png"), "picture bytes");
+  engine.service_queue().run_due(0);
+  EXPECT_EQ(got, (std::vector<bool>{true, true, false}));
+  const std::string prefix =
+      dir + "/pics/" + gw::PicturesShareSheet::dated_prefix(static_cast<long long>(time(nullptr)));
+  EXPECT_EQ(read_all(prefix + "-1.png"), "picture bytes");
+  EXPECT_EQ(read_all(prefix + "-2.png"), "picture bytes") << "the first copy is never replaced";
   ASSERT_FALSE(lines.empty());
-  EXPECT_NE(lines[0].find(dir + "/pics/grimwheel-1.png"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find(prefix + "-1.png"), std::string::npos) << lines[0];
+  EXPECT_EQ(engine.app().clipboard_text(), "My Result!\n#Grimwheel");
+  EXPECT_EQ(engine.app().opened_folders(),
+            (std::vector<std::string>{dir + "/pics", dir + "/pics"}));
+}
+
+// Only an existing folder, by an absolute path that is no link, goes to the opener; the
+// clipboard keeps a text of a sensible size.
+TEST(DesktopServices, OpensOnlyRealFoldersAndKeepsClipboardTexts) {
+  std::string dir = temp_dir("open_folder");
+  write_all(dir + "/file", "x");
+  ASSERT_EQ(::symlink(dir.c_str(), (dir + "/link").c_str()), 0);
+  gw::EngineConfig cfg;
+  gw::Engine engine(cfg);
+  engine.log().set_quiet(true);
+  gw::AppServices& app = engine.app();
+  EXPECT_TRUE(app.open_folder(dir));
+  for (const std::string& bad : {dir + "/file", dir + "/link", dir + "/none", std::string("rel"),
+                                 dir + "/\nx", std::string()})
+    EXPECT_FALSE(app.open_folder(bad)) << bad;
+  EXPECT_EQ(app.opened_folders(), (std::vector<std::string>{dir}));
+  EXPECT_TRUE(app.set_clipboard_text("words"));
+  EXPECT_FALSE(app.set_clipboard_text(std::string(gw::AppServices::kMaxClipboardText + 1, 'a')));
+  EXPECT_EQ(app.clipboard_text(), "words");
+  std::string handed;
+  engine.set_clipboard_writer([&](const std::string& t) {
+    handed = t;
+    return false;
+  });
+  EXPECT_FALSE(app.set_clipboard_text("more")) << "the desktop refused it";
+  EXPECT_EQ(handed, "more");
 }
 
 }  // namespace

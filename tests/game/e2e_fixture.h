@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -58,6 +59,11 @@ struct E2eSetup {
   bool desktop_video = false;
   // The scripted game service offers a leaderboard screen for the game to draw.
   bool drawn_board = false;
+  // The engine's desktop game service (its boards and its screen) in place of the scripted one.
+  bool desktop_board = false;
+  // Runs on the engine before the scene is built: the place to give the desktop service its
+  // boards, to plant settings or to keep the log.
+  std::function<void(gw::Engine&)> before_build = nullptr;
 };
 
 class E2eGame {
@@ -70,6 +76,12 @@ class E2eGame {
         set.rewarded_video = nullptr;  // the engine's desktop stand-in
         return set;
       };
+    if (setup.desktop_board)
+      cfg.make_services = [scripted = cfg.make_services](const gw::ServiceContext& context) {
+        gw::OutsideServices set = scripted(context);
+        set.game_service = nullptr;  // the engine's desktop one
+        return set;
+      };
     cfg.seed = setup.seed;
     cfg.data_dir = setup.data_dir;
     if (!setup.data_dir.empty()) cfg.open_settings = gw::open_sqlite_settings;
@@ -79,6 +91,7 @@ class E2eGame {
     engine_->set_physics_backend(gw::create_bullet_physics());
     if (setup.promotion_seen)
       engine_->settings().set_int(game::stored::promo_key(engine_->app().version()), 0);
+    if (setup.before_build) setup.before_build(*engine_);
     content::build_game_scene(*engine_);
     if (setup.attract_demo) attract_demo_ = std::make_unique<app::AttractDemo>(setup.seed);
   }

@@ -380,4 +380,25 @@ TEST(BikeCrash, ATrailWithAMissingPieceStillGoes) {
   }
 }
 
+// A bike rebuilt while it still rides (the attract demo handed back by a tap rebuilds the run
+// without a crash) keeps one trail: the old holder goes with the new one's coming, so repeated
+// demos never pile trails on the bike.
+TEST(BikeRestart, ARestartWithoutACrashKeepsOneTrail) {
+  World w;
+  auto* moto = w.add_bike();
+  moto->stay = false;
+  auto holders = [&] {
+    int n = 0;
+    for (auto* ch : moto->object().children())
+      if (ch->name() == "rinchi_trails(Clone)" && !ch->pending_destroy()) ++n;
+    return n;
+  };
+  ASSERT_EQ(holders(), 1);
+  for (int i = 0; i < 3; ++i) {
+    moto->restart();
+    w.step();
+    EXPECT_EQ(holders(), 1) << "restart " << i;
+  }
+}
+
 }  // namespace

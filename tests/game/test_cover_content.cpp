@@ -137,7 +137,7 @@ TEST(CoverContent, TheGameOverScreenAndItsOffersAreWiredAsTheControllerDrivesThe
   for (auto* r : g.FB_shot->get_components_in_children<gw::MeshRenderer>(true))
     shows_photo = shows_photo || r->shared_material->main_texture == g.photo_rig->RT;
   EXPECT_TRUE(shows_photo);
-  EXPECT_EQ(g.FB_shot->parent(), g.menu.get());
+  EXPECT_TRUE(g.FB_shot->is_descendant_of(g.menu.get()));
   EXPECT_EQ(g.btns.btn_checkpoint->parent(), g.menu.get());
 
   // Where the controller pushes or shrinks a part, a widget brings it back.

@@ -32,8 +32,9 @@ TEST(E2eKeys, PromotionHelpRideAndGameOverWithKeysOnly) {
       "410 key enter\n"
       "500 key up     # the tap-to-play label above the middle\n"
       "501 key enter\n"
-      "800 key tab    # the game over's first: its ride-again line\n"
-      "801 key enter\n");
+      "800 key tab    # the game over's first: the card of the crash's photo\n"
+      "801 key tab    # then its ride-again line\n"
+      "802 key enter\n");
   gw::Engine& engine = run.engine();
   game::GAME* g = nullptr;
   auto focused = [&] {
@@ -84,6 +85,10 @@ TEST(E2eKeys, PromotionHelpRideAndGameOverWithKeysOnly) {
         ASSERT_FALSE(g->_moto->rides) << "the one-tap ride ends in the lava";
         break;
       case 800:
+        ASSERT_NE(focused(), nullptr);
+        EXPECT_EQ(focused(), g->FB_shot.get()) << "the rider was still inside when the bike left";
+        break;
+      case 801:
         ASSERT_NE(focused(), nullptr);
         EXPECT_EQ(focused()->name(), "tap_on");
         break;

@@ -88,6 +88,30 @@ TEST(E2ePause, PauseAndResumeDuringARideAndOnLosingTheWindowsFocus) {
   EXPECT_TRUE(r.bike().rides);
 }
 
+// The pause panel's shake switch keeps the player's "reduce screen shake": stored and saved at
+// once, its face turned, the game still paused; a second tap brings full strength back.
+TEST(E2ePause, TheShakeSwitchStoresTheReduceChoice) {
+  ScriptedRide r;
+  r.play(std::string("60 tap ") + kOpenSpot + "\n", 90);
+  r.play(r.tap_on(r.pause_button(), 91), 100);
+  ASSERT_TRUE(r.game().pause);
+  gw::GameObject* full = r.game()._pause->find_child(game::kPauseShakeOn);
+  gw::GameObject* reduced = r.game()._pause->find_child(game::kPauseShakeOff);
+  ASSERT_TRUE(full && reduced);
+  EXPECT_TRUE(r.shown(full));
+  EXPECT_FALSE(r.shown(reduced));
+  r.play(r.tap_on(full, 101), 110);
+  EXPECT_TRUE(r.game().pause);
+  EXPECT_EQ(r.engine().settings().get_string(game::stored::kScreenShake), "off");
+  EXPECT_FALSE(r.engine().settings().dirty()) << "saved";
+  EXPECT_TRUE(r.shown(reduced));
+  EXPECT_FALSE(r.shown(full));
+  r.play(r.tap_on(reduced, 111), 120);
+  EXPECT_TRUE(r.game().pause);
+  EXPECT_TRUE(game::stored::screen_shake_on(r.engine().settings()));
+  EXPECT_TRUE(r.shown(full));
+}
+
 TEST(E2ePause, EscapeOpensAndClosesTheQuitDialogOnTheTitleMenuAndInARide) {
   ScriptedRide r;
   r.play("", 60);

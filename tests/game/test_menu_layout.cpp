@@ -225,9 +225,11 @@ TEST(MenuLayout, RideOverlaysAreWiredInTheWindowFingerSizedAndApart) {
     ASSERT_TRUE(g.pause);
     ASSERT_TRUE(g._pause->active_in_hierarchy());
     ASSERT_NE(g._pause->child(0)->get_component<gw::TextMesh>(), nullptr);
-    expect_pressable_and_apart(m, {g.btns.btn_P_sound.get(), g.btns.btn_P_music.get()},
-                               {"sound on", "music on"});
-    for (auto* other : {g.btns.btn_P_nosound.get(), g.btns.btn_P_nomusic.get()}) {
+    gw::GameObject* shake_on = g._pause->find_child(game::kPauseShakeOn);
+    gw::GameObject* shake_off = g._pause->find_child(game::kPauseShakeOff);
+    expect_pressable_and_apart(m, {g.btns.btn_P_sound.get(), g.btns.btn_P_music.get(), shake_on},
+                               {"sound on", "music on", "shake on"});
+    for (auto* other : {g.btns.btn_P_nosound.get(), g.btns.btn_P_nomusic.get(), shake_off}) {
       ASSERT_NE(other, nullptr);
       EXPECT_NE(other->get_component<gw::Collider>(), nullptr);
     }
@@ -371,3 +373,47 @@ TEST(MenuLayout, TheRowCaptionNamesEachTitleButton) {
 }
 
 }  // namespace
+
+// The help panel's lines, the row of what crashes the bike among them, stand one under another
+// on every window: their drawings in view, clear of each other, under the heading's rule and
+// above the back strip.
+TEST(MenuLayout, HelpLinesStandApartBetweenTheHeadingAndTheBackStrip) {
+  for (const Window& w : kWindows) {
+    SCOPED_TRACE(w.name);
+    Menus m(w);
+    ASSERT_TRUE(m.game && m.game->menu3);
+    m.game->menu3_offs = -20;
+    m.frames(30);
+    gw::GameObject* content = m.game->menu3->find_path("help_panel/content");
+    ASSERT_NE(content, nullptr);
+    auto screen_rect = [&](const gw::GameObject& o) {
+      game_test::ScreenRect r;
+      const auto* mesh = o.get_component<gw::MeshRenderer>()->mesh.get();
+      for (int corner = 0; corner < 4; ++corner) {
+        gw::Vec3 local{corner & 1 ? mesh->bounds_max.x : mesh->bounds_min.x,
+                       corner & 2 ? mesh->bounds_max.y : mesh->bounds_min.y, 0};
+        gw::Vec3 s = m.on_screen(o, local);
+        r.x0 = std::min(r.x0, s.x), r.x1 = std::max(r.x1, s.x);
+        r.y0 = std::min(r.y0, s.y), r.y1 = std::max(r.y1, s.y);
+      }
+      return r;
+    };
+    gw::GameObject* rule = content->find_child("rule");
+    ASSERT_NE(rule, nullptr);
+    const float rule_bottom = screen_rect(*rule).y0;
+    std::vector<game_test::ScreenRect> drawings;
+    for (const auto& child : content->children()) {
+      if (child->name() != "line") continue;
+      gw::GameObject* icon = child->find_child("icon");
+      ASSERT_NE(icon, nullptr);
+      game_test::ScreenRect r = screen_rect(*icon);
+      EXPECT_GE(r.x0, 0);
+      EXPECT_LE(r.x1, 1);
+      EXPECT_LT(r.y1, rule_bottom);
+      EXPECT_GT(r.y0, 0.175f) << "above the back strip";
+      for (const auto& other : drawings) EXPECT_FALSE(r.overlaps(other)) << drawings.size();
+      drawings.push_back(r);
+    }
+    EXPECT_EQ(drawings.size(), 8u);
+  }
+}

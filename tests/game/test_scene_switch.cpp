@@ -130,4 +130,19 @@ TEST_F(SceneSwitch, TheAttractDemoCountsFromTheHandOver) {
   EXPECT_TRUE(demo.running()) << "30 seconds of the title menu are";
 }
 
+// The sequel's promotion greets a launch once: the game scene opened after the intro shows it,
+// the same scene opened again on the way back from the free ride does not.
+TEST_F(SceneSwitch, ThePromotionShowsOnceALaunchNotOnTheWayBackFromTheFreeRide) {
+  auto promotion_shows = [&] {
+    frames(2);
+    gw::GameObject* promo = engine_.scene().find("btn_gw2_promo");
+    return promo != nullptr && promo->active_in_hierarchy();
+  };
+  ASSERT_TRUE(app::switch_scene(engine_, "game", &current_));
+  EXPECT_TRUE(promotion_shows()) << "a first launch's showing";
+  ASSERT_TRUE(app::switch_scene(engine_, "blocks", &current_));
+  ASSERT_TRUE(app::switch_scene(engine_, "game", &current_));
+  EXPECT_FALSE(promotion_shows());
+}
+
 }  // namespace

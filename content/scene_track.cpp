@@ -104,11 +104,12 @@ std::shared_ptr<gw::Texture> ground_grain() {
 // where the neighbouring plane lies it stays hidden beneath it; behind the last plane and ahead
 // of the first it keeps the ground going as far as the view reaches, whichever way the camera
 // has turned. Cells of two units carry the patches (their shortest wave is over three units
-// long); the skirts, far off and mostly hidden, take cells of four.
+// long); the skirts, far off and mostly hidden, take cells of four along the track (across, their
+// vertices meet the sheet's, so that no seam shows where a skirt reaches out beyond the planes).
 std::shared_ptr<gw::Mesh> ground_mesh(uint32_t seed) {
   gw::Rng rng(seed);
   auto sheet = meshes::plane(kPlaneLength, kSheetWidth, 10, 12);
-  auto skirt = meshes::plane(kPlaneLength, kSheetWidth, 5, 6);
+  auto skirt = meshes::plane(kPlaneLength, kSheetWidth, 5, 12);
   auto m = meshes::merge({kit::part(sheet, {0, kSurfaceY, 0}, Color::white()),
                           kit::part(skirt, {-kPlaneLength, kSurfaceY - 0.04f, 0}, Color::white()),
                           kit::part(skirt, {kPlaneLength, kSurfaceY - 0.02f, 0}, Color::white())});

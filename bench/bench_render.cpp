@@ -8,12 +8,20 @@
 //   drawn frame;
 // - the photo of the game's rig taken in a frame of the ridden game scene (one more drawing of
 //   the scene, into the rig's texture) and its share (read back, PNG, written to a file).
-// Medians, 99th percentiles, draw calls and triangles per frame. Set LP_NUM_THREADS to see the
-// software renderer on fewer cores.
+// Medians, 99th percentiles, draw calls and triangles per frame.
+// Without arguments it gives the summary the software renderer is judged by: the game's scene
+// (no multisampling, as the game draws in software) at LP_NUM_THREADS 1, 2, 4 and the driver's
+// default, each in a process of its own (the driver reads the count once), beside the floor of
+// the same run: an empty frame cleared and presented at the same size. `--full` gives everything
+// above in this process, on the LP_NUM_THREADS it was given.
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -22,10 +30,10 @@
 #include <vector>
 
 #include "app/autoplay.h"
-#include "core/photo_rig.h"
 #include "bench/gl_bench.h"
 #include "content/content.h"
 #include "controller/game.h"
+#include "core/photo_rig.h"
 #include "platform/bullet/bullet_physics.h"
 #include "platform/engine.h"
 #include "platform/gl/gl_renderer.h"
@@ -43,21 +51,32 @@ using gw::Vec3;
 
 struct Timing {
   std::vector<double> frames, submits;  // milliseconds: whole frame, issuing the draws
+  std::vector<double> cpu;  // processor milliseconds of all the process's threads per frame
   uint64_t draw_calls = 0, triangles = 0;
 
   // One frame drawn, presented and finished.
   void draw(gw::WindowBackend& window, gw::Engine& engine) {
     Clock::time_point t = Clock::now();
+    const double cpu_start = cpu_ms();
     window.renderer()->render(engine.scene());
     submits.push_back(ms_since(t));
     window.present(engine);
     gw::finish_gl_work();
     frames.push_back(ms_since(t));
+    cpu.push_back(cpu_ms() - cpu_start);
     gw::RenderStats s = window.renderer()->last_frame_stats();
     draw_calls += s.draw_calls;
     triangles += s.triangles;
   }
   static double at(const std::vector<double>& v, double share) { return bench::at(v, share); }
+  // The processor time of the whole process (the driver's threads included): on a busy machine
+  // it moves less than the wall clock, since waiting for a processor is not counted.
+  static double cpu_ms() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+  }
+  double cpu_median() const { return at(cpu, 0.5); }
   double median() const { return at(frames, 0.5); }
   double p99() const { return at(frames, 0.99); }
   double submit_median() const { return at(submits, 0.5); }
@@ -86,7 +105,7 @@ std::vector<gw::Renderer*> laid_renderers(gw::Scene& scene, const std::set<gw::G
 // The game scene at 540x960, ridden by the built-in player on a fixed seed; after a minute of
 // riding (the track laid with content), `frames` frames are each drawn as they are and again
 // with the laid content hidden.
-void bench_game_scene(gw::WindowBackend& window, int frames) {
+Timing bench_game_scene(gw::WindowBackend& window, int frames) {
   gw::EngineConfig cfg = gw::scripted_config();
   cfg.seed = 3;  // settings in memory: no data folder
   cfg.width = window.drawable_width();
@@ -152,6 +171,23 @@ void bench_game_scene(gw::WindowBackend& window, int frames) {
               laid_meshes / n, laid_texts / n, laid_emitters / n);
   std::printf("  content costs %.2f ms of the median frame (target: the whole frame <= 8 ms)\n",
               full.median() - empty.median());
+  return full;
+}
+
+// The least a frame costs at this size: a camera's clear and the present, nothing drawn.
+Timing bench_floor(gw::WindowBackend& window, int frames) {
+  gw::Engine engine(gw::EngineConfig{});
+  auto* cam = engine.scene().create("Main Camera");
+  cam->set_tag("MainCamera");
+  cam->add_component<gw::Camera>();
+  Timing t;
+  for (int f = 0; f < frames + 10; ++f) {
+    window.pump_events(engine);
+    engine.step(1.0f / 60);
+    t.draw(window, engine);
+    if (f < 10) t = Timing{};
+  }
+  return t;
 }
 
 // The free ride among the blocks at the window's size: after ten seconds of riding (crashes and
@@ -205,8 +241,7 @@ void bench_photo(gw::WindowBackend& window, int photos) {
     std::printf("bench_render: the game scene has no photo rig; nothing measured\n");
     return;
   }
-  const std::string folder =
-      (std::filesystem::temp_directory_path() / "gw_bench_photo").string();
+  const std::string folder = (std::filesystem::temp_directory_path() / "gw_bench_photo").string();
   std::filesystem::create_directories(folder);
   engine.app().set_data_dir(folder);
   app::Autoplay player(5);
@@ -244,8 +279,8 @@ void bench_photo(gw::WindowBackend& window, int photos) {
   }
   std::filesystem::remove_all(folder);
   std::printf("bench_render: the photo, %dx%d screen, %dx%d photo, zone %d\n",
-              window.drawable_width(), window.drawable_height(), rig->RT->width,
-              rig->RT->height, g->stat_cur_zones);
+              window.drawable_width(), window.drawable_height(), rig->RT->width, rig->RT->height,
+              g->stat_cur_zones);
   std::printf("  a frame of the ride          median %6.2f ms, 99th percentile %6.2f ms\n",
               bench::at(frames, 0.5), bench::at(frames, 0.99));
   std::printf(
@@ -361,7 +396,72 @@ double bench_synthetic(gw::WindowBackend& window, bool first, const Clock::time_
 
 }  // namespace
 
-int main() {
+// One line for the summary: the game's scene and the floor in this process's window.
+int summary_child() {
+  std::string error;
+  gw::WindowOptions wo;  // the game's own: multisampling only where the driver is hardware
+  std::unique_ptr<gw::WindowBackend> window = bench::open_hidden_window(wo, &error);
+  if (!window) {
+    std::printf("no display (%s)\n", error.c_str());
+    return 1;
+  }
+  std::FILE* out = stdout;
+  // The long report of the game scene goes to stderr; the parent reads the last line.
+  std::fflush(stdout);
+  int keep = dup(1);
+  dup2(2, 1);
+  Timing game = bench_game_scene(*window, 300);
+  Timing floor = bench_floor(*window, 300);
+  std::fflush(stdout);
+  dup2(keep, 1);
+  close(keep);
+  std::fprintf(out, "RESULT %.3f %.3f %.3f %.3f\n", game.median(), floor.median(),
+               game.cpu_median(), floor.cpu_median());
+  return 0;
+}
+
+// Runs the summary child once per thread count and prints the table.
+int summary(const char* self) {
+  const char* counts[] = {"1", "2", "4", nullptr};
+  std::printf(
+      "bench_render: the game's scene at %dx%d (median ms; cpu: processor ms of all threads), "
+      "floor = clear and present\n",
+      gw::WindowOptions{}.width, gw::WindowOptions{}.height);
+  std::printf("  %-16s %10s %10s %12s %10s %10s\n", "LP_NUM_THREADS", "game", "floor", "game-floor",
+              "game cpu", "floor cpu");
+  for (const char* n : counts) {
+    std::string cmd =
+        n ? std::string("LP_NUM_THREADS=") + n + " " : std::string("env -u LP_NUM_THREADS ");
+    cmd += "'" + std::string(self) + "' --summary-child 2>/dev/null";
+    std::FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return 1;
+    char line[256];
+    double game = -1, floor = -1, game_cpu = 0, floor_cpu = 0;
+    while (std::fgets(line, sizeof line, p))
+      if (std::strncmp(line, "RESULT ", 7) == 0)
+        std::sscanf(line + 7, "%lf %lf %lf %lf", &game, &floor, &game_cpu, &floor_cpu);
+    pclose(p);
+    if (game < 0) {
+      std::printf("  %-16s nothing measured (no display?)\n", n ? n : "default");
+      continue;
+    }
+    std::printf("  %-16s %10.2f %10.2f %12.2f %10.2f %10.2f\n", n ? n : "default", game, floor,
+                game - floor, game_cpu, floor_cpu);
+    std::fflush(stdout);
+  }
+  return 0;
+}
+
+int main(int argc, char** argv) {
+  if (argc > 1 && std::strcmp(argv[1], "--summary-child") == 0) return summary_child();
+  if (argc < 2 || std::strcmp(argv[1], "--full") != 0) {
+    // The shell that runs each child is another program: name this one by its own path.
+    char self[4096];
+    ssize_t len = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (len <= 0) return 1;
+    self[len] = '\0';
+    return summary(self);
+  }
   const Clock::time_point start = Clock::now();
   const char* threads = std::getenv("LP_NUM_THREADS");
   std::printf("bench_render: LP_NUM_THREADS=%s\n", threads ? threads : "(default)");

@@ -1,5 +1,6 @@
 // The track: two ground planes that leapfrog ahead of the bike, the path piece template, the
 // zone label, the start line and the start guide.
+#include <algorithm>
 #include <cmath>
 
 #include "content/kit.h"
@@ -19,8 +20,12 @@ namespace textures = gw::textures;
 
 namespace {
 
-constexpr float kPlaneLength = 20;   // along x: the recycling moves a plane by two lengths
-constexpr float kPlaneWidth = 44;    // across z: reaches well under both lava walls
+constexpr float kPlaneLength = 20;  // along x: the recycling moves a plane by two lengths
+constexpr float kPlaneWidth = 44;   // across z: the collider reaches well under both lava walls
+// The drawn sheet reaches 6 units under the walls at the corridor's widest (their edges at 6 from
+// the middle): beyond, the lava hides the ground, and a wider sheet only cost the software
+// renderer's depth test its pixels.
+constexpr float kSheetWidth = 24;
 constexpr float kSurfaceY = -0.02f;  // just below y = 0, so labels laid at 0 never flicker
 // The first plane of a zone turns from the last zone's colour to the new one over its rear 3
 // units. The camera sees up to about 23 units behind the bike, and a plane moves ahead once it
@@ -28,43 +33,90 @@ constexpr float kSurfaceY = -0.02f;  // just below y = 0, so labels laid at 0 ne
 // ahead shows under it (its rear skirt, in that plane's rear colour, the new zone's), or the
 // ground in a corner of the screen would change colour at once.
 constexpr float kBlendLength = 3;
-constexpr float kGrainAlong = 4;  // repeats of the ground's grain along one plane
+constexpr float kGrainPeriod = 10;  // units along x per repeat of the grain: divides a plane
+constexpr float kGrainRepeatsAcross = 4.5f;  // repeats across the plane's width
+constexpr int kGrainSize = 256;              // texels across one repeat
 
-// The ground mesh of one plane: a flat sheet with a scatter of low pebbles baked in. Vertex
-// colours below white darken the zone colour, so pebbles always match the ground. A skirt one
-// plane long reaches out behind and ahead, a little lower: where the neighbouring plane lies it
-// stays hidden beneath it; behind the last plane and ahead of the first it keeps the ground
-// going as far as the view reaches, whichever way the camera has turned.
+// One pebble of the grain: its centre in texels, its half sizes, its turn and its shade.
+struct Pebble {
+  float x, y, rx, ry, turn, shade;
+};
+
+// Adds to `tex` a pebble drawn as a small lit mound: darker than the ground, lighter on the
+// side toward the light, with a faint contact shadow on the far side; wraps round the edges,
+// so the picture still tiles.
+void paint_pebble(gw::Texture& tex, const Pebble& p) {
+  const int reach = static_cast<int>(std::ceil(std::max(p.rx, p.ry) * 1.5f)) + 1;
+  const float c = std::cos(p.turn), s = std::sin(p.turn);
+  for (int dy = -reach; dy <= reach; ++dy)
+    for (int dx = -reach; dx <= reach; ++dx) {
+      const int x = ((static_cast<int>(p.x) + dx) % tex.width + tex.width) % tex.width;
+      const int y = ((static_cast<int>(p.y) + dy) % tex.height + tex.height) % tex.height;
+      const float fx = static_cast<float>(static_cast<int>(p.x) + dx) + 0.5f - p.x;
+      const float fy = static_cast<float>(static_cast<int>(p.y) + dy) + 0.5f - p.y;
+      const float u = (fx * c + fy * s) / p.rx, v = (-fx * s + fy * c) / p.ry;
+      const float d = std::sqrt(u * u + v * v);
+      Color px = tex.pixel(x, y);
+      float k = 1;
+      if (d < 1) {
+        // The light comes from the track's rear and above: the mound's rear half is lit.
+        float lit = 0.5f - 0.5f * (fx / std::max(p.rx, 1.0f));
+        float edge = std::clamp((1 - d) * 4, 0.0f, 1.0f);  // a soft rim, no jagged outline
+        float body = p.shade * (0.85f + 0.35f * lit * std::sqrt(1 - d * d));
+        k = 1 + (body - 1) * edge;
+      } else if (d < 1.45f) {
+        k = 1 - 0.12f * (1.45f - d) / 0.45f * std::clamp(fx / p.rx + 0.3f, 0.0f, 1.0f);
+      }
+      tex.set_pixel(x, y, {px.r * k, px.g * k, px.b * k * (k < 1 ? 0.99f : 1), px.a});
+    }
+}
+
+// The ground's grain: soft value noise with a scatter of low pebbles and flat stones painted
+// in (in a picture rather than geometry: a software renderer pays for every triangle). Pale, so
+// that the zone colour it multiplies stays the ground's colour.
+std::shared_ptr<gw::Texture> ground_grain() {
+  auto tex =
+      textures::noise({0.88f, 0.88f, 0.88f, 1}, {1, 1, 1, 1}, kGrainSize, kGrainSize / 24.0f, 71u);
+  gw::Rng rng(4321u);
+  const float texels_per_unit = kGrainSize / kGrainPeriod;
+  // As many and as large as the modelled pebbles were: 70 on a plane's middle 20 x 17 units,
+  // half sizes of 0.04 to 0.13 units (flat stones 0.07 to 0.24 by 0.05 to 0.17).
+  for (int i = 0; i < 21; ++i) {
+    Pebble p;
+    p.x = rng.float_from_to(0, kGrainSize);
+    p.y = rng.float_from_to(0, kGrainSize);
+    float size = rng.float_from_to(0.06f, 0.2f) * texels_per_unit;
+    bool flat = rng.int_in(0, 3) == 0;
+    p.rx = std::max(1.3f, size * (flat ? 1.2f : 0.65f));
+    p.ry = std::max(1.1f, size * (flat ? 0.85f : 0.5f));
+    p.turn = rng.float_from_to(0, 3.1416f);
+    p.shade = rng.float_from_to(0.6f, 0.8f) + (flat ? 0.08f : 0.0f);
+    paint_pebble(*tex, p);
+  }
+  // Seen at about twice its texels' size across the corridor and no smaller at its far end:
+  // one level, which the software renderer samples without working out a level of detail.
+  tex->mipmaps = false;
+  return tex;
+}
+
+// The ground mesh of one plane: a flat sheet. Vertex colours below white darken the zone colour
+// in broad soft patches. A skirt one plane long reaches out behind and ahead, a little lower:
+// where the neighbouring plane lies it stays hidden beneath it; behind the last plane and ahead
+// of the first it keeps the ground going as far as the view reaches, whichever way the camera
+// has turned. Cells of two units carry the patches (their shortest wave is over three units
+// long); the skirts, far off and mostly hidden, take cells of four along the track (across, their
+// vertices meet the sheet's, so that no seam shows where a skirt reaches out beyond the planes).
 std::shared_ptr<gw::Mesh> ground_mesh(uint32_t seed) {
   gw::Rng rng(seed);
-  std::vector<meshes::MeshPart> parts;
-  auto sheet = meshes::plane(kPlaneLength, kPlaneWidth, 20, 44);
-  parts.push_back(kit::part(sheet, {0, kSurfaceY, 0}, Color::white()));
-  parts.push_back(kit::part(sheet, {-kPlaneLength, kSurfaceY - 0.04f, 0}, Color::white()));
-  parts.push_back(kit::part(sheet, {kPlaneLength, kSurfaceY - 0.02f, 0}, Color::white()));
-  auto pebble = meshes::sphere(0.5f, 7, 4);
-  auto slab = meshes::cylinder(0.5f, 1.0f, 7);
-  for (int i = 0; i < 70; ++i) {
-    float x = rng.float_from_to(-kPlaneLength / 2 + 0.3f, kPlaneLength / 2 - 0.3f);
-    float z = rng.float_from_to(-8.5f, 8.5f);
-    float s = rng.float_from_to(0.06f, 0.2f);
-    float shade = rng.float_from_to(0.72f, 0.9f);
-    bool flat = rng.int_in(0, 3) == 0;
-    Color c{shade, shade, shade * 0.97f, 1};
-    if (flat)
-      parts.push_back(kit::part(slab, {x, kSurfaceY, z}, c, {0, rng.float_from_to(0, 90), 0},
-                                {s * 2.4f, 0.02f, s * 1.7f}));
-    else
-      parts.push_back(kit::part(pebble, {x, kSurfaceY, z}, c, {0, rng.float_from_to(0, 180), 0},
-                                {s * 1.3f, s * 0.55f, s}));
-  }
-  auto m = meshes::merge(parts);
+  auto sheet = meshes::plane(kPlaneLength, kSheetWidth, 10, 12);
+  auto skirt = meshes::plane(kPlaneLength, kSheetWidth, 5, 12);
+  auto m = meshes::merge({kit::part(sheet, {0, kSurfaceY, 0}, Color::white()),
+                          kit::part(skirt, {-kPlaneLength, kSurfaceY - 0.04f, 0}, Color::white()),
+                          kit::part(skirt, {kPlaneLength, kSurfaceY - 0.02f, 0}, Color::white())});
   // Soft, broad patches of lighter and darker ground, different on each plane.
   float ph[4];
   for (float& p : ph) p = rng.float_from_to(0, 6.283f);
-  size_t sheet_vertices = sheet->vertices.size() * 3;  // the sheet and its two skirts come first
-  for (size_t i = 0; i < sheet_vertices && i < m->vertices.size(); ++i) {
-    auto& v = m->vertices[i];
+  for (auto& v : m->vertices) {
     float n = std::sin(v.position.x * 0.45f + ph[0]) * std::sin(v.position.z * 0.6f + ph[1]) +
               0.5f * std::sin(v.position.x * 1.1f + v.position.z * 0.8f + ph[2]) +
               0.3f * std::sin(v.position.z * 1.7f - v.position.x * 0.3f + ph[3]);
@@ -73,7 +125,7 @@ std::shared_ptr<gw::Mesh> ground_mesh(uint32_t seed) {
   }
   // The ground's colour blend runs along the texture's u, from 0 at the plane's rear edge to 1
   // kBlendLength ahead of it (clamped beyond): set from the place along the plane for every
-  // vertex (pebbles included), so the grain tiles seamlessly across the skirts too.
+  // vertex, so the grain tiles seamlessly across the skirts too.
   for (auto& v : m->vertices) {
     v.uv.x = (v.position.x + kPlaneLength / 2) / kBlendLength;
     v.uv.y = v.position.z / kPlaneWidth + 0.5f;
@@ -89,7 +141,7 @@ gw::GameObject* build_plane(gw::Scene& scene, int index, std::shared_ptr<gw::Tex
   auto* r = plane->add_component<gw::MeshRenderer>();
   r->mesh = ground_mesh(1234u + 77u * static_cast<uint32_t>(index));
   auto mat = kit::material("ground", ShaderKind::Ground, Color::white(), grain);
-  mat->texture_scale = {kGrainAlong * kBlendLength / kPlaneLength, 9};
+  mat->texture_scale = {kBlendLength / kGrainPeriod, kGrainRepeatsAcross};
   Color c = palette::zone_colors()[3];
   mat->set_color("_Color1", c);
   mat->set_color("_Color2", c);
@@ -170,7 +222,7 @@ gw::GameObject* build_start_guide(gw::Scene& scene) {
 
 TrackParts build_track(gw::Scene& scene) {
   TrackParts t;
-  auto grain = textures::noise({0.88f, 0.88f, 0.88f, 1}, {1, 1, 1, 1}, 128, 11.0f, 71u);
+  auto grain = ground_grain();
   for (int i = 0; i < 2; ++i) t.planes.push_back(build_plane(scene, i, grain));
   t.ground = scene.create("GROUND");
   t.path = build_path_template(scene);

@@ -35,6 +35,10 @@ struct Texture {
   int width = 0, height = 0;
   std::vector<uint8_t> rgba;  // width * height * 4, row 0 at the bottom
   bool filter_linear = true;
+  // Smaller copies for drawing it from afar. A picture always seen at about its own size or
+  // larger is drawn as well without, and cheaper: a software renderer's sampler then works out
+  // no level of detail.
+  bool mipmaps = true;
   bool repeat = true;
   bool render_target = false;  // filled by Camera::render_once_to
   uint64_t version = 1;

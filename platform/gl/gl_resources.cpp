@@ -8,6 +8,10 @@
 
 namespace gw::gl {
 
+namespace {
+constexpr int kMipmapAbove = 64;  // texels: smaller pictures keep one level
+}  // namespace
+
 void bind_vertex_layout() {
   const auto stride = static_cast<GLsizei>(sizeof(Vertex));
   glEnableVertexAttribArray(0);
@@ -130,8 +134,16 @@ void Resources::upload(GpuTexture& g, const Texture& t) {
                  t.rgba.data());
   else
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, fallback);
-  bool mips = has_pixels && t.filter_linear && t.width > 4 && t.height > 4;
+  // Mip levels only for pictures large enough to shimmer when seen from afar (the ground's
+  // grain, the lava's crust). Every small one (64 texels or fewer each way: soft spots for
+  // shadows and sparks, gradients, icons) is smooth or drawn near its own size, so bilinear
+  // filtering of its one level shows it as well; and for a texture with levels a software
+  // renderer's sampler works out a level of detail, and picks between two filters, for every
+  // block of pixels it shades.
+  bool large = t.width > kMipmapAbove || t.height > kMipmapAbove;
+  bool mips = has_pixels && t.mipmaps && t.filter_linear && large && t.width > 4 && t.height > 4;
   if (mips) glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mips ? 1000 : 0);
   GLint mag = t.filter_linear ? GL_LINEAR : GL_NEAREST;
   GLint min = mips ? GL_LINEAR_MIPMAP_NEAREST : mag;
   GLint wrap = t.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;

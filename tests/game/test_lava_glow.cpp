@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "tests/game/game_fixture.h"
 
@@ -13,12 +14,16 @@ namespace {
 using game_test::GameScene;
 
 // How far beyond the corridor's edge the strips of one lava layer end on the lava side: the
-// least, over the glow and the scorch, of their outermost reach.
+// least, over the layer's strips (the glow and the scorch, in one strip or in several), of their
+// outermost reach.
 float strips_reach_beyond_edge(GameScene& s, const char* layer_name, float side) {
   gw::GameObject* layer = s.game().gr_lava->find_child(layer_name);
   float least = 1e9f;
-  for (gw::GameObject* o : {layer, layer->find_child("scorch")}) {
+  std::vector<gw::GameObject*> strips{layer};
+  for (gw::GameObject* child : layer->children()) strips.push_back(child);
+  for (gw::GameObject* o : strips) {
     auto* r = o->get_component<gw::MeshRenderer>();
+    if (!r || !r->mesh) continue;
     float outer = -1e9f;
     for (const auto& v : r->mesh->vertices)
       outer = std::max(outer, side * o->transform().transform_point(v.position).z);

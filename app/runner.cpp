@@ -461,6 +461,10 @@ int main_entry(int argc, char** argv) {
   // is reported as any failed write is, with the save at exit still done, instead of ending the
   // program on the spot.
   std::signal(SIGPIPE, SIG_IGN);
+  // The same for a write past the file-size limit (ulimit -f): the write fails with EFBIG and is
+  // handled as a failed write (the dump's and the screenshot's exit status 2, a warning and the
+  // session in memory for the store) instead of the signal ending the game mid-save.
+  std::signal(SIGXFSZ, SIG_IGN);
   std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + (argc > 0 ? argc : 0));
   Session s;
   std::string error;

@@ -285,6 +285,20 @@ TEST(Cli, InputScriptMustBeARegularFileOfBoundedSize) {
   EXPECT_EQ(run(headless("--frames 1 --input " + script)).status, 0);
 }
 
+// A write past the file-size limit is a failed write like any other: the dump reports it with
+// exit status 2 and leaves no half file behind, rather than the limit's signal ending the game.
+TEST(Cli, ADumpPastTheFileSizeLimitFailsCleanly) {
+  const std::string folder = temp_path("limit");
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directory(folder);
+  Result r = run(headless("--frames 200 --dump " + folder + "/d.jsonl"), "ulimit -f 64;");
+  EXPECT_EQ(r.status, 2) << r.err;
+  EXPECT_NE(r.err.find("--dump"), std::string::npos) << r.err;
+  for (const auto& e : std::filesystem::directory_iterator(folder))
+    EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+  std::filesystem::remove_all(folder);
+}
+
 TEST(Cli, SameSeedInputAndFlagsGiveIdenticalDumps) {
   std::string script = temp_path("script.txt");
   write_file(script,

@@ -11,6 +11,7 @@
 #include "content/kit.h"
 #include "content/menu_kit.h"
 #include "content/menu_shapes.h"
+#include "content/menus.h"
 #include "content/palette.h"
 #include "content/scene_build.h"
 #include "content/skins.h"
@@ -201,11 +202,8 @@ void build_leaderboard_screen(gw::Engine& engine, game::GAME& game) {
   if (!camera) return;
   shapes::Materials m = shapes::materials();
 
-  auto* holder = scene.create("leaderboard_screen", &camera->object());
-  holder->add_component<menu_fit>()->distance = kScreenDistance;
-  holder->transform().set_local_position({0, 0, kScreenDistance});
-  holder->transform().set_local_scale(
-      menu_holder_scale(kFramedAspect, camera->field_of_view, kScreenDistance));
+  auto* holder = fitted_holder(scene, &camera->object(), "leaderboard_screen", kScreenDistance,
+                               camera->field_of_view);
   auto* view = holder->add_component<game::LeaderboardScreen>();
   view->G = &game;
   view->name_rise = kNameRise;

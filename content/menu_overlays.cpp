@@ -190,10 +190,7 @@ void pause_button(gw::Scene& scene, game::GAME& g) {
 
 void build_ride_overlays(gw::Scene& scene, gw::GameObject* camera, game::GAME& g) {
   pause_button(scene, g);
-  auto* holder = scene.create("overlay_holder", camera);
-  holder->add_component<menu_fit>()->distance = kOverlayDistance;
-  holder->transform().set_local_position({0, 0, kOverlayDistance});
-  holder->transform().set_local_scale(menu_holder_scale(kFramedAspect, 56.0f, kOverlayDistance));
+  auto* holder = fitted_holder(scene, camera, "overlay_holder", kOverlayDistance, 56.0f);
   auto look = menu_kit::make_look("overlays");
   pause_panel(scene, holder, g, look);
   quit_dialog(scene, holder, g, look);

@@ -4,6 +4,8 @@
 // writes their texts; how they look and where they stand is decided here.
 #pragma once
 
+#include <string>
+
 #include "platform/engine.h"
 
 namespace game {
@@ -40,6 +42,10 @@ struct MenuRoot {
   gw::GameObject* menu = nullptr;
 };
 
+// menu_root.cpp: a holder `distance` in front of `camera` that the menus' fit scales to the
+// window (layout/menu_fit.h), placed at once as on a phone.
+gw::GameObject* fitted_holder(gw::Scene& scene, gw::GameObject* camera, const std::string& name,
+                              float distance, float fov_degrees);
 // menu_root.cpp: the holder in front of `camera` and the inactive menu root under it.
 MenuRoot build_menu_root(gw::Scene& scene, gw::GameObject* camera);
 // menu_title_panel.cpp: the title panel with its buttons and switches, the help panel and the

@@ -8,6 +8,7 @@
 #include "content/kit.h"
 #include "content/menu_kit.h"
 #include "content/menu_shapes.h"
+#include "content/menus.h"
 #include "content/palette.h"
 #include "content/scene_build.h"
 #include "content/synth.h"
@@ -178,11 +179,8 @@ void build_video_screen(gw::Engine& engine, game::GAME& game) {
   if (!camera) return;
   shapes::Materials m = shapes::materials();
 
-  auto* holder = scene.create("video_screen", &camera->object());
-  holder->add_component<menu_fit>()->distance = kScreenDistance;
-  holder->transform().set_local_position({0, 0, kScreenDistance});
-  holder->transform().set_local_scale(
-      menu_holder_scale(kFramedAspect, camera->field_of_view, kScreenDistance));
+  auto* holder = fitted_holder(scene, &camera->object(), "video_screen", kScreenDistance,
+                               camera->field_of_view);
   auto* view = holder->add_component<game::RewardedVideoScreen>();
   view->G = &game;
   auto* tune = holder->add_component<gw::AudioSource>();

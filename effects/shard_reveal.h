@@ -9,7 +9,7 @@
 #include "platform/component.h"
 
 namespace gw {
-class Mesh;
+struct Mesh;
 }
 
 namespace content {

@@ -73,7 +73,7 @@ gw::GameObject* options_panel(gw::Scene& scene, gw::GameObject* holder, game::Op
   Parts emblem;
   menu_kit::plate(emblem, {0, 0, 0}, 0.8f);
   gear(emblem, {0, 0, -0.02f}, 1.1f, palette::kSignal, palette::kCrust);
-  menu_kit::shapes(scene, "emblem", panel, emblem, look, {-3.9f, 6.35f, -0.04f});
+  menu_kit::shapes(scene, "emblem", panel, emblem, look, {-5.6f, 6.35f, -0.04f});
   menu_kit::text(scene, "heading", panel, "OPTIONS", {0, 6.35f, -0.05f}, 1.3f, palette::kSignal,
                  look);
   const char* labels[] = {"SOUND",

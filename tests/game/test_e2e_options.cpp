@@ -16,7 +16,8 @@ using game::OptionRow;
 
 class OptionsGame : public game_test::E2eGame {
  public:
-  explicit OptionsGame(const std::string& data_dir = "") : E2eGame(setup(data_dir)) {
+  explicit OptionsGame(const std::string& data_dir = "", bool attract_demo = false)
+      : E2eGame(setup(data_dir, attract_demo)) {
     game().god_on = true;  // rides last as long as the test
   }
 
@@ -47,9 +48,10 @@ class OptionsGame : public game_test::E2eGame {
   }
 
  private:
-  static game_test::E2eSetup setup(const std::string& data_dir) {
+  static game_test::E2eSetup setup(const std::string& data_dir, bool attract_demo) {
     game_test::E2eSetup s;
     s.data_dir = data_dir;
+    s.attract_demo = attract_demo;
     return s;
   }
 };
@@ -88,6 +90,13 @@ TEST(E2eOptions, OpensAndClosesFromTheTitleAndFromThePausePanel) {
   EXPECT_FALSE(p.is_open());
   EXPECT_TRUE(p.game().pause) << "the back button's tap does not resume";
   EXPECT_FLOAT_EQ(p.engine().time().time_scale(), 0);
+
+  // Left open on the title for longer than the attract demo waits, it still stands, the bike too.
+  OptionsGame d("", true);
+  d.play("", 60);
+  d.play(d.tap_on(d.options().title_button, 61), 40 * 60);
+  EXPECT_TRUE(d.is_open());
+  EXPECT_TRUE(d.bike().stay) << "no demo rode under the panel";
 }
 
 // Every row changes what it names in the same frame and keeps it in the store; a new launch on

@@ -106,6 +106,7 @@ void build_game_scene(gw::Engine& engine) {
   build_title_menu(scene, menu_root, *g);
   build_game_over_menu(scene, menu_root, cam.camera, *g);
   build_ride_overlays(scene, cam.camera, *g);
+  build_options_panel(scene, cam.camera, *g);
   build_promotion_overlay(engine, menu_root, *g);
   build_menu_focus(scene, cam.camera, tmpl, *g);
   // The links, with the promoted one: the controller reads them when it is created.

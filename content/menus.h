@@ -54,6 +54,9 @@ void build_title_menu(gw::Scene& scene, const MenuRoot& root, game::GAME& g);
 // menu_overlays.cpp: the ride display's pause button, the pause panel, the quit dialog and the
 // restart-from-the-first-zone label.
 void build_ride_overlays(gw::Scene& scene, gw::GameObject* camera, game::GAME& g);
+// menu_options.cpp: the options panel on a holder in front of `camera`, its gear on the title and
+// its badge on the pause panel (after both are built).
+void build_options_panel(gw::Scene& scene, gw::GameObject* camera, game::GAME& g);
 // menu_game_over.cpp: the two game-over panels, the statistics, the screenshot card and share
 // button, the rate-me button, the checkpoint offer and the extra-life offer.
 void build_game_over_menu(gw::Scene& scene, const MenuRoot& root, gw::GameObject* camera,

@@ -5,6 +5,7 @@
 #include "controller/game.h"
 #include "frontend/cursor.h"
 #include "frontend/menu_focus.h"
+#include "frontend/options_panel.h"
 #include "platform/app.h"
 #include "platform/input.h"
 #include "platform/render.h"
@@ -50,8 +51,10 @@ void GAME::on_frame() {
   if (in.button_down(1) && photo_rig && !video) photo_rig->timer = 0.05f;
   busy = video;  // a new frame: no tap handled yet, unless the video takes them all
   const bool promo = active(btn_gw2_promo);
+  // The options panel takes its taps and the Back key before anything else sees them.
+  const bool options = !promo && !video && !isExiting && control_options(*this);
   // Device keys; nothing else runs while the game quits.
-  if (!promo && !video) control_android();
+  if (!promo && !video && !options) control_android();
   if (isExiting) return;
   // Pause, the screen fade and the lava.
   if (!promo && !video) control_pause();

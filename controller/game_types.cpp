@@ -29,6 +29,7 @@
 #include "frontend/demo_banner.h"
 #include "frontend/menu_focus.h"
 #include "frontend/offer_feedback.h"
+#include "frontend/options_panel.h"
 #include "frontend/scene_button.h"
 #include "frontend/scene_exit.h"
 #include "frontend/web_links_controller.h"
@@ -97,6 +98,7 @@ void register_game_types(gw::ComponentTypes& types) {
   types.add<offer_feedback>();
   types.add<demo_banner>();
   types.add<SceneButton>();
+  types.add<OptionsPanel>();
   types.add<scene_exit>();
   // shop
   types.add<AdsInitializer>();

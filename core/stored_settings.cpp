@@ -41,6 +41,14 @@ bool switch_on(const gw::SettingsStore& s, const char* key) { return s.get_strin
 
 bool screen_shake_on(const gw::SettingsStore& s) { return switch_on(s, kScreenShake); }
 
+int volume_percent(const gw::SettingsStore& s, const char* key) {
+  if (!s.has(key)) return 100;
+  const int v = s.get_int(key, 100);
+  return v < 0 ? 0 : v > 100 ? 100 : v;
+}
+
+bool switch_set(const gw::SettingsStore& s, const char* key) { return s.get_string(key) == "on"; }
+
 bool pause_on_focus_loss(const gw::SettingsStore& s, gw::Log* log) {
   if (!s.has(kPauseOnFocusLoss)) return true;
   const std::string v = s.get_string(kPauseOnFocusLoss);
@@ -134,6 +142,11 @@ void save_window(gw::SettingsStore& s, const gw::WindowPlacement& w) {
 
 void save_switch(gw::SettingsStore& s, const char* key, bool on) {
   s.set_string(key, on ? "on" : "off");
+  s.save();
+}
+
+void save_volume_percent(gw::SettingsStore& s, const char* key, int percent) {
+  s.set_int(key, percent < 0 ? 0 : percent > 100 ? 100 : percent);
   s.save();
 }
 

@@ -37,6 +37,14 @@ inline constexpr const char* kIntro = "intro";
 // "on" or "off": the player's "reduce screen shake" choice, kept as whether the view shakes and
 // flashes at full strength (a switch: on unless "off"; off leaves about a quarter of each).
 inline constexpr const char* kScreenShake = "screen_shake";
+// Whole percents 0..100 (100 while absent): the loudness of the effects and of the music, under
+// their on/off switches.
+inline constexpr const char* kSoundVolume = "sound_volume";
+inline constexpr const char* kMusicVolume = "music_volume";
+// "on" or "off" (off while absent): whether the game asks its window for full screen at launch.
+inline constexpr const char* kFullscreen = "fullscreen";
+// "on" or "off" (off while absent): the panels' and the ride display's text drawn larger.
+inline constexpr const char* kLargerText = "larger_text";
 
 // The window of the last played launch: its inside size and place outside full screen, and "on"
 // or "off" for whether it was in full screen. Only the program reads and writes them.
@@ -85,6 +93,10 @@ bool switch_on(const gw::SettingsStore& s, const char* key);
 bool pause_on_focus_loss(const gw::SettingsStore& s, gw::Log* log = nullptr);
 // Whether blasts and crashes shake and flash the view at full strength: on unless stored "off".
 bool screen_shake_on(const gw::SettingsStore& s);
+// A volume key as whole percents: 100 while absent; a stored value outside 0..100 is clamped.
+int volume_percent(const gw::SettingsStore& s, const char* key);
+// A switch that is off unless the stored text is "on".
+bool switch_set(const gw::SettingsStore& s, const char* key);
 
 // The kept window; none without a kept size or with one out of range (with a warning to `log`),
 // unpositioned when the place is missing or out of range.
@@ -108,6 +120,8 @@ void save_checkpoint(gw::SettingsStore& s, int zone, int type);
 void save_max_score(gw::SettingsStore& s, int score);
 void save_game_rated(gw::SettingsStore& s);
 void save_switch(gw::SettingsStore& s, const char* key, bool on);
+// Clamped to 0..100, saved at once.
+void save_volume_percent(gw::SettingsStore& s, const char* key, int percent);
 void save_cur_player(gw::SettingsStore& s, int skin);
 // The owned flag, then the selection; saved after both.
 void save_skin_reward(gw::SettingsStore& s, int skin);

@@ -1,6 +1,7 @@
 #include "frontend/attract_demo.h"
 
 #include "frontend/game_frontend.h"
+#include "frontend/options_panel.h"
 #include "platform/scene.h"
 
 namespace game {
@@ -31,7 +32,8 @@ void drop_carried(GameFrontend& g) {
 bool title_menu_waiting(const GameFrontend& g) {
   const bool at_start_line = g._moto && g._moto->rides && g._moto->stay;
   return at_start_line && shown(g.menu) && g.menu3_offs == 0 && !shown(g.btn_gw2_promo) &&
-         !shown(g.Queting) && !g.pause && fon_y(g) >= kFonHidden && !g.leaderboard_on_screen();
+         !shown(g.Queting) && !g.pause && fon_y(g) >= kFonHidden && !g.leaderboard_on_screen() &&
+         !options_open(g);
 }
 
 void fade_back_to_title(GameFrontend& g) {

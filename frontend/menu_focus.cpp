@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "frontend/game_frontend.h"
+#include "frontend/options_panel.h"
 #include "platform/input.h"
 #include "platform/physics.h"
 #include "platform/render.h"
@@ -143,6 +144,9 @@ std::vector<Target> targets_now(GameFrontend& g, const MenuFocus& f, const gw::C
     add(g.Queting);
   } else if (shown(g.btn_gw2_promo)) {
     add(g.btn_gw2_promo);
+  } else if (const OptionsPanel* o = g.object().get_component<OptionsPanel>();
+             o && o->open && shown(o->panel)) {
+    add(o->panel);
   } else if (g.pause && shown(g._pause)) {
     add(g._pause);
   } else {
@@ -288,7 +292,11 @@ void control_menu_focus(GameFrontend& g) {
     f->pointer_lent = false;
     if (camera) put_pointer(g, *camera, f->players_pointer);
   }
-  const FocusStep step = step_pressed(in);
+  FocusStep step = step_pressed(in);
+  // Left and right change a highlighted row of the options panel, which keeps the highlight.
+  if ((step == FocusStep::Left || step == FocusStep::Right) &&
+      options_row_takes_arrows(g, f->focused.get()))
+    step = FocusStep::None;
   if ((!f->has_focus() && step == FocusStep::None) || !camera) {
     f->drop();
     hide_frame(*f);

@@ -6,6 +6,7 @@
 #include "core/stored_settings.h"
 #include "frontend/game_frontend.h"
 #include "frontend/menu_objects.h"
+#include "frontend/options_panel.h"
 #include "frontend/scene_button.h"
 #include "platform/animation.h"
 #include "platform/game_service.h"
@@ -81,7 +82,7 @@ void GameFrontend::control_title_menu() {
         menu3->transform().set_local_position({menu3_offs, 0, kPanelDepth});
     }
   }
-  if (tapped()) title_buttons();
+  if (tapped() && !options_open(*this)) title_buttons();  // the options panel stands over it
   show_title_switches();
 }
 

@@ -3,17 +3,21 @@
 // never stops it, so the playlist keeps moving on as the tunes end.
 #include "core/stored_settings.h"
 #include "frontend/game_frontend.h"
+#include "frontend/options_panel.h"
 
 namespace game {
 
 void GameFrontend::control_music() {
-  volume = sound_on ? 1.0f : 0.0f;  // every later effect follows the switch, whoever changed it
+  // Every later effect follows the switch and the options' loudness, whoever changed them.
+  const OptionsPanel* options = get_component<OptionsPanel>();
+  volume = sound_on ? (options ? options->sound_level() : 1.0f) : 0.0f;
   auto* player = get_component<gw::AudioSource>();
   if (!player) return;
   // The switch displays set the player's volume too; doing it here keeps the switch heard
   // in every state, with or without a screen that shows it.
   // A video the game draws has a sound of its own: the music keeps quiet under it.
-  player->volume = music_on && !video_on_screen() ? 1.0f : 0.0f;
+  const float tune = options ? options->music_level() : 1.0f;
+  player->volume = music_on && !video_on_screen() ? tune : 0.0f;
   if (player->is_playing()) return;
   if (music.empty()) return;  // no playlist: nothing to index, the game plays without music
   cur_music += 1;
@@ -25,7 +29,8 @@ void GameFrontend::control_music() {
 void GameFrontend::switch_sound(bool on) {
   sound_on = on;
   stored::save_switch(settings(), stored::kSound, on);
-  volume = on ? 1.0f : 0.0f;
+  const OptionsPanel* options = get_component<OptionsPanel>();
+  volume = on ? (options ? options->sound_level() : 1.0f) : 0.0f;
   click();
 }
 

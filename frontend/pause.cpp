@@ -78,6 +78,7 @@ void GameFrontend::control_pause() {
     }
   }
   if (pause) {
+    show_pause_switches();  // as the options panel over it may have changed them
     if (gw::GameObject* display = ride_display()) display->set_active(false);
     set_time_scale(0);
     set_active(_pause, true);

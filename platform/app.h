@@ -55,6 +55,22 @@ class AppServices {
   void set_cursor_visible(bool shown) { cursor_visible_ = shown; }
   bool cursor_visible() const { return cursor_visible_; }
 
+  // Full screen, as the game asks for it: the window applies an ask once and reports the state it
+  // stands in (F11 too), so the game's switch shows what the player sees. Headless runs only keep
+  // the last ask and take it as the state.
+  void request_fullscreen(bool on) {
+    fullscreen_ask_ = on ? 1 : 0;
+    fullscreen_ = on;
+  }
+  // The ask not yet applied: -1 none, 0 windowed, 1 full screen. Taking it clears it.
+  int take_fullscreen_request() {
+    const int ask = fullscreen_ask_;
+    fullscreen_ask_ = -1;
+    return ask;
+  }
+  void note_fullscreen(bool on) { fullscreen_ = on; }
+  bool fullscreen() const { return fullscreen_; }
+
   // Asks for another scene ("intro", "game", "blocks"): the program unloads this one and
   // builds that one between frames. The last ask of a frame wins.
   void request_scene(std::string name) { requested_scene_ = std::move(name); }
@@ -97,6 +113,8 @@ class AppServices {
   std::string requested_scene_;
   std::map<std::string, int> scenes_built_;
   bool cursor_visible_ = true;
+  int fullscreen_ask_ = -1;
+  bool fullscreen_ = false;
   Log log_;
 };
 

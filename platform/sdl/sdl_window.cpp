@@ -113,6 +113,13 @@ class SdlWindow : public WindowBackend {
       else
         SDL_StopTextInput();
     }
+    // The game's ask for full screen or a window, made during the last frame. A hidden window
+    // (a screenshot) keeps its size, so the picture has the size asked for.
+    const int ask = engine.app().take_fullscreen_request();
+    if (ask >= 0 && paced_ && (ask == 1) != fullscreen_) {
+      fullscreen_ = ask == 1;
+      SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    }
     bool open = true;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -169,6 +176,8 @@ class SdlWindow : public WindowBackend {
           break;
       }
     }
+    // F11 included, so the game's switch shows it; a hidden window keeps the game's own ask.
+    if (paced_) engine.app().note_fullscreen(fullscreen_);
     return open;
   }
 

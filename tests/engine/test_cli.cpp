@@ -567,6 +567,29 @@ TEST(Cli, TheScreenShakeChoiceIsStored) {
   EXPECT_NE(run("--help").out.find("--screen-shake on|off"), std::string::npos);
 }
 
+// The options panel's choices outlive the run that made them: a run on a data folder opens the
+// panel from the title's gear and turns the effects down a step and the larger text on; the next
+// run on that folder plays its effects at that loudness from the start.
+TEST(Cli, TheOptionsPanelsChoicesAreKeptForTheNextRun) {
+  const std::string data = temp_path("options_data"), script = temp_path("options.txt");
+  // The sequel's promotion closed, the gear, left of the sound slider's bar, the last row.
+  write_file(script,
+             "30 tap 0.889 0.771\n120 tap 0.080 0.846\n130 tap 0.15 0.649\n"
+             "140 tap 0.5 0.341\n");
+  ASSERT_EQ(run("--headless --frames 150 --data-dir " + data + " --input " + script).status, 0);
+  gw::Log log;
+  log.set_quiet(true);
+  auto stored = gw::open_sqlite_settings(data, log);
+  EXPECT_EQ(game::stored::volume_percent(*stored, game::stored::kSoundVolume), 90);
+  EXPECT_TRUE(game::stored::switch_set(*stored, game::stored::kLargerText));
+  stored.reset();
+  write_file(script, "30 tap 0.889 0.771\n");  // the promotion silences the effects while it shows
+  Result next =
+      run("--headless --frames 60 --data-dir " + data + " --input " + script + " --dump -");
+  ASSERT_EQ(next.status, 0);
+  EXPECT_NE(next.out.find("\"cur_music\":0,\"volume\":0.9,"), std::string::npos);
+}
+
 TEST(Cli, PlayingWithoutADisplaySaysSoInOneLine) {
   Result r = run("--frames 1 --data-dir " + temp_path("data"), "env -u DISPLAY -u WAYLAND_DISPLAY");
   EXPECT_EQ(r.status, 1);

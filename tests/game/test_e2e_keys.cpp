@@ -23,7 +23,8 @@ TEST(E2eKeys, PromotionHelpRideAndGameOverWithKeysOnly) {
   run.load(
       "200 key tab    # the promotion's first button: close\n"
       "210 key enter\n"
-      "298 key tab    # the title's free ride, its tap-to-play label, the row's sequel, then help\n"
+      "298 key tab    # the title's options gear, the free ride, its tap-to-play label, the row's\n"
+      "299 key tab    # sequel, then help\n"
       "300 key tab\n"
       "305 key tab\n"
       "310 key tab\n"
@@ -109,7 +110,8 @@ TEST(E2eKeys, ShopScrollsToEveryRowTheHighlightReachesAndBackLeavesIt) {
   game_test::E2eGame run;
   run.load(
       "1 ad ready 1\n"
-      "58 key tab     # the free ride, the tap-to-play label, the sequel, help, then the shop\n"
+      "58 key tab     # the options gear, the free ride, the tap-to-play label, the sequel, help,\n"
+      "59 key tab     # then the shop\n"
       "60 key tab\n"
       "62 key tab\n"
       "64 key tab\n"

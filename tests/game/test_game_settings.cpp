@@ -85,6 +85,17 @@ TEST(GameSettings, OddStoredValuesReadSafely) {
     EXPECT_EQ(game::stored::switch_on(st, "music"), want) << v;
   }
   EXPECT_TRUE(game::stored::switch_on(st, "sound")) << "absent";
+  // A loudness is whole percents within 0..100, full while absent.
+  EXPECT_EQ(game::stored::volume_percent(st, game::stored::kSoundVolume), 100);
+  for (auto [v, want] : {std::pair{-5, 0}, {0, 0}, {45, 45}, {100, 100}, {250, 100}}) {
+    st.set_int(game::stored::kSoundVolume, v);
+    EXPECT_EQ(game::stored::volume_percent(st, game::stored::kSoundVolume), want) << v;
+  }
+  // The options' own switches are off unless they read exactly "on".
+  for (auto [v, want] : {std::pair{"on", true}, {"off", false}, {"", false}, {"ON", false}}) {
+    st.set_string(game::stored::kLargerText, v);
+    EXPECT_EQ(game::stored::switch_set(st, game::stored::kLargerText), want) << v;
+  }
 }
 
 // Odd checkpoints are mended in memory only: the stored keys stay as they are, except the type

@@ -7,6 +7,7 @@
 #include "content/palette.h"
 #include "content/scene_build.h"
 #include "layout/guide_layout.h"
+#include "layout/lane_follow.h"
 #include "platform/physics.h"
 #include "platform/random.h"
 
@@ -153,6 +154,21 @@ gw::GameObject* build_plane(gw::Scene& scene, int index, std::shared_ptr<gw::Tex
   return plane;
 }
 
+// The clear lane along the centre line over a plane (layout/lane_follow.h): as wide as the
+// guided bike's weave along the line (0.5 either way) and the reach of its lean (about 0.75 at
+// 45 degrees) on both sides, as high as the path pieces' volume.
+constexpr float kLaneWidth = 3.0f;
+
+void build_centre_lane(gw::Scene& scene, gw::GameObject* plane, int index) {
+  auto* lane = scene.create("centre_lane" + std::to_string(index));
+  lane->set_tag("path");
+  auto* col = lane->add_component<gw::BoxCollider>();
+  col->is_trigger = true;
+  col->size = {kPlaneLength, 0.4f, kLaneWidth};
+  col->center = {0, 0.2f, 0};
+  lane->add_component<lane_follow>()->plane = plane;
+}
+
 gw::GameObject* build_path_template(gw::Scene& scene) {
   auto* path = scene.create_template("path");
   path->set_tag("path");
@@ -223,7 +239,10 @@ gw::GameObject* build_start_guide(gw::Scene& scene) {
 TrackParts build_track(gw::Scene& scene) {
   TrackParts t;
   auto grain = ground_grain();
-  for (int i = 0; i < 2; ++i) t.planes.push_back(build_plane(scene, i, grain));
+  for (int i = 0; i < 2; ++i) {
+    t.planes.push_back(build_plane(scene, i, grain));
+    build_centre_lane(scene, t.planes.back(), i);
+  }
   t.ground = scene.create("GROUND");
   t.path = build_path_template(scene);
   t.zone_label = build_zone_label(scene);

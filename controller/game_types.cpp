@@ -27,6 +27,7 @@
 #include "enemies/zombe.h"
 #include "frontend/leaderboard_screen.h"
 #include "frontend/demo_banner.h"
+#include "layout/lane_follow.h"
 #include "frontend/menu_focus.h"
 #include "frontend/offer_feedback.h"
 #include "frontend/options_panel.h"
@@ -119,6 +120,7 @@ void register_game_types(gw::ComponentTypes& types) {
   types.add<intro_handover>();
   // layout
   types.add<content::view_fit>();
+  types.add<content::lane_follow>();
   types.add<content::menu_fit>();
   types.add<content::menu_pose>();
   types.add<content::panel_slot>();

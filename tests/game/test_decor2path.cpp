@@ -8,6 +8,7 @@
 #include <string>
 
 #include "content/decor_build.h"
+#include "content/scene_build.h"
 #include "core/decor2path.h"
 #include "platform/bullet/bullet_physics.h"
 #include "platform/engine.h"
@@ -70,6 +71,31 @@ TEST(Decor2path, StepsAwayFromTheMiddleUntilClearOfThePath) {
     auto* d = f.decor("bush(Clone)", c.start);
     f.frames(20);
     EXPECT_NEAR(d->transform().position().z, c.end, 1e-4f) << "from " << c.start;
+  }
+}
+
+// The track keeps its centre line clear as its path: the bike rides itself along that line
+// while the view turns, so decor that slides off the path slides off the line too, past the reach
+// of the bike's weave and lean; decor beside it stays where it was laid.
+TEST(Decor2path, TheTracksCentreLineIsKeptClearLikeThePath) {
+  struct Case {
+    float start;
+    bool moves;
+  } cases[] = {{0.0f, true}, {0.4f, true}, {-1.1f, true}, {2.4f, false}, {-2.6f, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.start);
+    Field f;
+    content::TrackParts track = content::build_track(f.scene());
+    f.frames(1);  // the lanes take their planes' places
+    auto* d = f.decor("rock(Clone)", c.start);
+    d->set_parent(track.planes[0], true);
+    f.frames(40);
+    const float z = d->transform().position().z;
+    if (c.moves)
+      EXPECT_GT(std::fabs(z), 1.5f + 0.3f - 0.05f)
+          << "clear of the lane, the decor's half width too";
+    else
+      EXPECT_FLOAT_EQ(z, c.start);
   }
 }
 

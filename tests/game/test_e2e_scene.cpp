@@ -116,10 +116,18 @@ TEST_F(GameScene, ControllerObjectsCarryTheNamesAndChildrenItsCodeFinds) {
   EXPECT_NE(g.cam_hearts->get_component<gw::ParticleEmitter>(), nullptr);
   EXPECT_NE(g.hearts_trail->get_component<gw::ParticleEmitter>(), nullptr);
 
-  // The 40 path pieces, each tagged and with a collider for decor to keep away from.
-  auto pieces = scene().find_all_with_tag("path");
-  EXPECT_EQ(pieces.size(), 40u);
-  for (auto* p : pieces) EXPECT_NE(p->get_component<gw::BoxCollider>(), nullptr);
+  // The 40 path pieces and the two lanes along the centre line, each tagged and with a collider
+  // for decor to keep away from.
+  auto keep_away = scene().find_all_with_tag("path");
+  size_t pieces = 0, lanes = 0;
+  for (auto* p : keep_away) {
+    EXPECT_NE(p->get_component<gw::BoxCollider>(), nullptr);
+    if (p->name() == "path(Clone)") ++pieces;
+    if (p->name().rfind("centre_lane", 0) == 0) ++lanes;
+  }
+  EXPECT_EQ(pieces, 40u);
+  EXPECT_EQ(lanes, 2u);
+  EXPECT_EQ(keep_away.size(), pieces + lanes);
 
   EXPECT_EQ(g.audio_src.size(), 8u);
   for (auto& s : g.audio_src) EXPECT_TRUE(s);

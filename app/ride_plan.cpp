@@ -140,11 +140,18 @@ bool RidePlan::hits(float x, float z, float yaw, float lean, float elapsed, floa
   const float half_width = kBikeHalfWidth + std::abs(shift) / 2;
   const float radius = std::sqrt(kDiscGap * kDiscGap / 4 + half_width * half_width) + clearance;
   const float cx = x + rx * shift / 2, cz = z + rz * shift / 2;
+  // No disc of the row comes nearer a box's centre than the row's middle less its half length.
+  const float row_reach = kBikeHalfLength + 0.01f + radius;
   for (const Footprint& f : obstacles_) {
     if (f.reach > 0) {
       const float dx = x - f.x, dz = z - f.z;
       if (dx * dx + dz * dz < f.reach * f.reach) return true;
       continue;
+    }
+    {
+      const float dx = cx - f.x, dz = cz - f.z;
+      const float far = row_reach + std::abs(f.half[0]) + std::abs(f.half[1]);
+      if (dx * dx + dz * dz >= far * far) continue;  // the whole row is clear of this box
     }
     for (float k = -kBikeHalfLength; k <= kBikeHalfLength + 0.01f; k += kDiscGap) {
       float px = cx + fx * k, pz = cz + fz * k;

@@ -125,7 +125,7 @@ std::optional<gw::WindowPlacement> read_window(const gw::SettingsStore& s, gw::L
     w.y = s.get_int(kWindowY);
     w.positioned = coordinate_ok(w.x) && coordinate_ok(w.y);
   }
-  w.fullscreen = s.get_string(kWindowFullscreen) == "on";
+  w.fullscreen = switch_set(s, kWindowFullscreen);
   return w;
 }
 
